@@ -1,0 +1,145 @@
+#pragma once
+// Components: the behaviour attached to game objects, with the lifecycle callbacks in the engine's order.
+#include <any>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/messages.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct ControllerColliderHit;
+
+namespace detail {
+// Which callbacks a type overrides, found at compile time so the frame skips the rest.
+enum CallbackFlags : std::uint8_t {
+    kHasUpdate = 1,
+    kHasLateUpdate = 2,
+    kHasFixedUpdate = 4,
+};
+struct ComponentType;
+}  // namespace detail
+
+class Component : public Object {
+  public:
+    Component();
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    World& world() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Lifecycle; see World::Step for the order within a frame.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+    // Renderer visibility, sent to every component of a renderer's object.
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+
+    // The named-message table; ENGINE_MESSAGES overrides it. Returns true when a handler took the message.
+    virtual bool ReceiveMessage(std::string_view /*name*/, const std::any& /*arg*/) { return false; }
+
+    // Behaviours can be switched off; plain components are always enabled.
+    bool enabled() const { return enabled_; }
+    bool isActiveAndEnabled() const;
+    int executionOrder() const { return order_; }
+    std::uint64_t creationIndex() const { return creationIndex_; }
+
+    // Routines run on this component: first step inside the call.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+    // Delayed calls through the message table, on game time.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking(std::string_view method) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    void SendMessage(std::string_view name, const std::any& arg = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+
+    // Type name for logs and data ("Game", "Character").
+    std::string typeName() const;
+
+  protected:
+    void SetEnabledInternal(bool enabled);
+    // Copying a component (Instantiate) copies designer state, never identity or lifecycle state.
+    Component& operator=(const Component& other);
+
+  private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    const detail::ComponentType* type_ = nullptr;
+    std::uint64_t creationIndex_ = 0;
+    int order_ = 0;
+    std::uint8_t callbacks_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool queuedForStart_ = false;
+};
+
+// A component that can be enabled and disabled.
+class Behaviour : public Component {
+  public:
+    void SetEnabled(bool enabled) { SetEnabledInternal(enabled); }
+    void set_enabled(bool enabled) { SetEnabledInternal(enabled); }
+};
+
+// A component type's execution order: declare `static constexpr int kExecutionOrder = N;` in the class.
+template <class T>
+constexpr int ExecutionOrderOf() {
+    if constexpr (requires { T::kExecutionOrder; })
+        return T::kExecutionOrder;
+    else
+        return 0;
+}
+
+template <class T>
+constexpr std::uint8_t CallbackFlagsOf() {
+    std::uint8_t flags = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>)
+        flags |= detail::kHasUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>)
+        flags |= detail::kHasLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
+        flags |= detail::kHasFixedUpdate;
+    return flags;
+}
+
+}  // namespace engine

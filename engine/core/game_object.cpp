@@ -1,0 +1,148 @@
+#include "engine/core/game_object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace detail {
+
+std::string DemangledName(const std::type_info& info) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> raw(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status),
+                                               std::free);
+    std::string name = (status == 0 && raw) ? raw.get() : info.name();
+    // Data and logs name types without their namespace.
+    auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+namespace {
+std::map<std::string, const ComponentType*, std::less<>>& TypesByName() {
+    static std::map<std::string, const ComponentType*, std::less<>> types;
+    return types;
+}
+}  // namespace
+
+void RegisterComponentType(const ComponentType* type) {
+    TypesByName().emplace(type->name, type);
+}
+
+const ComponentType* FindComponentType(std::string_view name) {
+    auto& types = TypesByName();
+    auto it = types.find(name);
+    return it == types.end() ? nullptr : it->second;
+}
+
+}  // namespace detail
+
+GameObject::GameObject(World& world, std::string name) : world_(&world) {
+    SetName(std::move(name));
+    auto transform = std::make_unique<Transform>();
+    transform_ = transform.get();
+    transform_->gameObject_ = this;
+    transform_->type_ = detail::TypeOf<Transform>();
+    transform_->awoken_ = true;
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::parentObject() const {
+    Transform* p = transform_->parent();
+    return p ? p->gameObject() : nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, const detail::ComponentType* type) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    c->type_ = type;
+    c->order_ = type->order;
+    c->callbacks_ = type->callbacks;
+    components_.push_back(std::move(component));
+    world_->RegisterComponent(*c);
+    if (!constructing_ && activeInHierarchy_ && !destroyed()) {
+        world_->Awaken(*c);
+        if (c->enabled_ && activeInHierarchy_ && !c->destroyed()) world_->EnableComponent(*c);
+    }
+}
+
+Component* GameObject::AddComponentByType(const detail::ComponentType& type) {
+    if (!type.add) {
+        Log::Error("Cannot add component " + type.name + ": it has no default constructor", this);
+        return nullptr;
+    }
+    return type.add(*this);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    GameObject* parent = parentObject();
+    RefreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+    // Collect the objects whose state changes, set their flags, then run callbacks in tree order.
+    std::vector<GameObject*> changed;
+    auto visit = [&changed](auto& self, GameObject* go, bool parentOn) -> void {
+        bool now = go->activeSelf_ && parentOn;
+        if (now != go->activeInHierarchy_) {
+            go->activeInHierarchy_ = now;
+            changed.push_back(go);
+        }
+        for (Transform* child : go->transform_->children()) self(self, child->gameObject(), now);
+    };
+    visit(visit, this, parentActive);
+    if (changed.empty()) return;
+    for (GameObject* go : changed) {
+        if (go->constructing_ || go->destroyed()) continue;
+        if (go->activeInHierarchy_)
+            world_->ActivateTree(*go);
+        else
+            world_->DeactivateTree(*go);
+    }
+}
+
+bool GameObject::DeliverMessage(std::string_view name, const std::any& arg) {
+    bool handled = false;
+    // Handlers may add components; index so the loop survives it.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed()) continue;
+        if (c->ReceiveMessage(name, arg)) handled = true;
+    }
+    return handled;
+}
+
+void GameObject::SendMessage(std::string_view name, const std::any& arg, SendMessageOptions options) {
+    if (!DeliverMessage(name, arg) && options == SendMessageOptions::RequireReceiver)
+        Log::Error("SendMessage " + std::string(name) + " has no receiver!", this);
+}
+
+void GameObject::SendMessageUpwards(std::string_view name, const std::any& arg, SendMessageOptions options) {
+    bool handled = false;
+    for (GameObject* go = this; go; go = go->parentObject()) handled |= go->DeliverMessage(name, arg);
+    if (!handled && options == SendMessageOptions::RequireReceiver)
+        Log::Error("SendMessageUpwards " + std::string(name) + " has no receiver!", this);
+}
+
+bool GameObject::BroadcastInternal(std::string_view name, const std::any& arg) {
+    if (!activeInHierarchy_) return false;
+    bool handled = DeliverMessage(name, arg);
+    auto children = transform_->children();  // a handler may reparent
+    for (Transform* child : children) handled |= child->gameObject()->BroadcastInternal(name, arg);
+    return handled;
+}
+
+void GameObject::BroadcastMessage(std::string_view name, const std::any& arg, SendMessageOptions options) {
+    if (!BroadcastInternal(name, arg) && options == SendMessageOptions::RequireReceiver)
+        Log::Error("BroadcastMessage " + std::string(name) + " has no receiver!", this);
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#pragma once
+// A named object in the world with a tag, a layer, an active flag, one Transform and its components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class World;
+
+namespace detail {
+struct ComponentType {
+    std::string name;
+    const std::type_info* info = nullptr;
+    int order = 0;
+    std::uint8_t callbacks = 0;
+    Component* (*add)(GameObject&) = nullptr;
+    // Copies designer state from one component to another of the same type; null when not copyable.
+    void (*copy)(Component& to, const Component& from) = nullptr;
+};
+std::string DemangledName(const std::type_info& info);
+void RegisterComponentType(const ComponentType* type);
+// A registered component type by its name ("Game", "BoxCollider"); null when unknown.
+const ComponentType* FindComponentType(std::string_view name);
+
+template <class T>
+const ComponentType* TypeOf();
+}  // namespace detail
+
+class GameObject final : public Object {
+  public:
+    explicit GameObject(World& world, std::string name = "GameObject");
+    ~GameObject() override;
+
+    World& world() const { return *world_; }
+    Transform* transform() const { return transform_; }
+
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Scene membership: the build index of the scene that owns the object, or -1 for objects that
+    // survive scene loads.
+    int scene() const { return scene_; }
+    void SetScene(int sceneIndex) { scene_ = sceneIndex; }
+
+    template <class T>
+    T* AddComponent() {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>();
+        T* raw = component.get();
+        Attach(std::move(component), detail::TypeOf<T>());
+        return raw;
+    }
+    Component* AddComponentByType(const detail::ComponentType& type);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->destroyed()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->destroyed()) out.push_back(t);
+        return out;
+    }
+    // Depth first, this object included; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_->children())
+            if (T* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* go = this; go; go = go->parentObject())
+            if (T* t = go->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    GameObject* parentObject() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Messages go to every component of the object that has a handler.
+    void SendMessage(std::string_view name, const std::any& arg = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    // This object, then each parent up to the root.
+    void SendMessageUpwards(std::string_view name, const std::any& arg = {},
+                            SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    // This object and every active descendant.
+    void BroadcastMessage(std::string_view name, const std::any& arg = {},
+                          SendMessageOptions options = SendMessageOptions::RequireReceiver);
+
+  private:
+    friend class World;
+    friend class Component;
+    friend class Transform;
+    void Attach(std::unique_ptr<Component> component, const detail::ComponentType* type);
+    bool DeliverMessage(std::string_view name, const std::any& arg);
+    bool BroadcastInternal(std::string_view name, const std::any& arg);
+    void RefreshActiveInHierarchy(bool parentActive);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->destroyed()) out.push_back(t);
+        for (Transform* child : transform_->children())
+            child->gameObject()->CollectInChildren(out, includeInactive);
+    }
+
+    World* world_;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    int scene_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool constructing_ = false;  // set while Instantiate builds a tree: no callbacks yet
+};
+
+namespace detail {
+template <class T>
+const ComponentType* TypeOf() {
+    static const ComponentType type = [] {
+        ComponentType t;
+        t.name = DemangledName(typeid(T));
+        t.info = &typeid(T);
+        t.order = ExecutionOrderOf<T>();
+        t.callbacks = CallbackFlagsOf<T>();
+        if constexpr (std::is_default_constructible_v<T>)
+            t.add = [](GameObject& go) -> Component* { return go.template AddComponent<T>(); };
+        if constexpr (std::is_copy_assignable_v<T>)
+            t.copy = [](Component& to, const Component& from) {
+                static_cast<T&>(to) = static_cast<const T&>(from);
+            };
+        return t;
+    }();
+    static const bool registered = (RegisterComponentType(&type), true);
+    (void)registered;
+    return &type;
+}
+}  // namespace detail
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/core/main_thread.h"
+
+#include <mutex>
+#include <vector>
+
+namespace engine::MainThread {
+namespace {
+std::mutex& QueueMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::vector<std::function<void()>>& Queue() {
+    static std::vector<std::function<void()>> queue;
+    return queue;
+}
+}  // namespace
+
+void Post(std::function<void()> task) {
+    std::lock_guard lock(QueueMutex());
+    Queue().push_back(std::move(task));
+}
+
+int Drain() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(QueueMutex());
+        tasks.swap(Queue());
+    }
+    for (auto& task : tasks) task();
+    return static_cast<int>(tasks.size());
+}
+
+}  // namespace engine::MainThread

@@ -1,0 +1,149 @@
+#pragma once
+// Routines: C++20 coroutines that span frames. Creating one runs nothing; StartCoroutine runs its first
+// step inside the call; an owner may also step one by hand with MoveNext.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class Routine;
+
+namespace detail {
+
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    GameSeconds,
+    RealSeconds,
+    Predicate,
+    Nested,
+    Handle,
+    EndOfFrame
+};
+
+struct RoutineEntry;
+
+struct RoutinePromise {
+    WaitKind wait = WaitKind::None;
+    bool waitUntil = true;   // Predicate: true waits until it holds, false waits while it holds
+    double until = 0;        // GameSeconds / RealSeconds: the clock value to reach
+    std::int64_t frame = 0;  // the frame in which the wait began
+    std::function<bool()> predicate;
+    std::coroutine_handle<RoutinePromise> nested;  // Nested: a child owned by the awaiting expression
+    std::shared_ptr<RoutineEntry> awaited;         // Handle: a routine started elsewhere
+
+    Routine get_return_object();
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+};
+
+using RoutineHandle = std::coroutine_handle<RoutinePromise>;
+
+// Whether the routine's current wait is over at this point of the frame.
+bool WaitIsOver(RoutinePromise& promise, bool endOfFrame);
+// Resumes `handle` (and whatever it waits on) as far as the waits allow. Returns true when it finished.
+bool StepRoutine(RoutineHandle handle, bool endOfFrame);
+void BeginWait(RoutinePromise& promise, WaitKind kind);
+
+}  // namespace detail
+
+// The return type of every phase and sequence. Owns its coroutine frame; movable.
+class [[nodiscard]] Routine {
+  public:
+    using promise_type = detail::RoutinePromise;
+
+    Routine() = default;
+    explicit Routine(detail::RoutineHandle h) : handle_(h) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    // Steps by hand: resumes the routine if its wait is over. Returns false once it has ended.
+    bool MoveNext();
+    bool done() const { return !handle_ || handle_.done(); }
+    bool valid() const { return static_cast<bool>(handle_); }
+    explicit operator bool() const { return valid(); }
+
+    detail::RoutineHandle release() { return std::exchange(handle_, {}); }
+    detail::RoutineHandle handle() const { return handle_; }
+
+    // `co_await child;` runs the child inside this routine until it ends.
+    bool await_ready() const noexcept { return done(); }
+    bool await_suspend(detail::RoutineHandle parent);
+    void await_resume() const noexcept {}
+
+  private:
+    detail::RoutineHandle handle_;
+};
+
+// A routine started on a component; awaiting it waits until it ends.
+class Coroutine {
+  public:
+    Coroutine() = default;
+    explicit Coroutine(std::shared_ptr<detail::RoutineEntry> entry) : entry_(std::move(entry)) {}
+    bool running() const;
+    explicit operator bool() const { return static_cast<bool>(entry_); }
+    const std::shared_ptr<detail::RoutineEntry>& entry() const { return entry_; }
+
+    bool await_ready() const noexcept { return !running(); }
+    void await_suspend(detail::RoutineHandle parent);
+    void await_resume() const noexcept {}
+
+  private:
+    std::shared_ptr<detail::RoutineEntry> entry_;
+};
+
+namespace detail {
+template <WaitKind Kind>
+struct SimpleWait {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(RoutineHandle h) { BeginWait(h.promise(), Kind); }
+    void await_resume() const noexcept {}
+};
+struct TimedWait {
+    WaitKind kind;
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(RoutineHandle h);
+    void await_resume() const noexcept {}
+};
+struct PredicateWait {
+    std::function<bool()> predicate;
+    bool until;
+    bool await_ready() const { return until ? predicate() : !predicate(); }
+    void await_suspend(RoutineHandle h);
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// co_await NextFrame(): resume in the next frame's routine pass.
+inline detail::SimpleWait<detail::WaitKind::NextFrame> NextFrame() {
+    return {};
+}
+// co_await EndOfFrame(): resume after this frame has been drawn.
+inline detail::SimpleWait<detail::WaitKind::EndOfFrame> EndOfFrame() {
+    return {};
+}
+// Seconds of game time: stands still while the time scale is 0.
+inline detail::TimedWait WaitForSeconds(double seconds) {
+    return {detail::WaitKind::GameSeconds, seconds};
+}
+// Seconds of real time: goes on while the game is paused.
+inline detail::TimedWait WaitForSecondsRealtime(double seconds) {
+    return {detail::WaitKind::RealSeconds, seconds};
+}
+inline detail::PredicateWait WaitUntil(std::function<bool()> predicate) {
+    return {std::move(predicate), true};
+}
+inline detail::PredicateWait WaitWhile(std::function<bool()> predicate) {
+    return {std::move(predicate), false};
+}
+
+}  // namespace engine

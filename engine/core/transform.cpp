@@ -1,0 +1,246 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+namespace {
+constexpr glm::vec3 kForward(0, 0, 1);
+constexpr glm::vec3 kRight(1, 0, 0);
+constexpr glm::vec3 kUp(0, 1, 0);
+}  // namespace
+
+glm::quat EulerToQuaternion(const glm::vec3& degrees) {
+    glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) * glm::angleAxis(r.z, kForward);
+}
+
+glm::vec3 QuaternionToEuler(const glm::quat& qIn) {
+    glm::quat q = glm::normalize(qIn);
+    // Inverse of R = Ry * Rx * Rz.
+    glm::mat3 m = glm::mat3_cast(q);
+    float sx = -m[2][1];  // row 1, column 2
+    sx = std::clamp(sx, -1.0f, 1.0f);
+    float x = std::asin(sx);
+    float y, z;
+    if (std::abs(sx) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
+    for (int i = 0; i < 3; ++i) {
+        deg[i] = std::fmod(deg[i], 360.0f);
+        if (deg[i] < 0) deg[i] += 360.0f;
+    }
+    return deg;
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && (parent == this || parent->IsChildOf(this))) return;  // would make a cycle
+    glm::vec3 pos = position();
+    glm::quat rot = rotation();
+    glm::vec3 scale = lossyScale();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(pos);
+        SetRotation(rot);
+        glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1);
+        for (int i = 0; i < 3; ++i)
+            localScale_[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
+    }
+    gameObject()->RefreshActiveInHierarchy(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& s = parent_->children_;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Transform* next = nullptr;
+        if (part == "..") {
+            next = current->parent_;
+        } else {
+            for (Transform* child : current->children_)
+                if (child->gameObject()->name() == part && !child->destroyed()) {
+                    next = child;
+                    break;
+                }
+        }
+        if (!next) return nullptr;
+        current = next;
+    }
+    return const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+glm::vec3 Transform::localEulerAngles() const {
+    return QuaternionToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+    localRotation_ = EulerToQuaternion(d);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1), localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
+
+glm::vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+void Transform::SetPosition(const glm::vec3& world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+glm::quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+void Transform::SetRotation(const glm::quat& world) {
+    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+}
+glm::vec3 Transform::eulerAngles() const {
+    return QuaternionToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& d) {
+    SetRotation(EulerToQuaternion(d));
+}
+glm::vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+glm::vec3 Transform::forward() const {
+    return rotation() * kForward;
+}
+glm::vec3 Transform::right() const {
+    return rotation() * kRight;
+}
+glm::vec3 Transform::up() const {
+    return rotation() * kUp;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    glm::vec3 local = localPosition_ + localRotation_ * (localScale_ * p);
+    return parent_ ? parent_->TransformPoint(local) : local;
+}
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    glm::vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
+    glm::vec3 out;
+    for (int i = 0; i < 3; ++i) out[i] = localScale_[i] != 0 ? unrotated[i] / localScale_[i] : 0.0f;
+    return out;
+}
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+    return rotation() * d;
+}
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
+    return TransformPoint(v) - TransformPoint(glm::vec3(0));
+}
+glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
+    return InverseTransformPoint(v) - InverseTransformPoint(glm::vec3(0));
+}
+
+void Transform::Translate(const glm::vec3& delta, Space relativeTo) {
+    if (relativeTo == Space::World)
+        SetPosition(position() + delta);
+    else
+        SetPosition(position() + TransformDirection(delta));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
+    glm::quat q = EulerToQuaternion(eulerDegrees);
+    if (relativeTo == Space::Self)
+        localRotation_ = localRotation_ * q;
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::Rotate(const glm::vec3& axis, float degrees, Space relativeTo) {
+    if (glm::length(axis) == 0) return;
+    glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    if (relativeTo == Space::Self)
+        localRotation_ = localRotation_ * q;
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    glm::vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    dir = glm::normalize(dir);
+    glm::vec3 up = worldUp;
+    if (std::abs(glm::dot(dir, glm::normalize(up))) > 0.9999f)
+        up = std::abs(dir.z) < 0.9f ? kForward : kRight;
+    // Rotation whose forward (+z) is dir and whose up is as close to `up` as it can be.
+    glm::vec3 right = glm::normalize(glm::cross(up, dir));
+    glm::vec3 newUp = glm::cross(dir, right);
+    glm::mat3 basis(right, newUp, dir);
+    SetRotation(glm::quat_cast(basis));
+}
+
+void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) {
+    LookAt(target.position(), worldUp);
+}
+
+}  // namespace engine

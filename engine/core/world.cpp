@@ -1,0 +1,631 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/routine_entry.h"
+
+namespace engine {
+
+namespace {
+World* gCurrent = nullptr;
+
+bool UpdateOrder(const Component* a, const Component* b) {
+    if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+    return a->creationIndex() < b->creationIndex();
+}
+}  // namespace
+
+struct World::Impl {
+    // Components with an Update, LateUpdate or FixedUpdate, in execution order; freed ones become null.
+    std::vector<Component*> updatables;
+    std::vector<Component*> pendingUpdatables;
+    std::size_t nullUpdatables = 0;
+    std::vector<Ref<Component>> startQueue;
+    std::vector<Ref<Component>> startBatch;
+    std::vector<std::shared_ptr<detail::RoutineEntry>> routines;
+    struct InvokeEntry {
+        Ref<Component> owner;
+        std::string method;
+        double due;
+        float rate;
+        bool cancelled = false;
+    };
+    std::vector<InvokeEntry> invokes;
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys;
+    // Marked destroyed, freed at the frame's end. The life block tells whether it was freed meanwhile.
+    std::vector<std::pair<Object*, std::shared_ptr<detail::Life>>> pendingFree;
+    std::uint64_t nextCreationIndex = 1;
+    double fixedAccumulator = 0;
+};
+
+World::World() : impl_(std::make_unique<Impl>()) {
+    previous_ = gCurrent;
+    gCurrent = this;
+}
+
+World::~World() {
+    // Every object meets OnDisable and OnDestroy while all of them still exist; then memory goes.
+    std::vector<GameObject*> roots;
+    for (auto& go : objects_)
+        if (!go->transform()->parent()) roots.push_back(go.get());
+    for (GameObject* root : roots) MarkTreeDestroyed(*root);
+    for (auto& go : objects_) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            if (c.enabledCalled_) {
+                c.enabledCalled_ = false;
+                c.OnDisable();
+            }
+        }
+    }
+    for (auto& go : objects_)
+        for (std::size_t i = 0; i < go->components_.size(); ++i)
+            if (go->components_[i]->awoken_ && go->components_[i].get() != go->transform())
+                go->components_[i]->OnDestroy();
+    for (auto& go : objects_)
+        for (auto& c : go->components_) NotifyComponentGone(*c);
+    impl_->routines.clear();
+    impl_->invokes.clear();
+    objects_.clear();
+    systemOrder_.clear();
+    systems_.clear();
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+World* World::Current() {
+    return gCurrent;
+}
+
+World& World::Get() {
+    if (!gCurrent) {
+        Log::Error("No world exists; creating one");
+        static World fallback;
+        return fallback;
+    }
+    return *gCurrent;
+}
+
+// ---- objects ---------------------------------------------------------------------------------------------
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    auto go = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = go.get();
+    raw->scene_ = activeScene_;
+    objects_.push_back(std::move(go));
+    if (parent) {
+        raw->transform_->SetParent(parent, false);
+        raw->scene_ = parent->gameObject()->scene_;
+    }
+    return raw;
+}
+
+GameObject* World::CreateUnderConstruction(std::string name, Transform* parent) {
+    GameObject* go = CreateGameObject(std::move(name), parent);
+    go->constructing_ = true;
+    return go;
+}
+
+void World::FinishConstruction(GameObject& root) {
+    auto clear = [](auto& self, GameObject* go) -> void {
+        go->constructing_ = false;
+        for (Transform* child : go->transform_->children()) self(self, child->gameObject());
+    };
+    clear(clear, &root);
+    GameObject* parent = root.parentObject();
+    // Flags first, then callbacks, parents before children.
+    auto flags = [](auto& self, GameObject* go, bool parentOn) -> void {
+        go->activeInHierarchy_ = go->activeSelf_ && parentOn;
+        for (Transform* child : go->transform_->children())
+            self(self, child->gameObject(), go->activeInHierarchy_);
+    };
+    flags(flags, &root, parent ? parent->activeInHierarchy_ : true);
+    std::vector<GameObject*> order;
+    auto collect = [&order](auto& self, GameObject* go) -> void {
+        order.push_back(go);
+        for (Transform* child : go->transform_->children()) self(self, child->gameObject());
+    };
+    collect(collect, &root);
+    for (GameObject* go : order)
+        if (go->activeInHierarchy_ && !go->destroyed()) ActivateTree(*go);
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+    auto clone = [this](auto& self, const GameObject& src, Transform* under) -> GameObject* {
+        GameObject* go = CreateUnderConstruction(src.name(), under);
+        go->tag_ = src.tag_;
+        go->layer_ = src.layer_;
+        go->activeSelf_ = src.activeSelf_;
+        go->transform_->localPosition_ = src.transform_->localPosition_;
+        go->transform_->localRotation_ = src.transform_->localRotation_;
+        go->transform_->localScale_ = src.transform_->localScale_;
+        for (const auto& c : src.components_) {
+            if (c.get() == src.transform_ || c->destroyed()) continue;
+            const detail::ComponentType* type = c->type_;
+            Component* copy = go->AddComponentByType(*type);
+            if (!copy) continue;
+            if (type->copy)
+                type->copy(*copy, *c);
+            else
+                Log::Warning("Instantiate: " + type->name + " cannot be copied; it keeps its defaults", go);
+        }
+        for (Transform* child : src.transform_->children())
+            if (!child->destroyed()) self(self, *child->gameObject(), go->transform_);
+        return go;
+    };
+    GameObject* root = clone(clone, original, parent);
+    FinishConstruction(*root);
+    return root;
+}
+
+GameObject* World::Instantiate(const GameObject& original, const glm::vec3& position,
+                               const glm::quat& rotation, Transform* parent) {
+    GameObject* go = Instantiate(original, parent);
+    go->transform()->SetPosition(position);
+    go->transform()->SetRotation(rotation);
+    return go;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->transform()->parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root objects", object);
+        return;
+    }
+    auto mark = [](auto& self, GameObject* go) -> void {
+        go->scene_ = -1;
+        for (Transform* child : go->transform_->children()) self(self, child->gameObject());
+    };
+    mark(mark, object);
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.empty()) return nullptr;
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view path = nameOrPath.front() == '/' ? nameOrPath.substr(1) : nameOrPath;
+        auto slash = path.find('/');
+        std::string_view rootName = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        for (const auto& go : objects_) {
+            if (go->destroyed() || go->transform()->parent() || go->name() != rootName) continue;
+            Transform* t = go->transform()->Find(rest);
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        }
+        return nullptr;
+    }
+    for (const auto& go : objects_)
+        if (!go->destroyed() && go->activeInHierarchy() && go->name() == nameOrPath) return go.get();
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& go : objects_)
+        if (!go->destroyed() && go->activeInHierarchy() && go->tag() == tag) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& go : objects_)
+        if (!go->destroyed() && go->activeInHierarchy() && go->tag() == tag) out.push_back(go.get());
+    return out;
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------------------
+
+void World::RegisterComponent(Component& c) {
+    c.creationIndex_ = impl_->nextCreationIndex++;
+    if (c.callbacks_) impl_->pendingUpdatables.push_back(&c);
+}
+
+void World::Awaken(Component& c) {
+    if (c.awoken_) return;
+    c.awoken_ = true;
+    c.Awake();
+}
+
+void World::EnableComponent(Component& c) {
+    if (!c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+    }
+    if (!c.started_ && !c.queuedForStart_ && c.enabledCalled_) {
+        c.queuedForStart_ = true;
+        impl_->startQueue.emplace_back(&c);
+    }
+}
+
+void World::DisableComponent(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    c.OnDisable();
+}
+
+void World::ActivateTree(GameObject& go) {
+    // Only this object: RefreshActiveInHierarchy hands each changed object in tree order.
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        Component& c = *go.components_[i];
+        if (c.destroyed()) continue;
+        Awaken(c);
+        if (!go.activeInHierarchy_ || go.destroyed()) return;
+        if (c.enabled_ && !c.destroyed()) EnableComponent(c);
+        if (!go.activeInHierarchy_ || go.destroyed()) return;
+    }
+}
+
+void World::DeactivateTree(GameObject& go) {
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        Component& c = *go.components_[i];
+        StopRoutinesOf(c);
+        DisableComponent(c);
+    }
+}
+
+void World::MarkTreeDestroyed(GameObject& go) {
+    go.MarkDestroyed();
+    for (auto& c : go.components_) c->MarkDestroyed();
+    for (Transform* child : go.transform_->children()) MarkTreeDestroyed(*child->gameObject());
+}
+
+void World::Destroy(Object* object, float delay) {
+    if (!object || object->destroyed()) return;
+    if (delay > 0) {
+        impl_->delayedDestroys.push_back({Ref<Object>(object), time_.time + delay});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        MarkTreeDestroyed(*go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("Destroying a Transform is not allowed; destroy its GameObject", c->gameObject());
+            return;
+        }
+        c->MarkDestroyed();
+    }
+    // The mark makes every Ref read null at once; the memory lives until the frame's end.
+    impl_->pendingFree.emplace_back(object, object->life());
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (!object->destroyed()) {
+        if (auto* go = dynamic_cast<GameObject*>(object))
+            MarkTreeDestroyed(*go);
+        else
+            object->MarkDestroyed();
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        FreeObject(go);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        FreeComponent(c);
+}
+
+void World::NotifyComponentGone(Component& c) {
+    for (WorldSystem* s : systemOrder_) s->OnComponentGone(c);
+}
+
+void World::DropUpdatable(Component& c) {
+    if (!c.callbacks_) return;
+    // Null the slot rather than erase it: a frame pass may be walking the list right now.
+    auto& list = impl_->updatables;
+    auto it = std::find(list.begin(), list.end(), &c);
+    if (it != list.end()) {
+        *it = nullptr;
+        ++impl_->nullUpdatables;
+    }
+    std::erase(impl_->pendingUpdatables, &c);
+}
+
+void World::FreeComponent(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (!go || c == go->transform_) return;
+    StopRoutinesOf(*c);
+    CancelInvokes(*c, {}, true);
+    if (go->activeInHierarchy_) DisableComponent(*c);
+    if (c->awoken_) c->OnDestroy();
+    NotifyComponentGone(*c);
+    DropUpdatable(*c);
+    auto& comps = go->components_;
+    for (auto cit = comps.begin(); cit != comps.end(); ++cit)
+        if (cit->get() == c) {
+            comps.erase(cit);
+            break;
+        }
+}
+
+void World::FreeObject(GameObject* root) {
+    std::vector<GameObject*> tree;
+    auto collect = [&tree](auto& self, GameObject* go) -> void {
+        tree.push_back(go);
+        for (Transform* child : go->transform_->children()) self(self, child->gameObject());
+    };
+    collect(collect, root);
+    for (GameObject* go : tree)
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            StopRoutinesOf(c);
+            CancelInvokes(c, {}, true);
+            if (go->activeInHierarchy_) DisableComponent(c);
+        }
+    for (GameObject* go : tree)
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            if (c.awoken_ && &c != go->transform_) c.OnDestroy();
+        }
+    root->transform_->DetachFromParent();
+    for (GameObject* go : tree) {
+        for (auto& c : go->components_) {
+            NotifyComponentGone(*c);
+            DropUpdatable(*c);
+        }
+    }
+    for (GameObject* go : tree) {
+        auto it =
+            std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
+        if (it != objects_.end()) {
+            std::swap(*it, objects_.back());
+            objects_.pop_back();
+        }
+    }
+}
+
+void World::RunDestroys() {
+    for (std::size_t i = 0; i < impl_->delayedDestroys.size();) {
+        auto& d = impl_->delayedDestroys[i];
+        if (!d.target) {
+            impl_->delayedDestroys.erase(impl_->delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (time_.time >= d.due) {
+            Object* target = d.target.get();
+            impl_->delayedDestroys.erase(impl_->delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
+            Destroy(target);
+        } else {
+            ++i;
+        }
+    }
+    // OnDestroy may destroy more; loop until the queue is empty.
+    while (!impl_->pendingFree.empty()) {
+        auto batch = std::move(impl_->pendingFree);
+        impl_->pendingFree.clear();
+        for (auto& [object, life] : batch) {
+            if (!life->object) continue;  // freed with an ancestor already
+            if (auto* go = dynamic_cast<GameObject*>(object))
+                FreeObject(go);
+            else if (auto* c = dynamic_cast<Component*>(object))
+                FreeComponent(c);
+        }
+    }
+}
+
+// ---- routines and invocations
+// ------------------------------------------------------------------------------
+
+Coroutine World::StartRoutine(Component& owner, Routine routine) {
+    if (!routine.valid()) return {};
+    if (owner.destroyed() || !owner.gameObject()->activeInHierarchy()) {
+        Log::Error("Coroutine couldn't be started because the game object '" + owner.gameObject()->name() +
+                       "' is inactive!",
+                   owner.gameObject());
+        return {};
+    }
+    auto entry = std::make_shared<detail::RoutineEntry>();
+    entry->handle = routine.release();
+    entry->owner = &owner;
+    entry->ownerLife = owner.life();
+    impl_->routines.push_back(entry);
+    entry->running = true;
+    detail::StepRoutine(entry->handle, time_.inEndOfFrame);
+    entry->running = false;
+    if (entry->stopped || entry->handle.done()) entry->FreeFrame();
+    return Coroutine(entry);
+}
+
+void World::StopRoutine(const Coroutine& routine) {
+    auto& entry = routine.entry();
+    if (!entry || entry->stopped) return;
+    entry->stopped = true;
+    if (!entry->running) entry->FreeFrame();
+}
+
+void World::StopRoutinesOf(const Component& owner) {
+    for (auto& entry : impl_->routines) {
+        if (entry->owner != &owner || entry->stopped) continue;
+        entry->stopped = true;
+        if (!entry->running) entry->FreeFrame();
+    }
+}
+
+std::size_t World::routineCount() const {
+    return static_cast<std::size_t>(std::count_if(impl_->routines.begin(), impl_->routines.end(),
+                                                  [](const auto& e) { return e->alive(); }));
+}
+
+void World::RunRoutines(bool endOfFrame) {
+    auto& list = impl_->routines;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        detail::RoutineEntry* entry = list[i].get();
+        if (!entry->alive()) continue;
+        if (!entry->ownerLife->alive) {
+            entry->stopped = true;
+            entry->FreeFrame();
+            continue;
+        }
+        entry->running = true;
+        bool finished = detail::StepRoutine(entry->handle, endOfFrame);
+        // The list may have grown during the step; `entry` stays valid (owned by a shared_ptr).
+        entry = list[i].get();
+        entry->running = false;
+        if (finished || entry->stopped) entry->FreeFrame();
+    }
+    std::erase_if(list, [](const auto& e) { return !e->handle && !e->running; });
+}
+
+void World::AddInvoke(Component& owner, std::string_view method, float delay, float rate) {
+    impl_->invokes.push_back(
+        {Ref<Component>(&owner), std::string(method), time_.time + std::max(0.0f, delay), rate});
+}
+
+void World::CancelInvokes(const Component& owner, std::string_view method, bool all) {
+    for (auto& inv : impl_->invokes)
+        if (inv.owner.get() == &owner && (all || inv.method == method)) inv.cancelled = true;
+}
+
+bool World::HasInvoke(const Component& owner, std::string_view method) const {
+    for (auto& inv : impl_->invokes)
+        if (!inv.cancelled && inv.owner.get() == &owner && inv.method == method) return true;
+    return false;
+}
+
+void World::RunInvokes() {
+    auto& list = impl_->invokes;
+    const std::size_t count = list.size();  // invocations added by a call wait for the next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        if (list[i].cancelled || time_.time < list[i].due) continue;
+        Component* owner = list[i].owner.get();
+        if (!owner) {
+            list[i].cancelled = true;
+            continue;
+        }
+        std::string method = list[i].method;
+        if (list[i].rate > 0)
+            list[i].due += list[i].rate;
+        else
+            list[i].cancelled = true;
+        if (!owner->ReceiveMessage(method, {}))
+            Log::Error(
+                "Trying to Invoke method: " + owner->typeName() + "." + method + " couldn't be called.",
+                owner->gameObject());
+    }
+    std::erase_if(list, [](const auto& inv) { return inv.cancelled; });
+}
+
+// ---- the frame -------------------------------------------------------------------------------------------
+
+void World::RunStarts() {
+    auto& batch = impl_->startBatch;
+    batch.swap(impl_->startQueue);
+    for (auto& ref : batch) {
+        Component* c = ref.get();
+        if (!c) continue;
+        c->queuedForStart_ = false;
+        if (c->started_) continue;
+        // Disabled before its first frame: Start waits until it is enabled again.
+        if (!c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    batch.clear();
+}
+
+void World::RunFixedSteps(float scaledDelta) {
+    impl_->fixedAccumulator += scaledDelta;
+    const double step = time_.fixedDeltaTime;
+    if (step <= 0) return;
+    const double frameTime = time_.time;
+    while (impl_->fixedAccumulator >= step - 1e-9) {
+        impl_->fixedAccumulator -= step;
+        time_.fixedTime += step;
+        time_.inFixedStep = true;
+        time_.time = time_.fixedTime;
+        auto& list = impl_->updatables;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (c && (c->callbacks_ & detail::kHasFixedUpdate) && c->started_ && c->isActiveAndEnabled())
+                c->FixedUpdate();
+        }
+        for (WorldSystem* s : systemOrder_) s->OnFixedStep(*this);
+        time_.inFixedStep = false;
+        time_.time = frameTime;
+    }
+}
+
+void World::Step(float frameSeconds) {
+    // New components join the update order at the frame's start.
+    auto& impl = *impl_;
+    if (impl.nullUpdatables) {
+        std::erase(impl.updatables, nullptr);
+        impl.nullUpdatables = 0;
+    }
+    if (!impl.pendingUpdatables.empty()) {
+        std::sort(impl.pendingUpdatables.begin(), impl.pendingUpdatables.end(), UpdateOrder);
+        std::size_t middle = impl.updatables.size();
+        impl.updatables.insert(impl.updatables.end(), impl.pendingUpdatables.begin(),
+                               impl.pendingUpdatables.end());
+        std::inplace_merge(impl.updatables.begin(),
+                           impl.updatables.begin() + static_cast<std::ptrdiff_t>(middle),
+                           impl.updatables.end(), UpdateOrder);
+        impl.pendingUpdatables.clear();
+    }
+
+    float clamped = std::clamp(frameSeconds, 0.0f, time_.maximumDeltaTime);
+    time_.frameCount++;
+    time_.unscaledDeltaTime = clamped;
+    time_.deltaTime = clamped * time_.timeScale;
+    time_.unscaledTime += clamped;
+    time_.time += time_.deltaTime;
+    time_.realtimeSinceStartup =
+        realtimeSource_ ? realtimeSource_() : time_.realtimeSinceStartup + frameSeconds;
+
+    // 1. input and finished background work
+    MainThread::Drain();
+    for (WorldSystem* s : systemOrder_) s->OnFrameBegin(*this);
+    // 2. fixed steps
+    RunFixedSteps(time_.deltaTime);
+    // 3. Start
+    RunStarts();
+    // 4. Update
+    auto& list = impl.updatables;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c && (c->callbacks_ & detail::kHasUpdate) && c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+    // 5. routines, 6. invocations
+    RunRoutines(false);
+    RunInvokes();
+    // 7. LateUpdate
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c && (c->callbacks_ & detail::kHasLateUpdate) && c->started_ && c->isActiveAndEnabled())
+            c->LateUpdate();
+    }
+    // 8. destroys
+    RunDestroys();
+    for (WorldSystem* s : systemOrder_) s->OnLateFrame(*this);
+    // 9. drawing
+    for (WorldSystem* s : systemOrder_) s->OnDraw(*this);
+    // 10. end of frame
+    time_.inEndOfFrame = true;
+    RunRoutines(true);
+    time_.inEndOfFrame = false;
+}
+
+// ---- application events ----------------------------------------------------------------------------------
+
+void World::ForEachComponent(const std::function<void(Component&)>& fn) {
+    std::vector<Ref<Component>> all;
+    for (auto& go : objects_)
+        if (!go->destroyed())
+            for (auto& c : go->components_)
+                if (c->awoken_ && c.get() != go->transform_) all.emplace_back(c.get());
+    for (auto& ref : all)
+        if (Component* c = ref.get()) fn(*c);
+}
+
+void World::SetApplicationPaused(bool paused) {
+    ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::SetApplicationFocused(bool focused) {
+    ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void World::Quit() {
+    ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+    quitRequested_ = true;
+}
+
+}  // namespace engine

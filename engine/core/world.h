@@ -1,0 +1,185 @@
+#pragma once
+// The world: owns every object, runs the frame, and schedules routines, invocations and destroys.
+//
+// World::Step(dt) runs one frame in this order:
+//  1. main-thread tasks and systems' input latch;  2. fixed steps (FixedUpdate, then systems' fixed step);
+//  3. Start;  4. Update;  5. routines;  6. invocations;  7. LateUpdate;  8. deferred destroys;
+//  9. systems' draw;  10. end-of-frame routines.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+// A back-end part of the world (physics, drawing, input, audio) that hooks into the frame.
+class WorldSystem {
+  public:
+    virtual ~WorldSystem() = default;
+    virtual void OnFrameBegin(World&) {}
+    virtual void OnFixedStep(World&) {}
+    virtual void OnLateFrame(World&) {}  // after LateUpdate and destroys, before drawing
+    virtual void OnDraw(World&) {}
+    // An object or component is about to be freed or has been deactivated: drop references to it.
+    virtual void OnComponentGone(Component&) {}
+};
+
+struct SceneInfo {
+    std::string name;
+    std::string path;
+    int buildIndex = -1;
+    bool loaded = false;
+};
+
+class World {
+  public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that static lookups and `Time` use: the most recently created one still alive.
+    static World* Current();
+    static World& Get();
+
+    void Step(float frameSeconds);
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    // Real time normally follows the frame time; a window run may feed it the wall clock.
+    void SetRealtimeSource(double (*source)()) { realtimeSource_ = source; }
+
+    GameObject* CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+    // Copies an object tree (designer state of every copyable component), under `parent`.
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                            Transform* parent = nullptr);
+    // Builds objects without callbacks; FinishConstruction wakes the tree (used by template loaders).
+    GameObject* CreateUnderConstruction(std::string name, Transform* parent);
+    void FinishConstruction(GameObject& root);
+
+    // Deferred to the frame's end; the object reads as destroyed at once.
+    void Destroy(Object* object, float delay = 0);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Lookups. Inactive objects (and components that have not woken) only when asked.
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& go : objects_) {
+            if (go->destroyed() || (!includeInactive && !go->activeInHierarchy())) continue;
+            if (T* t = go->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& go : objects_) {
+            if (go->destroyed() || (!includeInactive && !go->activeInHierarchy())) continue;
+            for (T* t : go->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Application events, delivered to every component of every live object.
+    void SetApplicationPaused(bool paused);
+    void SetApplicationFocused(bool focused);
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    // Systems are created on first use and live as long as the world.
+    template <class T>
+    T& GetSystem() {
+        auto it = systems_.find(typeid(T));
+        if (it == systems_.end()) {
+            auto system = std::make_unique<T>(*this);
+            T* raw = system.get();
+            systemOrder_.push_back(raw);
+            systems_.emplace(typeid(T), std::move(system));
+            return *raw;
+        }
+        return static_cast<T&>(*it->second);
+    }
+    template <class T>
+    T* FindSystem() const {
+        auto it = systems_.find(typeid(T));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Scenes known to this world; the scene loader fills them.
+    std::vector<SceneInfo>& scenes() { return scenes_; }
+    int activeSceneIndex() const { return activeScene_; }
+    void SetActiveSceneIndex(int index) { activeScene_ = index; }
+
+    // Routines and invocations (component API forwards here).
+    Coroutine StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(const Coroutine& routine);
+    void StopRoutinesOf(const Component& owner);
+    void AddInvoke(Component& owner, std::string_view method, float delay, float rate);
+    void CancelInvokes(const Component& owner, std::string_view method, bool all);
+    bool HasInvoke(const Component& owner, std::string_view method) const;
+    std::size_t routineCount() const;
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    struct Impl;
+
+    void RegisterComponent(Component& component);
+    void ActivateTree(GameObject& go);
+    void DeactivateTree(GameObject& go);
+    void Awaken(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void MarkTreeDestroyed(GameObject& go);
+    void FreeObject(GameObject* go);
+    void FreeComponent(Component* component);
+    void RunDestroys();
+    void RunFixedSteps(float scaledDelta);
+    void RunStarts();
+    void RunRoutines(bool endOfFrame);
+    void RunInvokes();
+    void ForEachComponent(const std::function<void(Component&)>& fn);
+    void NotifyComponentGone(Component& component);
+    void DropUpdatable(Component& component);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unique_ptr<Impl> impl_;
+    TimeState time_;
+    double (*realtimeSource_)() = nullptr;
+    std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+    std::vector<WorldSystem*> systemOrder_;
+    std::vector<SceneInfo> scenes_;
+    int activeScene_ = 0;
+    bool quitRequested_ = false;
+    World* previous_ = nullptr;
+};
+
+// Shorthands on the current world, as game code writes them.
+inline void Destroy(Object* object, float delay = 0) {
+    World::Get().Destroy(object, delay);
+}
+inline GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr) {
+    return World::Get().Instantiate(original, parent);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return World::Get().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Get().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+// Lifecycle order of components: what a designer relies on when objects come and go.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace {
+
+std::vector<std::string>* gCalls = nullptr;
+
+class Recorder : public engine::Behaviour {
+  public:
+    void Awake() override { Record("Awake"); }
+    void OnEnable() override { Record("OnEnable"); }
+    void Start() override { Record("Start"); }
+    void Update() override { Record("Update"); }
+    void LateUpdate() override { Record("LateUpdate"); }
+    void FixedUpdate() override { Record("FixedUpdate"); }
+    void OnDisable() override { Record("OnDisable"); }
+    void OnDestroy() override { Record("OnDestroy"); }
+    void Record(const char* what) {
+        if (gCalls) gCalls->push_back(gameObject()->name() + "." + what);
+    }
+};
+
+class Early : public Recorder {
+  public:
+    static constexpr int kExecutionOrder = -100;
+};
+class Late : public Recorder {
+  public:
+    static constexpr int kExecutionOrder = 100;
+};
+
+class DestroysSelfInUpdate : public engine::Behaviour {
+  public:
+    void Update() override {
+        ++updates;
+        engine::Destroy(gameObject());
+        EXPECT_TRUE(gameObject()->destroyed());  // reads as destroyed at once
+    }
+    int updates = 0;
+};
+
+class LifecycleTest : public ::testing::Test {
+  protected:
+    void SetUp() override { gCalls = &calls; }
+    void TearDown() override { gCalls = nullptr; }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+    std::vector<std::string> calls;
+    engine::World world;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(LifecycleTest, OrdersTable) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::World&)> act;
+        Calls expected;
+    };
+    // Each case runs in a fresh world.
+    std::vector<Case> cases = {
+        {"add to active object wakes and enables at once, starts before first update",
+         [](engine::World& w) {
+             w.CreateGameObject("a")->AddComponent<Recorder>();
+             gCalls->push_back("--step");
+             w.Step(0.01f);
+         },
+         {"a.Awake", "a.OnEnable", "--step", "a.Start", "a.Update", "a.LateUpdate"}},
+        {"inactive object: nothing until activated",
+         [](engine::World& w) {
+             auto* go = w.CreateGameObject("a");
+             go->SetActive(false);
+             go->AddComponent<Recorder>();
+             w.Step(0.01f);
+             gCalls->push_back("--activate");
+             go->SetActive(true);
+             w.Step(0.01f);
+         },
+         {"--activate", "a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}},
+        {"disable and enable a behaviour; Start runs once",
+         [](engine::World& w) {
+             auto* r = w.CreateGameObject("a")->AddComponent<Recorder>();
+             w.Step(0.01f);
+             r->SetEnabled(false);
+             w.Step(0.01f);
+             r->SetEnabled(true);
+             w.Step(0.01f);
+         },
+         {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnEnable",
+          "a.Update", "a.LateUpdate"}},
+        {"disabled before the first frame: awake but no enable, no start",
+         [](engine::World& w) {
+             auto* go = w.CreateGameObject("a");
+             go->SetActive(false);
+             auto* r = go->AddComponent<Recorder>();
+             r->SetEnabled(false);
+             go->SetActive(true);
+             w.Step(0.01f);
+         },
+         {"a.Awake"}},
+        {"deactivating a parent disables the children, parent first",
+         [](engine::World& w) {
+             auto* parent = w.CreateGameObject("p");
+             parent->AddComponent<Recorder>();
+             w.CreateGameObject("c", parent->transform())->AddComponent<Recorder>();
+             gCalls->clear();
+             parent->SetActive(false);
+             w.Step(0.01f);
+             parent->SetActive(true);
+         },
+         {"p.OnDisable", "c.OnDisable", "p.OnEnable", "c.OnEnable"}},
+        {"destroy is deferred to the frame's end: disable then destroy",
+         [](engine::World& w) {
+             auto* go = w.CreateGameObject("a");
+             go->AddComponent<Recorder>();
+             w.Step(0.01f);
+             gCalls->clear();
+             engine::Destroy(go);
+             gCalls->push_back("--marked");
+             w.Step(0.01f);
+         },
+         {"--marked", "a.OnDisable", "a.OnDestroy"}},
+        {"execution order across types, then creation order",
+         [](engine::World& w) {
+             w.CreateGameObject("late")->AddComponent<Late>();
+             w.CreateGameObject("plain1")->AddComponent<Recorder>();
+             w.CreateGameObject("early")->AddComponent<Early>();
+             w.CreateGameObject("plain2")->AddComponent<Recorder>();
+             w.Step(0.004f);
+             gCalls->clear();
+             w.Step(0.004f);  // no fixed step yet
+         },
+         {"early.Update", "plain1.Update", "plain2.Update", "late.Update", "early.LateUpdate",
+          "plain1.LateUpdate", "plain2.LateUpdate", "late.LateUpdate"}},
+        {"fixed update runs before update, once per fixed step",
+         [](engine::World& w) {
+             w.CreateGameObject("a")->AddComponent<Recorder>();
+             w.Step(0.01f);
+             gCalls->clear();
+             w.Step(0.045f);  // 0.055 accumulated: two fixed steps of 0.02
+         },
+         {"a.FixedUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}},
+    };
+    for (auto& c : cases) {
+        std::vector<std::string> got;
+        gCalls = &got;
+        {
+            engine::World w;
+            c.act(w);
+            gCalls = nullptr;  // teardown callbacks are not part of the case
+        }
+        EXPECT_EQ(got, c.expected) << c.name;
+    }
+    gCalls = &calls;
+}
+
+TEST_F(LifecycleTest, InstantiateWakesActiveObjectsOfTheCopy) {
+    auto* original = world.CreateGameObject("orig");
+    original->SetActive(false);
+    original->AddComponent<Recorder>();
+    auto* child = world.CreateGameObject("kid", original->transform());
+    child->AddComponent<Recorder>();
+    world.CreateGameObject("off", original->transform())->SetActive(false);
+    Take();
+    original->SetActive(true);
+    Take();
+    auto* copy = world.Instantiate(*original);
+    EXPECT_EQ(Take(), (Calls{"orig.Awake", "orig.OnEnable", "kid.Awake", "kid.OnEnable"}));
+    ASSERT_EQ(copy->transform()->childCount(), 2);
+    EXPECT_FALSE(copy->transform()->GetChild(1)->gameObject()->activeSelf());
+    EXPECT_NE(copy->GetComponent<Recorder>(), original->GetComponent<Recorder>());
+}
+
+TEST_F(LifecycleTest, DestroyDuringUpdateStopsFurtherCallbacksAndFreesAtFrameEnd) {
+    auto* go = world.CreateGameObject("a");
+    auto* d = go->AddComponent<DestroysSelfInUpdate>();
+    engine::Ref<DestroysSelfInUpdate> ref(d);
+    world.Step(0.01f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(world.Find("a"), nullptr);
+    EXPECT_TRUE(world.objects().empty());
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Adder : engine::Behaviour {
+        void Update() override {
+            if (!added) gameObject()->AddComponent<Recorder>();
+            added = true;
+        }
+        bool added = false;
+    };
+    world.CreateGameObject("a")->AddComponent<Adder>();
+    world.Step(0.01f);
+    EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable"}));
+    world.Step(0.01f);
+    EXPECT_EQ(Take(), (Calls{"a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, LookupsByTypeTagNameAndInactive) {
+    auto* root = world.CreateGameObject("root");
+    auto* hidden = world.CreateGameObject("hidden", root->transform());
+    hidden->SetActive(false);
+    hidden->AddComponent<Early>();
+    hidden->SetTag("Player");
+    auto* shown = world.CreateGameObject("shown", root->transform());
+    shown->AddComponent<Recorder>();
+
+    EXPECT_EQ(world.FindObjectOfType<Early>(), nullptr);
+    EXPECT_NE(world.FindObjectOfType<Early>(true), nullptr);        // found before it woke
+    EXPECT_EQ(world.FindObjectsOfType<Recorder>(true).size(), 2u);  // subclasses count
+    EXPECT_EQ(world.FindWithTag("Player"), nullptr);
+    EXPECT_EQ(world.Find("root/shown"), shown);
+    EXPECT_EQ(world.Find("root/hidden"), nullptr);
+    EXPECT_EQ(root->transform()->Find("hidden"), hidden->transform());
+    EXPECT_EQ(root->GetComponentInChildren<Early>(), nullptr);
+    EXPECT_NE(root->GetComponentInChildren<Early>(true), nullptr);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
+    EXPECT_EQ(hidden->GetComponentInParent<engine::Transform>(), hidden->transform());
+}
+
+}  // namespace
