@@ -1,0 +1,63 @@
+#pragma once
+// Latches queued input events into the frame's state at the start of each frame, turns arrow keys and
+// WASD into short swipes of touch 0, and delivers focus, minimise and quit to the world.
+#include <array>
+#include <bitset>
+#include <deque>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/input/input_event.h"
+
+namespace engine {
+
+class InputSystem final : public WorldSystem {
+  public:
+    explicit InputSystem(World& world);
+    ~InputSystem() override;
+
+    void Push(const InputEvent& event) { queue_.push_back(event); }
+    // Where synthetic swipes start and how long they are, in pixels.
+    void SetScreenSize(int width, int height);
+
+    void OnFrameBegin(World& world) override;
+
+    // Frame state, read through engine::Input.
+    const std::vector<Touch>& touches() const { return touches_; }
+    bool key(KeyCode k) const { return held_[Index(k)]; }
+    bool keyDown(KeyCode k) const { return down_[Index(k)]; }
+    bool keyUp(KeyCode k) const { return up_[Index(k)]; }
+    bool mouse(int b) const { return b >= 0 && b < 3 && mouseHeld_[static_cast<std::size_t>(b)]; }
+    bool mouseDown(int b) const { return b >= 0 && b < 3 && mouseDown_[static_cast<std::size_t>(b)]; }
+    bool mouseUp(int b) const { return b >= 0 && b < 3 && mouseUp_[static_cast<std::size_t>(b)]; }
+    glm::vec2 mousePosition() const { return mousePosition_; }
+    glm::vec3 acceleration() const { return acceleration_; }
+    void SetAcceleration(const glm::vec3& a) { acceleration_ = a; }
+
+    static InputSystem* Current();
+
+  private:
+    static std::size_t Index(KeyCode k) { return static_cast<std::size_t>(k); }
+    void StartSwipe(glm::vec2 direction);
+    void ApplyPointer(const InputEvent& e, World& world);
+
+    World& world_;
+    std::deque<InputEvent> queue_;
+    std::vector<Touch> touches_;
+    bool pointerDown_ = false;
+    bool pendingEnd_ = false;
+    glm::vec2 pointerPosition_{0.0f};
+    glm::vec2 pointerLastFrame_{0.0f};
+    // A keyboard swipe in progress: the positions touch 0 takes in the coming frames.
+    std::deque<glm::vec2> swipePath_;
+    glm::vec2 swipeLast_{0.0f};
+    int swipeStep_ = 0;
+    std::bitset<static_cast<std::size_t>(KeyCode::Count)> held_, down_, up_;
+    std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
+    glm::vec2 mousePosition_{0.0f};
+    glm::vec3 acceleration_{0.0f};
+    int width_ = 540;
+    int height_ = 960;
+};
+
+}  // namespace engine
