@@ -5,13 +5,14 @@
 
 namespace engine::MainThread {
 namespace {
+// Never destroyed: worker threads may post while static objects are torn down at exit.
 std::mutex& QueueMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 std::vector<std::function<void()>>& Queue() {
-    static std::vector<std::function<void()>> queue;
-    return queue;
+    static auto* queue = new std::vector<std::function<void()>>;
+    return *queue;
 }
 }  // namespace
 

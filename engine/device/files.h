@@ -13,7 +13,7 @@ namespace engine::Files {
 using Ticks = std::int64_t;
 
 struct Entry {
-    std::string name;        // file name without folder
+    std::string name;  // file name without folder
     std::filesystem::path path;
     Ticks lastWriteUtc = 0;
 };
