@@ -11,7 +11,7 @@ template <class JsonType>
 std::optional<JsonType> Parse(std::string_view text, std::string* error) {
     const auto limitDepth = [](int depth, typename JsonType::parse_event_t event, JsonType&) {
         if (depth >= kMaxJsonDepth && (event == JsonType::parse_event_t::object_start ||
-                                      event == JsonType::parse_event_t::array_start)) {
+                                       event == JsonType::parse_event_t::array_start)) {
             throw TooDeep{};
         }
         return true;
@@ -30,7 +30,9 @@ std::optional<JsonType> Parse(std::string_view text, std::string* error) {
 
 }  // namespace
 
-std::optional<Json> ParseJson(std::string_view text, std::string* error) { return Parse<Json>(text, error); }
+std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+    return Parse<Json>(text, error);
+}
 
 std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* error) {
     return Parse<OrderedJson>(text, error);
