@@ -1,9 +1,11 @@
-# One static library per source folder, so a folder's files can be added without editing this build.
+# One shared library per source folder, so a folder's files can be added without editing this build.
+# Shared, not static: components that only data names register themselves from static initialisers,
+# which a static archive would drop when no code refers to their object file.
 function(zarvo_module name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    add_library(${name} SHARED ${srcs})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE ${ZARVO_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -135,6 +135,7 @@ class GameObject final : public Object {
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int scene_ = 0;
+    std::size_t worldIndex_ = 0;  // slot in the world's object list
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool constructing_ = false;  // set while Instantiate builds a tree: no callbacks yet

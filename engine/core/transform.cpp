@@ -7,6 +7,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {
@@ -43,11 +44,21 @@ glm::vec3 QuaternionToEuler(const glm::quat& qIn) {
     return deg;
 }
 
+void Transform::MarkPoseChanged() {
+    ++poseVersion_;
+    if (watchers_ > 0 && !queuedAsMoved_) {
+        queuedAsMoved_ = true;
+        gameObject()->world().movedTransforms_.push_back(this);
+    }
+    for (Transform* child : children_) child->MarkPoseChanged();
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    MarkPoseChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -66,6 +77,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i)
             localScale_[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
     }
+    MarkPoseChanged();
     gameObject()->RefreshActiveInHierarchy(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
 }
 
@@ -133,7 +145,7 @@ glm::vec3 Transform::localEulerAngles() const {
     return QuaternionToEuler(localRotation_);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-    localRotation_ = EulerToQuaternion(d);
+    SetLocalRotation(EulerToQuaternion(d));
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -149,13 +161,13 @@ glm::vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 glm::quat Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 glm::vec3 Transform::eulerAngles() const {
     return QuaternionToEuler(rotation());
@@ -211,7 +223,7 @@ void Transform::Translate(const glm::vec3& delta, Space relativeTo) {
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
     glm::quat q = EulerToQuaternion(eulerDegrees);
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * q;
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }
@@ -220,7 +232,7 @@ void Transform::Rotate(const glm::vec3& axis, float degrees, Space relativeTo) {
     if (glm::length(axis) == 0) return;
     glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * q;
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }

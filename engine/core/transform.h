@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a parent chain. World values are derived from the chain on request.
 // Axes: x right, y up, z forward. Euler angles are degrees, applied z first, then x, then y.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -34,9 +35,18 @@ class Transform final : public Component {
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        MarkPoseChanged();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = q;
+        MarkPoseChanged();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        MarkPoseChanged();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -67,16 +77,29 @@ class Transform final : public Component {
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
     void LookAt(const Transform& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
+    // Changes whenever the world pose may have changed (own values, parent, or an ancestor's values), so
+    // caches of world-space data (collider bounds) can tell that they are stale without walking the chain.
+    std::uint32_t poseVersion() const { return poseVersion_; }
+    // While watched (counted), a pose change queues this transform for World::TakeMovedTransforms.
+    void Watch() { ++watchers_; }
+    void Unwatch() {
+        if (watchers_ > 0) --watchers_;
+    }
+
   private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    void MarkPoseChanged();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint32_t poseVersion_ = 0;
+    std::uint16_t watchers_ = 0;
+    bool queuedAsMoved_ = false;
 };
 
 // The game's one Euler order (z, then x, then y), in degrees.

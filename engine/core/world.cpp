@@ -10,6 +10,7 @@ namespace engine {
 
 namespace {
 World* gCurrent = nullptr;
+World::CopyHook gCopyHook = nullptr;
 
 bool UpdateOrder(const Component* a, const Component* b) {
     if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
@@ -72,6 +73,7 @@ World::~World() {
         for (auto& c : go->components_) NotifyComponentGone(*c);
     impl_->routines.clear();
     impl_->invokes.clear();
+    movedTransforms_.clear();
     objects_.clear();
     systemOrder_.clear();
     systems_.clear();
@@ -93,10 +95,13 @@ World& World::Get() {
 
 // ---- objects ---------------------------------------------------------------------------------------------
 
-GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+GameObject* World::CreateObject(std::string name, Transform* parent, bool underConstruction) {
     auto go = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = go.get();
     raw->scene_ = activeScene_;
+    // Marked before parenting, so joining an inactive parent runs no deactivation for a tree in the making.
+    raw->constructing_ = underConstruction;
+    raw->worldIndex_ = objects_.size();
     objects_.push_back(std::move(go));
     if (parent) {
         raw->transform_->SetParent(parent, false);
@@ -106,9 +111,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 GameObject* World::CreateUnderConstruction(std::string name, Transform* parent) {
-    GameObject* go = CreateGameObject(std::move(name), parent);
-    go->constructing_ = true;
-    return go;
+    return CreateObject(std::move(name), parent, true);
 }
 
 void World::FinishConstruction(GameObject& root) {
@@ -135,9 +138,18 @@ void World::FinishConstruction(GameObject& root) {
         if (go->activeInHierarchy_ && !go->destroyed()) ActivateTree(*go);
 }
 
+void World::SetCopyHook(CopyHook hook) {
+    gCopyHook = hook;
+}
+
 GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
-    auto clone = [this](auto& self, const GameObject& src, Transform* under) -> GameObject* {
+    std::vector<std::pair<const Object*, Object*>> copies;
+    auto clone = [this, &copies](auto& self, const GameObject& src, Transform* under) -> GameObject* {
         GameObject* go = CreateUnderConstruction(src.name(), under);
+        if (gCopyHook) {
+            copies.emplace_back(&src, go);
+            copies.emplace_back(src.transform_, go->transform_);
+        }
         go->tag_ = src.tag_;
         go->layer_ = src.layer_;
         go->activeSelf_ = src.activeSelf_;
@@ -149,6 +161,7 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
             const detail::ComponentType* type = c->type_;
             Component* copy = go->AddComponentByType(*type);
             if (!copy) continue;
+            if (gCopyHook) copies.emplace_back(c.get(), copy);
             if (type->copy)
                 type->copy(*copy, *c);
             else
@@ -159,6 +172,7 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
         return go;
     };
     GameObject* root = clone(clone, original, parent);
+    if (gCopyHook) gCopyHook(copies);
     FinishConstruction(*root);
     return root;
 }
@@ -358,6 +372,8 @@ void World::FreeObject(GameObject* root) {
             if (c.awoken_ && &c != go->transform_) c.OnDestroy();
         }
     root->transform_->DetachFromParent();
+    for (GameObject* go : tree)
+        if (go->transform_->queuedAsMoved_) std::erase(movedTransforms_, go->transform_);
     for (GameObject* go : tree) {
         for (auto& c : go->components_) {
             NotifyComponentGone(*c);
@@ -437,6 +453,12 @@ void World::StopRoutinesOf(const Component& owner) {
         entry->stopped = true;
         if (!entry->running) entry->FreeFrame();
     }
+}
+
+void World::TakeMovedTransforms(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(movedTransforms_);
+    for (Transform* t : out) t->queuedAsMoved_ = false;
 }
 
 std::size_t World::routineCount() const {

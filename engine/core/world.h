@@ -10,6 +10,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -54,11 +55,17 @@ class World {
     // Real time normally follows the frame time; a window run may feed it the wall clock.
     void SetRealtimeSource(double (*source)()) { realtimeSource_ = source; }
 
-    GameObject* CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+    GameObject* CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr) {
+        return CreateObject(std::move(name), parent, false);
+    }
     // Copies an object tree (designer state of every copyable component), under `parent`.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
     GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                             Transform* parent = nullptr);
+    // Instantiate hands each original object and component beside its copy to this hook before the copy
+    // wakes, so references inside the copied tree can be pointed at the copy (the scene module sets it).
+    using CopyHook = void (*)(const std::vector<std::pair<const Object*, Object*>>& originalToCopy);
+    static void SetCopyHook(CopyHook hook);
     // Builds objects without callbacks; FinishConstruction wakes the tree (used by template loaders).
     GameObject* CreateUnderConstruction(std::string name, Transform* parent);
     void FinishConstruction(GameObject& root);
@@ -131,11 +138,17 @@ class World {
     bool HasInvoke(const Component& owner, std::string_view method) const;
     std::size_t routineCount() const;
 
+    // Watched transforms (Transform::Watch) whose world pose changed since the last call, each once; lets a
+    // back-end keep world-space caches (collider bounds) without looking at every transform each step.
+    void TakeMovedTransforms(std::vector<Transform*>& out);
+
   private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
     struct Impl;
 
+    GameObject* CreateObject(std::string name, Transform* parent, bool underConstruction);
     void RegisterComponent(Component& component);
     void ActivateTree(GameObject& go);
     void DeactivateTree(GameObject& go);
@@ -164,6 +177,7 @@ class World {
     int activeScene_ = 0;
     bool quitRequested_ = false;
     World* previous_ = nullptr;
+    std::vector<Transform*> movedTransforms_;
 };
 
 // Shorthands on the current world, as game code writes them.
