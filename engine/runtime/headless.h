@@ -3,6 +3,10 @@
 // game's --headless mode do.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/input/input_event.h"
 
 namespace engine {
 
@@ -22,6 +26,10 @@ class Headless {
     std::int64_t framesRun() const { return frames_; }
 
     void Step(int frames = 1);
+    // Scripted input: handed to the input system when the given frame (counted from 1) begins.
+    void ScheduleInput(std::int64_t frame, const InputEvent& event);
+    // A key press and release in the next frame (arrow keys make swipes of touch 0).
+    void PressKey(KeyCode key);
     // Steps until `done` holds (checked after each frame) or `maxFrames` have run; returns the frames run.
     int RunUntil(const std::function<bool()>& done, int maxFrames);
 
@@ -29,6 +37,7 @@ class Headless {
     World& world_;
     HeadlessOptions options_;
     std::int64_t frames_ = 0;
+    std::map<std::int64_t, std::vector<InputEvent>> script_;
 };
 
 }  // namespace engine
