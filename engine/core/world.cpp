@@ -307,6 +307,10 @@ void World::Destroy(Object* object, float delay) {
 
 void World::DestroyImmediate(Object* object) {
     if (!object) return;
+    if (dynamic_cast<Transform*>(object)) {
+        Log::Error("Destroying a Transform is not allowed; destroy its GameObject");
+        return;
+    }
     if (!object->destroyed()) {
         if (auto* go = dynamic_cast<GameObject*>(object))
             MarkTreeDestroyed(*go);
@@ -320,7 +324,7 @@ void World::DestroyImmediate(Object* object) {
 }
 
 void World::NotifyComponentGone(Component& c) {
-    for (WorldSystem* s : systemOrder_) s->OnComponentGone(c);
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnComponentGone(c);
 }
 
 void World::DropUpdatable(Component& c) {
@@ -559,7 +563,7 @@ void World::RunFixedSteps(float scaledDelta) {
             if (c && (c->callbacks_ & detail::kHasFixedUpdate) && c->started_ && c->isActiveAndEnabled())
                 c->FixedUpdate();
         }
-        for (WorldSystem* s : systemOrder_) s->OnFixedStep(*this);
+        for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnFixedStep(*this);
         time_.inFixedStep = false;
         time_.time = frameTime;
     }
@@ -594,7 +598,7 @@ void World::Step(float frameSeconds) {
 
     // 1. input and finished background work
     MainThread::Drain();
-    for (WorldSystem* s : systemOrder_) s->OnFrameBegin(*this);
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnFrameBegin(*this);
     // 2. fixed steps
     RunFixedSteps(time_.deltaTime);
     // 3. Start
@@ -616,9 +620,9 @@ void World::Step(float frameSeconds) {
     }
     // 8. destroys
     RunDestroys();
-    for (WorldSystem* s : systemOrder_) s->OnLateFrame(*this);
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnLateFrame(*this);
     // 9. drawing
-    for (WorldSystem* s : systemOrder_) s->OnDraw(*this);
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->OnDraw(*this);
     // 10. end of frame
     time_.inEndOfFrame = true;
     RunRoutines(true);

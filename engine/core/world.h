@@ -27,7 +27,7 @@ class WorldSystem {
     virtual void OnFixedStep(World&) {}
     virtual void OnLateFrame(World&) {}  // after LateUpdate and destroys, before drawing
     virtual void OnDraw(World&) {}
-    // An object or component is about to be freed or has been deactivated: drop references to it.
+    // A component is about to be freed: drop references to it. (Deactivation reaches components as OnDisable.)
     virtual void OnComponentGone(Component&) {}
 };
 

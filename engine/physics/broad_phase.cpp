@@ -1,0 +1,105 @@
+#include "engine/physics/broad_phase.h"
+
+namespace engine::detail {
+
+int BroadPhase::CellOf(float v) {
+    float cell = std::floor(v / kCellSize);
+    if (std::isnan(cell)) return 0;
+    // Far-off or broken coordinates share the outermost cells instead of overflowing.
+    constexpr float kLimit = 1 << 28;
+    return static_cast<int>(std::clamp(cell, -kLimit, kLimit));
+}
+
+BroadPhase::Range BroadPhase::RangeOf(const Bounds& b) const {
+    Range r;
+    r.y0 = CellOf(b.min.y);
+    r.y1 = CellOf(b.max.y);
+    r.z0 = CellOf(b.min.z);
+    r.z1 = CellOf(b.max.z);
+    const std::int64_t cells =
+        (static_cast<std::int64_t>(r.y1) - r.y0 + 1) * (static_cast<std::int64_t>(r.z1) - r.z0 + 1);
+    r.oversized = cells > kMaxCellsPerEntry || !(cells > 0);
+    return r;
+}
+
+void BroadPhase::Link(Slot slot, const Range& r) {
+    if (r.oversized) {
+        oversized_.push_back(slot);
+        return;
+    }
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int z = r.z0; z <= r.z1; ++z) cells_[Key(y, z)].push_back(slot);
+    if (maxY_ < minY_) {
+        minY_ = r.y0;
+        maxY_ = r.y1;
+        minZ_ = r.z0;
+        maxZ_ = r.z1;
+    } else {
+        minY_ = std::min(minY_, r.y0);
+        maxY_ = std::max(maxY_, r.y1);
+        minZ_ = std::min(minZ_, r.z0);
+        maxZ_ = std::max(maxZ_, r.z1);
+    }
+}
+
+void BroadPhase::Unlink(Slot slot, const Range& r) {
+    auto drop = [slot](std::vector<Slot>& list) {
+        auto it = std::find(list.begin(), list.end(), slot);
+        if (it == list.end()) return;
+        *it = list.back();
+        list.pop_back();
+    };
+    if (r.oversized) {
+        drop(oversized_);
+        return;
+    }
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int z = r.z0; z <= r.z1; ++z) {
+            auto it = cells_.find(Key(y, z));
+            if (it == cells_.end()) continue;
+            drop(it->second);
+            // Empty cells go, or a long run would leave a trail of them behind the runner.
+            if (it->second.empty()) cells_.erase(it);
+        }
+}
+
+void BroadPhase::Insert(Slot slot, const Bounds& bounds) {
+    if (slot >= entries_.size()) entries_.resize(slot + 1);
+    Entry& e = entries_[slot];
+    if (e.inserted) Unlink(slot, e.range);
+    e.bounds = bounds;
+    e.range = RangeOf(bounds);
+    e.inserted = true;
+    Link(slot, e.range);
+}
+
+void BroadPhase::Update(Slot slot, const Bounds& bounds) {
+    Entry& e = entries_[slot];
+    if (!e.inserted) {
+        Insert(slot, bounds);
+        return;
+    }
+    e.bounds = bounds;
+    Range r = RangeOf(bounds);
+    if (r == e.range) return;
+    Unlink(slot, e.range);
+    e.range = r;
+    Link(slot, r);
+}
+
+void BroadPhase::Remove(Slot slot) {
+    if (!Contains(slot)) return;
+    Entry& e = entries_[slot];
+    Unlink(slot, e.range);
+    e.inserted = false;
+}
+
+void BroadPhase::NextStamp() {
+    if (++stamp_ == 0) {
+        // Wrapped: clear old marks so none reads as visited.
+        for (Entry& e : entries_) e.mark = 0;
+        stamp_ = 1;
+    }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,176 @@
+#pragma once
+// Broad phase: a sparse grid over the track's height and length (y and z). Each collider sits in the cells
+// its bounds cover, so a query near the runner looks at a handful of cells and colliders parked far below
+// the track or left far behind are never visited. The lanes' width (x) is small, so it is not divided.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/physics/bounds.h"
+
+namespace engine::detail {
+
+class BroadPhase {
+  public:
+    using Slot = std::uint32_t;
+    static constexpr float kCellSize = 32.0f;
+    // A collider covering more cells than this (a huge floor) is kept in one list that every query visits.
+    static constexpr int kMaxCellsPerEntry = 256;
+    // A ray crossing more cells than this (toward something parked absurdly far) checks every entry instead.
+    static constexpr std::int64_t kMaxRayCells = 4096;
+
+    void Insert(Slot slot, const Bounds& bounds);
+    void Update(Slot slot, const Bounds& bounds);
+    void Remove(Slot slot);
+    bool Contains(Slot slot) const { return slot < entries_.size() && entries_[slot].inserted; }
+
+    // Calls visit(slot) once for each entry whose bounds meet `region`.
+    template <class Visit>
+    void Query(const Bounds& region, Visit&& visit);
+
+    // Calls visit(slot) for entries whose cells the ray crosses, nearest cells first, up to `maxDistance`.
+    // visit returns the distance beyond which nothing more is wanted (a closest-hit search shrinks it).
+    template <class Visit>
+    void QueryRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, Visit&& visit);
+
+  private:
+    struct Range {
+        int y0 = 0, y1 = -1, z0 = 0, z1 = -1;
+        bool oversized = false;
+        bool operator==(const Range&) const = default;
+    };
+    struct Entry {
+        Bounds bounds;
+        Range range;
+        std::uint32_t mark = 0;
+        bool inserted = false;
+    };
+
+    static int CellOf(float v);
+    static std::uint64_t Key(int y, int z) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 32) |
+               static_cast<std::uint32_t>(z);
+    }
+    Range RangeOf(const Bounds& b) const;
+    void Link(Slot slot, const Range& range);
+    void Unlink(Slot slot, const Range& range);
+    bool Mark(Slot slot) {
+        Entry& e = entries_[slot];
+        if (e.mark == stamp_) return false;
+        e.mark = stamp_;
+        return true;
+    }
+    void NextStamp();
+    template <class Visit>
+    float VisitCell(int y, int z, float limit, Visit& visit);
+
+    std::vector<Entry> entries_;
+    std::unordered_map<std::uint64_t, std::vector<Slot>> cells_;
+    std::vector<Slot> oversized_;
+    // Cells ever used: an endless ray stops at their edge.
+    int minY_ = 0, maxY_ = -1, minZ_ = 0, maxZ_ = -1;
+    std::uint32_t stamp_ = 0;
+};
+
+template <class Visit>
+void BroadPhase::Query(const Bounds& region, Visit&& visit) {
+    NextStamp();
+    for (Slot s : oversized_)
+        if (Mark(s) && entries_[s].bounds.Intersects(region)) visit(s);
+    Range r = RangeOf(region);
+    if (r.oversized) {
+        // A huge query region: walking every entry beats walking the cells.
+        for (Slot s = 0; s < entries_.size(); ++s)
+            if (entries_[s].inserted && Mark(s) && entries_[s].bounds.Intersects(region)) visit(s);
+        return;
+    }
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int z = r.z0; z <= r.z1; ++z) {
+            auto it = cells_.find(Key(y, z));
+            if (it == cells_.end()) continue;
+            // Index loop: the visitor does not change the grid, but keep it robust to growth elsewhere.
+            const std::vector<Slot>& cell = it->second;
+            for (std::size_t i = 0; i < cell.size(); ++i) {
+                Slot s = cell[i];
+                if (Mark(s) && entries_[s].bounds.Intersects(region)) visit(s);
+            }
+        }
+}
+
+template <class Visit>
+float BroadPhase::VisitCell(int y, int z, float limit, Visit& visit) {
+    auto it = cells_.find(Key(y, z));
+    if (it == cells_.end()) return limit;
+    const std::vector<Slot>& cell = it->second;
+    for (std::size_t i = 0; i < cell.size(); ++i)
+        if (Mark(cell[i])) limit = visit(cell[i]);
+    return limit;
+}
+
+template <class Visit>
+void BroadPhase::QueryRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                          Visit&& visit) {
+    NextStamp();
+    float limit = maxDistance;
+    for (Slot s : oversized_)
+        if (Mark(s)) limit = visit(s);
+    if (maxY_ < minY_) return;
+    // Clip the ray to the used cells, widened by one cell, on the two gridded axes.
+    float t0 = 0, t1 = limit;
+    const int axes[2] = {1, 2};
+    const float lo[2] = {(minY_ - 1) * kCellSize, (minZ_ - 1) * kCellSize};
+    const float hi[2] = {(maxY_ + 2) * kCellSize, (maxZ_ + 2) * kCellSize};
+    for (int k = 0; k < 2; ++k) {
+        float o = origin[axes[k]], d = direction[axes[k]];
+        if (d == 0) {
+            if (o < lo[k] || o > hi[k]) return;
+            continue;
+        }
+        float a = (lo[k] - o) / d, b = (hi[k] - o) / d;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+    }
+    if (t0 > t1) return;
+    glm::vec3 start = origin + direction * t0;
+    int y = CellOf(start.y), z = CellOf(start.z);
+    if (std::isfinite(t1)) {
+        glm::vec3 end = origin + direction * t1;
+        const std::int64_t cells = std::abs(static_cast<std::int64_t>(CellOf(end.y)) - y) +
+                                   std::abs(static_cast<std::int64_t>(CellOf(end.z)) - z);
+        if (cells > kMaxRayCells) {
+            for (Slot s = 0; s < entries_.size(); ++s)
+                if (entries_[s].inserted && Mark(s)) limit = visit(s);
+            return;
+        }
+    }
+    // Walk the cells in order along the ray (2D grid traversal over y and z).
+    const float dy = direction.y, dz = direction.z;
+    const int stepY = dy > 0 ? 1 : -1, stepZ = dz > 0 ? 1 : -1;
+    const float inf = std::numeric_limits<float>::infinity();
+    float nextY = dy != 0 ? ((y + (dy > 0 ? 1 : 0)) * kCellSize - origin.y) / dy : inf;
+    float nextZ = dz != 0 ? ((z + (dz > 0 ? 1 : 0)) * kCellSize - origin.z) / dz : inf;
+    const float deltaY = dy != 0 ? kCellSize / std::abs(dy) : inf;
+    const float deltaZ = dz != 0 ? kCellSize / std::abs(dz) : inf;
+    float cellEnter = t0;
+    while (cellEnter <= std::min(t1, limit)) {
+        limit = VisitCell(y, z, limit, visit);
+        if (nextY < nextZ) {
+            cellEnter = nextY;
+            nextY += deltaY;
+            y += stepY;
+        } else {
+            if (nextZ == inf) break;
+            cellEnter = nextZ;
+            nextZ += deltaZ;
+            z += stepZ;
+        }
+    }
+}
+
+}  // namespace engine::detail
