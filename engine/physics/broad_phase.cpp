@@ -10,7 +10,7 @@ int BroadPhase::CellOf(float v) {
     return static_cast<int>(std::clamp(cell, -kLimit, kLimit));
 }
 
-BroadPhase::Range BroadPhase::RangeOf(const Bounds& b) const {
+BroadPhase::Range BroadPhase::RangeOf(const Aabb& b) const {
     Range r;
     r.y0 = CellOf(b.min.y);
     r.y1 = CellOf(b.max.y);
@@ -63,7 +63,7 @@ void BroadPhase::Unlink(Slot slot, const Range& r) {
         }
 }
 
-void BroadPhase::Insert(Slot slot, const Bounds& bounds) {
+void BroadPhase::Insert(Slot slot, const Aabb& bounds) {
     if (slot >= entries_.size()) entries_.resize(slot + 1);
     Entry& e = entries_[slot];
     if (e.inserted) Unlink(slot, e.range);
@@ -73,7 +73,7 @@ void BroadPhase::Insert(Slot slot, const Bounds& bounds) {
     Link(slot, e.range);
 }
 
-void BroadPhase::Update(Slot slot, const Bounds& bounds) {
+void BroadPhase::Update(Slot slot, const Aabb& bounds) {
     Entry& e = entries_[slot];
     if (!e.inserted) {
         Insert(slot, bounds);

@@ -11,7 +11,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/physics/bounds.h"
+#include "engine/physics/aabb.h"
 
 namespace engine::detail {
 
@@ -24,14 +24,14 @@ class BroadPhase {
     // A ray crossing more cells than this (toward something parked absurdly far) checks every entry instead.
     static constexpr std::int64_t kMaxRayCells = 4096;
 
-    void Insert(Slot slot, const Bounds& bounds);
-    void Update(Slot slot, const Bounds& bounds);
+    void Insert(Slot slot, const Aabb& bounds);
+    void Update(Slot slot, const Aabb& bounds);
     void Remove(Slot slot);
     bool Contains(Slot slot) const { return slot < entries_.size() && entries_[slot].inserted; }
 
     // Calls visit(slot) once for each entry whose bounds meet `region`.
     template <class Visit>
-    void Query(const Bounds& region, Visit&& visit);
+    void Query(const Aabb& region, Visit&& visit);
 
     // Calls visit(slot) for entries whose cells the ray crosses, nearest cells first, up to `maxDistance`.
     // visit returns the distance beyond which nothing more is wanted (a closest-hit search shrinks it).
@@ -45,7 +45,7 @@ class BroadPhase {
         bool operator==(const Range&) const = default;
     };
     struct Entry {
-        Bounds bounds;
+        Aabb bounds;
         Range range;
         std::uint32_t mark = 0;
         bool inserted = false;
@@ -56,7 +56,7 @@ class BroadPhase {
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 32) |
                static_cast<std::uint32_t>(z);
     }
-    Range RangeOf(const Bounds& b) const;
+    Range RangeOf(const Aabb& b) const;
     void Link(Slot slot, const Range& range);
     void Unlink(Slot slot, const Range& range);
     bool Mark(Slot slot) {
@@ -78,7 +78,7 @@ class BroadPhase {
 };
 
 template <class Visit>
-void BroadPhase::Query(const Bounds& region, Visit&& visit) {
+void BroadPhase::Query(const Aabb& region, Visit&& visit) {
     NextStamp();
     for (Slot s : oversized_)
         if (Mark(s) && entries_[s].bounds.Intersects(region)) visit(s);

@@ -251,8 +251,8 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     const float walkableY = std::max(std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))), 1e-3f);
 
     // Everything the capsule could reach in this Move, steps and skin included.
-    Bounds reach = bounds();
-    Bounds moved{reach.min + motion, reach.max + motion};
+    Aabb reach = aabb();
+    Aabb moved{reach.min + motion, reach.max + motion};
     reach.Encapsulate(moved);
     reach.max.y += step;
     std::vector<const Collider*> candidates;

@@ -51,9 +51,14 @@ const geometry::Shape& Collider::worldShape() const {
     return link_.shape;
 }
 
-Bounds Collider::bounds() const {
+Aabb Collider::aabb() const {
     worldShape();
     return link_.bounds;
+}
+
+Bounds Collider::bounds() const {
+    Aabb box = aabb();
+    return Bounds(box.center(), box.size());
 }
 
 CharacterController* Collider::attachedController() const {

@@ -15,7 +15,8 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/physics/bounds.h"
+#include "engine/physics/aabb.h"
+#include "engine/util/bounds.h"
 #include "engine/physics/geometry.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ struct ColliderLink {
     std::uint32_t slot = kNoSlot;
     CharacterController* attached = nullptr;
     geometry::Shape shape;
-    Bounds bounds;
+    Aabb bounds;
     std::uint32_t poseVersion = 0;
     ShapeKey key{};
     bool kinematic = false;  // isKinematicBody as the physics system last saw it
@@ -65,6 +66,7 @@ class Collider : public Behaviour {
     const std::string& name() const;
 
     // World-space box around the collider, following its transform.
+    Aabb aabb() const;
     Bounds bounds() const;
     // The world-space shape, rebuilt when the transform or the collider's own values changed.
     const geometry::Shape& worldShape() const;

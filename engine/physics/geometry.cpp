@@ -291,7 +291,7 @@ bool RayCapsule(const glm::vec3& o, const glm::vec3& d, float maxDistance, const
 
 }  // namespace
 
-Bounds BoundsOf(const Shape& shape) {
+Aabb BoundsOf(const Shape& shape) {
     if (shape.kind == Shape::Kind::Capsule) {
         const Capsule& c = shape.capsule;
         glm::vec3 r(c.radius);

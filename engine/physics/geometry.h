@@ -7,7 +7,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/physics/bounds.h"
+#include "engine/physics/aabb.h"
 
 namespace engine::geometry {
 
@@ -30,7 +30,7 @@ struct Shape {
     Capsule capsule;
 };
 
-Bounds BoundsOf(const Shape& shape);
+Aabb BoundsOf(const Shape& shape);
 
 // Separation between a capsule and a shape: `gap` is the distance between the surfaces, negative when they
 // overlap (then the depth to push the capsule out along `normal`). `normal` points from the shape toward the

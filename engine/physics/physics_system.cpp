@@ -125,10 +125,10 @@ struct PhysicsSystem::Impl {
         e.poseVersion = e.transform->poseVersion();
         if (e.transform->parent() != e.parent || e.collider->isKinematicBody != e.collider->link_.kinematic)
             Attach(slot);
-        broad.Update(slot, e.collider->bounds());
+        broad.Update(slot, e.collider->aabb());
     }
 
-    // Bounds follow the transforms that moved since the last look; the others cost nothing.
+    // Aabb follow the transforms that moved since the last look; the others cost nothing.
     void Refresh() {
         for (std::size_t i = 0; i < stale.size(); ++i) {
             Collider* c = entries[stale[i]].collider;
@@ -312,7 +312,7 @@ void PhysicsSystem::Add(Collider& collider) {
     e.transform->Watch();
     ++m.live;
     m.Attach(slot);
-    m.broad.Insert(slot, collider.bounds());
+    m.broad.Insert(slot, collider.aabb());
     if (e.controller) m.ReattachUnder(*collider.gameObject());
 }
 
@@ -521,7 +521,7 @@ bool PhysicsSystem::CheckCapsule(const glm::vec3& start, const glm::vec3& end, f
     return any;
 }
 
-void PhysicsSystem::CollectSolids(const Bounds& region, const Collider& mover,
+void PhysicsSystem::CollectSolids(const Aabb& region, const Collider& mover,
                                   std::vector<const Collider*>& out) {
     out.clear();
     Impl& m = *impl_;

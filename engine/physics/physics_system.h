@@ -16,7 +16,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/world.h"
-#include "engine/physics/bounds.h"
+#include "engine/physics/aabb.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
@@ -47,7 +47,7 @@ class PhysicsSystem final : public WorldSystem {
 
     // Solid colliders meeting `region` that `mover` collides with (layers, same body excluded), in creation
     // order.
-    void CollectSolids(const Bounds& region, const Collider& mover, std::vector<const Collider*>& out);
+    void CollectSolids(const Aabb& region, const Collider& mover, std::vector<const Collider*>& out);
 
     std::size_t colliderCount() const;  // enabled colliders on active objects
     std::size_t contactCount() const;   // trigger contacts going on

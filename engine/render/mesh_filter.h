@@ -1,0 +1,27 @@
+#pragma once
+// Holds the mesh that the MeshRenderer on the same object draws.
+#include <memory>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Mesh;
+
+class MeshFilter : public Component {
+  public:
+    // A copy shares the mesh and makes its own when asked for mesh().
+    MeshFilter& operator=(const MeshFilter& other);
+
+    const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+    // This filter's own copy of the mesh, made on first access (null when there is no mesh).
+    std::shared_ptr<Mesh> mesh();
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+
+  private:
+    std::shared_ptr<Mesh> mesh_;
+    bool own_ = false;
+};
+
+}  // namespace engine

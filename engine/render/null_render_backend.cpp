@@ -1,0 +1,48 @@
+#include "engine/render/null_render_backend.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/overlay.h"
+
+namespace engine {
+
+void NullRenderBackend::BeginFrame(const FrameTarget& target) {
+    current_ = FrameRecord{};
+    current_.target = target;
+}
+
+void NullRenderBackend::DrawCamera(const CameraPass& pass, const SceneLighting& lighting) {
+    CameraRecord record;
+    record.cameraName =
+        pass.camera && pass.camera->gameObject() ? pass.camera->gameObject()->name() : std::string();
+    record.target = pass.target;
+    record.viewport = pass.viewport;
+    record.clearFlags = pass.clearFlags;
+    record.background = pass.background;
+    record.instances = pass.instances.size();
+    record.batches = pass.opaque.size() + pass.blended.size();
+    record.particles = pass.particleVertices.size() / 6;
+    record.tint = pass.tint;
+    current_.cameras.push_back(std::move(record));
+    lighting_ = lighting;
+}
+
+void NullRenderBackend::DrawOverlay(std::span<const OverlayQuad> quads) {
+    current_.overlayQuads += quads.size();
+}
+
+void NullRenderBackend::EndFrame() {
+    if (current_.target.offscreen) return;
+    last_ = std::move(current_);
+    ++frames_;
+}
+
+bool NullRenderBackend::ReadPixels(const RenderTexture* target, const RectInt& rect,
+                                   std::vector<std::uint8_t>& rgba) {
+    rgba.assign(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height) * 4, 0);
+    // The screen has no transparency; render textures start transparent.
+    if (!target)
+        for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/overlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+void Overlay::Add(OverlayQuad quad) {
+    quads_.push_back(std::move(quad));
+}
+
+void Overlay::AddRect(const Rect& rect, const Color& color, int depth, std::shared_ptr<const Texture> texture,
+                      const Rect& uv, const std::optional<Rect>& clip) {
+    OverlayQuad q;
+    q.corners = {glm::vec2(rect.x, rect.y), glm::vec2(rect.xMax(), rect.y),
+                 glm::vec2(rect.xMax(), rect.yMax()), glm::vec2(rect.x, rect.yMax())};
+    q.uvs = {glm::vec2(uv.x, uv.y), glm::vec2(uv.xMax(), uv.y), glm::vec2(uv.xMax(), uv.yMax()),
+             glm::vec2(uv.x, uv.yMax())};
+    q.color = color;
+    q.texture = std::move(texture);
+    q.depth = depth;
+    q.clip = clip;
+    quads_.push_back(std::move(q));
+}
+
+glm::vec2 Overlay::AddText(std::string_view utf8, glm::vec2 topLeft, const TextStyle& style,
+                           const Color& color, int depth, const std::optional<Rect>& clip) {
+    // Whole pixels keep the glyphs crisp.
+    glm::vec2 origin(std::round(topLeft.x), std::round(topLeft.y));
+    TextLayout layout = LayoutText(utf8, style);
+    for (const GlyphQuad& g : layout.glyphs) {
+        Rect r = g.rect;
+        r.x += origin.x;
+        r.y += origin.y;
+        AddRect(r, color, depth, g.page, g.uv, clip);
+    }
+    texts_.push_back({std::string(utf8), origin, style, color, depth, clip, layout.size});
+    return layout.size;
+}
+
+const std::vector<OverlayQuad>& Overlay::SortedForDrawing() {
+    std::stable_sort(quads_.begin(), quads_.end(),
+                     [](const OverlayQuad& a, const OverlayQuad& b) { return a.depth < b.depth; });
+    return quads_;
+}
+
+void Overlay::EndFrame() {
+    lastQuads_.swap(quads_);
+    lastTexts_.swap(texts_);
+    quads_.clear();
+    texts_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,395 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/null_render_backend.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_tint.h"
+#include "engine/render/texture.h"
+#include "engine/render/world_bounds.h"
+
+namespace engine {
+
+struct RenderSystem::Item {
+    const Mesh* mesh;
+    const Material* material;
+    int queue;
+    float depth;  // along the camera's forward
+    std::uint32_t renderer;
+};
+
+namespace {
+
+struct Plane {
+    glm::vec3 normal;
+    float d;
+};
+
+// The six planes of clip space, pointing inwards (Gribb and Hartmann).
+std::array<Plane, 6> FrustumPlanes(const glm::mat4& m) {
+    auto row = [&m](int r) { return glm::vec4(m[0][r], m[1][r], m[2][r], m[3][r]); };
+    const glm::vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    const std::array<glm::vec4, 6> raw = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    std::array<Plane, 6> planes;
+    for (std::size_t i = 0; i < 6; ++i) {
+        glm::vec3 n(raw[i]);
+        float len = glm::length(n);
+        planes[i] = len > 0 ? Plane{n / len, raw[i].w / len} : Plane{glm::vec3(0), 1};
+    }
+    return planes;
+}
+
+bool BoxInside(const std::array<Plane, 6>& planes, const Bounds& box) {
+    for (const Plane& p : planes) {
+        float reach = glm::dot(glm::abs(p.normal), box.extents);
+        if (glm::dot(p.normal, box.center) + p.d + reach < 0) return false;
+    }
+    return true;
+}
+
+glm::mat3 NormalMatrix(const glm::mat4& model) {
+    glm::mat3 m(model);
+    float det = glm::determinant(m);
+    if (std::abs(det) < 1e-12f) return m;  // flattened: any normal will do
+    return glm::inverseTranspose(m);
+}
+
+void Deliver(GameObject* go, bool visible) {
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : go->components()) targets.emplace_back(c.get());
+    for (auto& ref : targets) {
+        Component* c = ref.get();
+        if (!c) continue;
+        if (visible)
+            c->OnBecameVisible();
+        else
+            c->OnBecameInvisible();
+    }
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World&) : backend_(std::make_unique<NullRenderBackend>()) {}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::Find() {
+    World* world = World::Current();
+    return world ? world->FindSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+    presentPending_ = false;
+}
+
+// ---- registration
+// ------------------------------------------------------------------------------------------
+
+void RenderSystem::Register(Camera& camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
+}
+void RenderSystem::Unregister(Camera& camera) {
+    std::erase(cameras_, &camera);
+}
+
+void RenderSystem::Register(Light& light) {
+    if (std::find(lights_.begin(), lights_.end(), &light) == lights_.end()) lights_.push_back(&light);
+}
+void RenderSystem::Unregister(Light& light) {
+    std::erase(lights_, &light);
+}
+
+void RenderSystem::Register(ParticleSystem& particles) {
+    if (std::find(particles_.begin(), particles_.end(), &particles) == particles_.end())
+        particles_.push_back(&particles);
+}
+void RenderSystem::Unregister(ParticleSystem& particles) {
+    std::erase(particles_, &particles);
+}
+
+void RenderSystem::Register(Renderer& renderer) {
+    if (renderer.systemIndex_ >= 0) return;
+    renderer.systemIndex_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(&renderer);
+}
+
+void RenderSystem::Unregister(Renderer& renderer) {
+    int index = renderer.systemIndex_;
+    if (index < 0) return;
+    Renderer* last = renderers_.back();
+    renderers_[static_cast<std::size_t>(index)] = last;
+    last->systemIndex_ = index;
+    renderers_.pop_back();
+    renderer.systemIndex_ = -1;
+    if (renderer.visible_) {
+        renderer.visible_ = false;
+        if (!renderer.destroyed()) leftView_.emplace_back(renderer.gameObject());
+    }
+}
+
+void RenderSystem::OnComponentGone(Component& component) {
+    if (auto* renderer = dynamic_cast<Renderer*>(&component)) {
+        renderer->visible_ = false;
+        Unregister(*renderer);
+    } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
+        Unregister(*camera);
+    } else if (auto* light = dynamic_cast<Light*>(&component)) {
+        Unregister(*light);
+    } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
+        Unregister(*particles);
+    }
+}
+
+// ---- frame
+// -------------------------------------------------------------------------------------------------
+
+void RenderSystem::OnLateFrame(World& world) {
+    const float dt = world.time().deltaTime;
+    for (ParticleSystem* ps : particles_) ps->Advance(dt);
+}
+
+void RenderSystem::UpdateRenderers() {
+    for (Renderer* r : renderers_) {
+        r->visibleThisFrame_ = false;
+        r->worldMatrix_ = r->transform()->localToWorldMatrix();
+        r->worldBounds_ = TransformBounds(r->worldMatrix_, r->localBounds());
+    }
+}
+
+std::vector<Camera*> RenderSystem::DrawOrder() const {
+    // Cameras that draw into textures go first, so the screen's cameras can show their results.
+    std::vector<Camera*> order = cameras_;
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+        bool at = a->targetTexture() != nullptr, bt = b->targetTexture() != nullptr;
+        if (at != bt) return at;
+        return a->depth() < b->depth();
+    });
+    return order;
+}
+
+SceneLighting RenderSystem::Lighting() const {
+    SceneLighting l;
+    if (Light* light = this->light()) {
+        l.hasLight = true;
+        l.towardLight = -glm::normalize(light->transform()->forward());
+        l.light = light->color() * light->intensity();
+        l.light.a = 1;
+    }
+    l.ambient = RenderSettings::ambientLight();
+    l.fog = RenderSettings::fog();
+    l.fogMode = RenderSettings::fogMode();
+    l.fogColor = RenderSettings::fogColor();
+    l.fogStart = RenderSettings::fogStartDistance();
+    l.fogEnd = RenderSettings::fogEndDistance();
+    l.fogDensity = RenderSettings::fogDensity();
+    return l;
+}
+
+void RenderSystem::BuildPass(Camera& camera, float scale) {
+    CameraPass& pass = pass_;
+    pass.Clear();
+    pass.camera = &camera;
+    pass.target = camera.targetTexture().get();
+    Rect pr = camera.pixelRect();
+    pass.viewport = {pr.x * scale, pr.y * scale, pr.width * scale, pr.height * scale};
+    pass.view = camera.worldToCameraMatrix();
+    pass.projection = camera.projectionMatrix();
+    pass.position = camera.transform()->position();
+    pass.clearFlags = camera.clearFlags();
+    pass.background = camera.backgroundColor();
+    if (auto* tint = camera.GetComponent<ScreenTint>(); tint && tint->isActiveAndEnabled())
+        pass.tint = tint->color();
+
+    const glm::vec3 forward = camera.transform()->forward();
+    const auto planes = FrustumPlanes(pass.projection * pass.view);
+    const int mask = camera.cullingMask();
+    items_.clear();
+    for (std::size_t i = 0; i < renderers_.size(); ++i) {
+        Renderer* r = renderers_[i];
+        const int layer = r->gameObject()->layer();
+        if (layer < 0 || layer >= 32 || !(mask & (1 << layer))) continue;
+        const Bounds& box = r->worldBounds_;
+        // Per-layer distance: the whole box must lie beyond it to be dropped.
+        float nearest =
+            glm::dot(box.center - pass.position, forward) - glm::dot(glm::abs(forward), box.extents);
+        if (nearest > camera.LayerFarDistance(layer)) continue;
+        if (!BoxInside(planes, box)) continue;
+        r->visibleThisFrame_ = true;
+        const Mesh* mesh = r->drawMesh();
+        if (!mesh || mesh->triangles().empty()) continue;
+        float depth = glm::dot(box.center - pass.position, forward);
+        for (const MaterialPtr& m : r->materials_)
+            if (m) items_.push_back({mesh, m.get(), m->renderQueue(), depth, static_cast<std::uint32_t>(i)});
+    }
+    // Opaque: by queue, then grouped by material and mesh so each group is one instanced draw. Blended:
+    // by queue, then back to front.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        bool ab = a.material->blended(), bb = b.material->blended();
+        if (ab != bb) return bb;
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (ab) return a.depth > b.depth;
+        if (a.material != b.material) return a.material < b.material;
+        return a.mesh < b.mesh;
+    });
+    pass.instances.reserve(items_.size());
+    for (const Item& item : items_) {
+        const glm::mat4& model = renderers_[item.renderer]->worldMatrix_;
+        auto& batches = item.material->blended() ? pass.blended : pass.opaque;
+        if (!batches.empty() && batches.back().mesh == item.mesh &&
+            batches.back().material == item.material &&
+            batches.back().first + batches.back().count == pass.instances.size()) {
+            ++batches.back().count;
+        } else {
+            batches.push_back(
+                {item.mesh, item.material, static_cast<std::uint32_t>(pass.instances.size()), 1});
+        }
+        pass.instances.push_back({model, NormalMatrix(model)});
+    }
+
+    // Particles face the camera.
+    const glm::vec3 right = camera.transform()->right(), up = camera.transform()->up();
+    for (ParticleSystem* ps : particles_) {
+        if (ps->particles().empty() || !ps->sharedMaterial()) continue;
+        const int layer = ps->gameObject()->layer();
+        if (layer < 0 || layer >= 32 || !(mask & (1 << layer))) continue;
+        auto first = static_cast<std::uint32_t>(pass.particleVertices.size());
+        for (const ParticleSystem::Particle& p : ps->particles()) {
+            glm::vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+            ParticleVertex bl{p.position - r - u, {0, 0}, p.color}, br{p.position + r - u, {1, 0}, p.color};
+            ParticleVertex tr{p.position + r + u, {1, 1}, p.color}, tl{p.position - r + u, {0, 1}, p.color};
+            pass.particleVertices.insert(pass.particleVertices.end(), {bl, br, tr, bl, tr, tl});
+        }
+        pass.particles.push_back({ps->sharedMaterial().get(), first,
+                                  static_cast<std::uint32_t>(pass.particleVertices.size()) - first});
+    }
+}
+
+void RenderSystem::DrawFrame(const std::vector<Camera*>& order, const SceneLighting& lighting, float scale,
+                             bool offscreen) {
+    for (Camera* camera : order) {
+        // A capture at a larger size only redraws what goes to the screen.
+        if (offscreen && camera->targetTexture()) continue;
+        BuildPass(*camera, camera->targetTexture() ? 1.0f : scale);
+        if (!offscreen) {
+            stats_.cameras++;
+            stats_.instances += static_cast<int>(pass_.instances.size());
+            stats_.batches += static_cast<int>(pass_.opaque.size() + pass_.blended.size());
+            stats_.particles += static_cast<int>(pass_.particleVertices.size() / 6);
+        }
+        backend_->DrawCamera(pass_, lighting);
+    }
+    backend_->DrawOverlay(overlay_.SortedForDrawing());
+}
+
+void RenderSystem::OnDraw(World&) {
+    if (presentPending_) {
+        backend_->Present();
+        presentPending_ = false;
+    }
+    ++frames_;
+    stats_ = Stats{};
+    UpdateRenderers();
+    const std::vector<Camera*> order = DrawOrder();
+    const SceneLighting lighting = Lighting();
+    frameSize_ = {Screen::width(), Screen::height()};
+    FrameTarget target{frameSize_.x, frameSize_.y, glm::vec2(frameSize_), nullptr};
+    backend_->BeginFrame(target);
+    DrawFrame(order, lighting, 1.0f, false);
+    backend_->EndFrame();
+    ServeCaptures(order, lighting);
+    presentPending_ = true;
+    overlay_.EndFrame();
+    DeliverVisibility();
+}
+
+void RenderSystem::ServeCaptures(const std::vector<Camera*>& order, const SceneLighting& lighting) {
+    if (captures_.empty()) return;
+    auto captures = std::move(captures_);
+    captures_.clear();
+    for (const Capture& capture : captures) {
+        RectInt rect{0, 0, frameSize_.x * capture.superSize, frameSize_.y * capture.superSize};
+        std::vector<std::uint8_t> rgba;
+        bool ok = false;
+        if (capture.superSize == 1) {
+            ok = backend_->ReadPixels(nullptr, rect, rgba);
+        } else {
+            RenderTexture big(rect.width, rect.height);
+            backend_->BeginFrame({rect.width, rect.height, glm::vec2(frameSize_), &big});
+            DrawFrame(order, lighting, static_cast<float>(capture.superSize), true);
+            ok = backend_->ReadPixels(&big, rect, rgba);
+            backend_->EndFrame();
+        }
+        std::vector<std::uint8_t> png;
+        if (ok) {
+            std::vector<Color32> pixels(rgba.size() / 4);
+            std::memcpy(pixels.data(), rgba.data(), pixels.size() * 4);
+            png = EncodePngBottomUp(rect.width, rect.height, pixels);
+        }
+        std::ofstream out(capture.path, std::ios::binary | std::ios::trunc);
+        if (png.empty() ||
+            !out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
+            Log::Error("Screen capture could not be written to " + capture.path);
+            continue;
+        }
+    }
+}
+
+void RenderSystem::RequestCapture(std::string path, int superSize) {
+    if (path.empty()) {
+        Log::Error("Screen capture needs a file name");
+        return;
+    }
+    // A huge factor would ask for an image no GPU can hold.
+    const int largest = std::max(Screen::width(), Screen::height());
+    const int limit = std::max(1, kMaxImageSide / std::max(1, largest));
+    captures_.push_back({std::move(path), std::clamp(superSize, 1, limit)});
+}
+
+bool RenderSystem::ReadPixels(const RenderTexture* target, RectInt& rect, std::vector<std::uint8_t>& rgba) {
+    int w = target ? target->width() : frameSize_.x, h = target ? target->height() : frameSize_.y;
+    if (!target && frames_ == 0) {
+        Log::Error("ReadPixels: no frame has been drawn yet");
+        return false;
+    }
+    int x0 = std::max(0, rect.x), y0 = std::max(0, rect.y);
+    int x1 = std::min(w, rect.x + rect.width), y1 = std::min(h, rect.y + rect.height);
+    if (x1 <= x0 || y1 <= y0) return false;
+    rect = {x0, y0, x1 - x0, y1 - y0};
+    return backend_->ReadPixels(target, rect, rgba);
+}
+
+void RenderSystem::DeliverVisibility() {
+    std::vector<std::pair<Ref<GameObject>, bool>> changes;
+    for (auto& go : leftView_) changes.emplace_back(std::move(go), false);
+    leftView_.clear();
+    int visible = 0;
+    for (Renderer* r : renderers_) {
+        if (r->visibleThisFrame_) ++visible;
+        if (r->visibleThisFrame_ == r->visible_) continue;
+        r->visible_ = r->visibleThisFrame_;
+        changes.emplace_back(r->gameObject(), r->visible_);
+    }
+    stats_.visibleRenderers = visible;
+    for (auto& [ref, nowVisible] : changes)
+        if (GameObject* go = ref.get()) Deliver(go, nowVisible);
+}
+
+}  // namespace engine

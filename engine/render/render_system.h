@@ -1,0 +1,105 @@
+#pragma once
+// The world's drawing: keeps the enabled cameras, renderers, lights and particle systems, simulates
+// particles after LateUpdate, and in the frame's drawing step culls, sorts and batches what each camera
+// sees, hands it to the back-end (null until one is set), draws the overlay, serves screen captures and
+// then sends OnBecameVisible / OnBecameInvisible.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/render/overlay.h"
+#include "engine/render/render_backend.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class ParticleSystem;
+class Renderer;
+class RenderTexture;
+
+class RenderSystem final : public WorldSystem {
+  public:
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
+
+    // The current world's render system; null when there is none yet.
+    static RenderSystem* Find();
+
+    RenderBackend& backend() { return *backend_; }
+    // Null puts the null back-end back.
+    void SetBackend(std::unique_ptr<RenderBackend> backend);
+
+    Overlay& overlay() { return overlay_; }
+
+    void Register(Camera& camera);
+    void Unregister(Camera& camera);
+    void Register(Renderer& renderer);
+    void Unregister(Renderer& renderer);
+    void Register(Light& light);
+    void Unregister(Light& light);
+    void Register(ParticleSystem& particles);
+    void Unregister(ParticleSystem& particles);
+
+    // Enabled ones, in the order they were enabled.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    // The light that lights the scene: the first enabled one.
+    Light* light() const { return lights_.empty() ? nullptr : lights_.front(); }
+
+    // Writes a PNG of the next drawn frame (this frame when asked before drawing), `superSize` times the
+    // screen's size. Failures are logged.
+    void RequestCapture(std::string path, int superSize);
+    // Pixels of the frame last drawn (target null) or of a render texture; `rect` is clipped to the image.
+    bool ReadPixels(const RenderTexture* target, RectInt& rect, std::vector<std::uint8_t>& rgba);
+
+    std::int64_t framesDrawn() const { return frames_; }
+    // Totals of the last frame, for benchmarks and tests.
+    struct Stats {
+        int cameras = 0;
+        int visibleRenderers = 0;
+        int instances = 0;
+        int batches = 0;
+        int particles = 0;
+    };
+    const Stats& lastStats() const { return stats_; }
+
+    void OnLateFrame(World& world) override;
+    void OnDraw(World& world) override;
+    void OnComponentGone(Component& component) override;
+
+  private:
+    struct Item;
+    struct Capture {
+        std::string path;
+        int superSize = 1;
+    };
+    void UpdateRenderers();
+    std::vector<Camera*> DrawOrder() const;
+    SceneLighting Lighting() const;
+    void BuildPass(Camera& camera, float scale);
+    void DrawFrame(const std::vector<Camera*>& order, const SceneLighting& lighting, float scale,
+                   bool offscreen);
+    void ServeCaptures(const std::vector<Camera*>& order, const SceneLighting& lighting);
+    void DeliverVisibility();
+
+    std::unique_ptr<RenderBackend> backend_;
+    Overlay overlay_;
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
+    std::vector<Light*> lights_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<Ref<GameObject>> leftView_;  // renderers switched off while visible
+    std::vector<Capture> captures_;
+    CameraPass pass_;
+    std::vector<Item> items_;
+    Stats stats_;
+    std::int64_t frames_ = 0;
+    bool presentPending_ = false;
+    glm::ivec2 frameSize_{0};
+};
+
+}  // namespace engine

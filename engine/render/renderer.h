@@ -1,0 +1,65 @@
+#pragma once
+// What draws an object: its materials and its world bounds. A renderer is visible while any enabled
+// camera sees its bounds; the change is sent to every component of its object as OnBecameVisible or
+// OnBecameInvisible after each frame's drawing (the null back-end runs the same test).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/component.h"
+#include "engine/render/material.h"
+#include "engine/util/bounds.h"
+
+namespace engine {
+
+class Mesh;
+
+class Renderer : public Behaviour {
+  public:
+    Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    // Copies the shared materials; a copy makes its own private materials when asked again.
+    Renderer& operator=(const Renderer& other);
+
+    // The first material slot; null when there is none.
+    MaterialPtr sharedMaterial() const;
+    void SetSharedMaterial(MaterialPtr material);
+    const std::vector<MaterialPtr>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<MaterialPtr> materials);
+
+    // This renderer's own copy of the first material, made on first access and named "<name> (Instance)";
+    // later calls return the same copy. Null when there is no material.
+    MaterialPtr material();
+    // Sets the first slot; the material counts as this renderer's own from then on.
+    void SetMaterial(MaterialPtr material);
+    // Own copies of every slot, as material() does for the first.
+    std::vector<MaterialPtr> materials();
+    void SetMaterials(std::vector<MaterialPtr> materials);
+
+    // World-space box around what it draws.
+    Bounds bounds() const;
+    virtual Bounds localBounds() const = 0;
+    // The mesh to draw; null draws nothing (particle systems draw themselves).
+    virtual const Mesh* drawMesh() const = 0;
+    bool isVisible() const { return visible_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    friend class RenderSystem;
+    MaterialPtr OwnCopy(std::size_t slot);
+
+    std::vector<MaterialPtr> materials_;
+    std::vector<bool> own_;  // per slot: the material is this renderer's own copy
+    bool visible_ = false;
+    // Kept by the render system.
+    int systemIndex_ = -1;
+    bool visibleThisFrame_ = false;
+    glm::mat4 worldMatrix_{1.0f};
+    Bounds worldBounds_;
+};
+
+}  // namespace engine

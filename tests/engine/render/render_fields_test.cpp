@@ -1,0 +1,110 @@
+// Drawing components set from template data by name.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/device/resources.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/screen_tint.h"
+#include "engine/scene/template.h"
+#include "render_test_support.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RenderFieldsTest : public testing::RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        folder = fs::temp_directory_path() / ("zarvo-render-fields-" + std::to_string(::getpid()));
+        fs::create_directories(folder / "Prefabs");
+        Resources::SetFolder(folder);
+        Template::ClearCache();
+    }
+    void TearDown() override {
+        Resources::SetFolder({});
+        Template::ClearCache();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        RenderTest::TearDown();
+    }
+    void Write(const std::string& name, const std::string& yaml) {
+        std::ofstream(folder / "Prefabs" / (name + ".yaml")) << yaml;
+        Resources::ClearCache();
+    }
+    fs::path folder;
+};
+
+TEST_F(RenderFieldsTest, TemplatesSetTheDesignerFields) {
+    Write("Rig", R"(
+name: Rig
+components:
+  - Camera: {fieldOfView: 43, nearClipPlane: 0.5, farClipPlane: 400, depth: 2, clearFlags: SolidColor,
+             backgroundColor: [0.1, 0.2, 0.3, 1], cullingMask: 5, orthographic: true, orthographicSize: 7}
+  - Light: {color: "#FF8000", intensity: 0.5}
+  - ScreenTint: {color: [1, 1, 1, 0.5], enabled: false}
+children:
+  - name: Sparks
+    components:
+      - ParticleSystem: {emissionRate: 3, startSpeed: 7, startColor: [1, 0, 0, 1], startSize: 2,
+                         startLifetime: 4, maxParticles: 9, playbackSpeed: 2, playOnAwake: false}
+  - name: Box
+    components:
+      - MeshFilter:
+      - MeshRenderer:
+)");
+    auto rig = Template::Load("Prefabs/Rig");
+    ASSERT_TRUE(rig);
+    GameObject* root = InstantiateTemplate(world, *rig);
+    auto* camera = root->GetComponent<Camera>();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->fieldOfView(), 43);
+    EXPECT_EQ(camera->nearClipPlane(), 0.5f);
+    EXPECT_EQ(camera->farClipPlane(), 400);
+    EXPECT_EQ(camera->depth(), 2);
+    EXPECT_EQ(camera->clearFlags(), CameraClearFlags::SolidColor);
+    EXPECT_EQ(camera->backgroundColor(), Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_EQ(camera->cullingMask(), 5);
+    EXPECT_TRUE(camera->orthographic());
+    EXPECT_EQ(camera->orthographicSize(), 7);
+    auto* light = root->GetComponent<Light>();
+    EXPECT_EQ(light->color(), Color(1, 128 / 255.0f, 0, 1));
+    EXPECT_EQ(light->intensity(), 0.5f);
+    EXPECT_FALSE(root->GetComponent<ScreenTint>()->enabled());
+    EXPECT_EQ(root->GetComponent<ScreenTint>()->color(), Color(1, 1, 1, 0.5f));
+
+    auto* ps = root->transform()->Find("Sparks")->gameObject()->GetComponent<ParticleSystem>();
+    EXPECT_EQ(ps->emissionRate(), 3);
+    EXPECT_EQ(ps->startSpeed(), 7);
+    EXPECT_EQ(ps->startColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(ps->startSize(), 2);
+    EXPECT_EQ(ps->startLifetime(), 4);
+    EXPECT_EQ(ps->maxParticles(), 9);
+    EXPECT_EQ(ps->playbackSpeed(), 2);
+    EXPECT_FALSE(ps->playOnAwake());
+    EXPECT_FALSE(ps->isPlaying());  // the data is set before the object wakes
+    EXPECT_TRUE(root->transform()->Find("Box")->gameObject()->GetComponent<MeshRenderer>());
+}
+
+TEST_F(RenderFieldsTest, BadValuesFailTheLoad) {
+    LogCapture log;
+    Log::SetConsoleEnabled(false);
+    Write("BadFlags", "components:\n  - Camera: {clearFlags: Sky}\n");
+    Write("BadField", "components:\n  - Light: {range: 4}\n");
+    EXPECT_EQ(Template::Load("Prefabs/BadFlags"), nullptr);
+    EXPECT_EQ(Template::Load("Prefabs/BadField"), nullptr);
+    Log::SetConsoleEnabled(true);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "clearFlags"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "range"));
+}
+
+}  // namespace
+}  // namespace engine

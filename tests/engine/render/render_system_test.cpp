@@ -1,0 +1,236 @@
+// What the render system hands the back-end each frame: camera order, culled and batched draws, tint,
+// lighting, overlay submissions and screen captures (null back-end).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/screen_tint.h"
+#include "engine/render/texture.h"
+#include "render_test_support.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using RenderSystemTest = testing::RenderTest;
+
+// A recording back-end that keeps whole passes, to look at batches and their order.
+class PassRecorder final : public RenderBackend {
+  public:
+    const char* name() const override { return "recorder"; }
+    void BeginFrame(const FrameTarget&) override { passes.clear(); }
+    void DrawCamera(const CameraPass& pass, const SceneLighting&) override { passes.push_back(pass); }
+    void DrawOverlay(std::span<const OverlayQuad>) override {}
+    void EndFrame() override {}
+    void Present() override {}
+    bool ReadPixels(const RenderTexture*, const RectInt&, std::vector<std::uint8_t>&) override {
+        return false;
+    }
+    std::vector<CameraPass> passes;
+};
+
+TEST_F(RenderSystemTest, CamerasDrawTexturesFirstThenByDepth) {
+    Camera* high = AddCamera("High", {0, 0, 0}, {0, 0, 1});
+    Camera* low = AddCamera("Low", {0, 0, 0}, {0, 0, 1});
+    Camera* toTexture = AddCamera("ToTexture", {0, 0, 0}, {0, 0, 1});
+    Camera* off = AddCamera("Off", {0, 0, 0}, {0, 0, 1});
+    high->SetDepth(10);
+    low->SetDepth(-1);
+    toTexture->SetDepth(50);
+    toTexture->SetTargetTexture(std::make_shared<RenderTexture>(32, 16));
+    off->SetEnabled(false);
+    Frame();
+    const auto& cameras = backend().lastFrame().cameras;
+    ASSERT_EQ(cameras.size(), 3u);
+    EXPECT_EQ(cameras[0].cameraName, "ToTexture");
+    EXPECT_EQ(cameras[0].viewport, (Rect{0, 0, 32, 16}));
+    EXPECT_EQ(cameras[1].cameraName, "Low");
+    EXPECT_EQ(cameras[2].cameraName, "High");
+    EXPECT_EQ(cameras[2].viewport, (Rect{0, 0, 540, 960}));
+}
+
+TEST_F(RenderSystemTest, OpaqueDrawsAreGroupedByMaterialAndBlendedOnesSortedBackToFront) {
+    auto recorder = std::make_unique<PassRecorder>();
+    PassRecorder* passes = recorder.get();
+    system().SetBackend(std::move(recorder));
+    AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+    auto red = std::make_shared<Material>(ShaderKind::Lit, "Red");
+    auto blue = std::make_shared<Material>(ShaderKind::Unlit, "Blue");
+    auto glass = std::make_shared<Material>(ShaderKind::Transparent, "Glass");
+    for (int i = 0; i < 10; ++i) {
+        GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+        box->transform()->SetPosition({float(i % 3) - 1, 0, 10.0f + float(i)});
+        box->GetComponent<MeshRenderer>()->SetSharedMaterial(i % 2 ? red : blue);
+    }
+    for (float z : {20.0f, 40.0f, 30.0f}) {
+        GameObject* pane = CreatePrimitive(world, PrimitiveType::Quad, "Pane" + std::to_string(int(z)));
+        pane->transform()->SetPosition({0, 0, z});
+        pane->GetComponent<MeshRenderer>()->SetSharedMaterial(glass);
+    }
+    GameObject* behind = CreatePrimitive(world, PrimitiveType::Cube);
+    behind->transform()->SetPosition({0, 0, -10});
+    Frame();
+    ASSERT_EQ(passes->passes.size(), 1u);
+    const CameraPass& pass = passes->passes[0];
+    EXPECT_EQ(pass.instances.size(), 13u);  // the one behind the camera is culled
+    ASSERT_EQ(pass.opaque.size(), 2u);
+    EXPECT_EQ(pass.opaque[0].count + pass.opaque[1].count, 10u);
+    EXPECT_NE(pass.opaque[0].material, pass.opaque[1].material);
+    ASSERT_EQ(pass.blended.size(), 1u);  // consecutive draws of one material still make one batch
+    EXPECT_EQ(pass.blended[0].count, 3u);
+    std::vector<float> depths;
+    for (std::uint32_t i = 0; i < 3; ++i)
+        depths.push_back(pass.instances[pass.blended[0].first + i].model[3][2]);
+    EXPECT_EQ(depths, (std::vector<float>{40, 30, 20}));
+    // Every instance is where its object is.
+    EXPECT_EQ(pass.instances[pass.opaque[0].first].model[3][3], 1.0f);
+
+    // A queue beyond 2450 makes an opaque shader draw in the blended pass; a lower one pulls glass forward.
+    red->SetRenderQueue(3100);
+    glass->SetRenderQueue(2000);
+    Frame();
+    const CameraPass& again = passes->passes[0];
+    ASSERT_EQ(again.blended.size(), 1u);
+    EXPECT_EQ(again.blended[0].material, red.get());
+    EXPECT_EQ(again.opaque.size(), 2u);
+}
+
+TEST_F(RenderSystemTest, EveryMaterialSlotDrawsTheMeshOnce) {
+    AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+    GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+    box->transform()->SetPosition({0, 0, 5});
+    box->GetComponent<MeshRenderer>()->SetSharedMaterials(
+        {std::make_shared<Material>(), nullptr, std::make_shared<Material>(ShaderKind::Additive)});
+    Frame();
+    EXPECT_EQ(backend().lastFrame().cameras[0].instances, 2u);
+    EXPECT_EQ(system().lastStats().visibleRenderers, 1);
+}
+
+TEST_F(RenderSystemTest, TintGoesWithTheCameraWhileEnabled) {
+    Camera* camera = AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+    auto* tint = camera->gameObject()->AddComponent<ScreenTint>();
+    tint->SetColor({1, 1, 1, 0.25f});
+    Frame();
+    ASSERT_TRUE(backend().lastFrame().cameras[0].tint);
+    EXPECT_EQ(*backend().lastFrame().cameras[0].tint, Color(1, 1, 1, 0.25f));
+    tint->SetEnabled(false);
+    Frame();
+    EXPECT_FALSE(backend().lastFrame().cameras[0].tint);
+}
+
+TEST_F(RenderSystemTest, LightingComesFromTheFirstLightAndRenderSettings) {
+    AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+    GameObject* sun = world.CreateGameObject("Sun");
+    sun->transform()->LookAt(glm::vec3(0, -1, 0));  // shining straight down
+    auto* light = sun->AddComponent<Light>();
+    light->SetColor({1, 0.5f, 0.5f, 1});
+    light->SetIntensity(2);
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor({0.1f, 0.2f, 0.3f, 1});
+    RenderSettings::SetFogMode(FogMode::Exponential);
+    RenderSettings::SetFogDensity(0.05f);
+    Frame();
+    const SceneLighting& l = backend().lastLighting();
+    EXPECT_TRUE(l.hasLight);
+    EXPECT_NEAR(l.towardLight.y, 1, 1e-5f);
+    EXPECT_EQ(l.light, Color(2, 1, 1, 1));
+    EXPECT_TRUE(l.fog);
+    EXPECT_EQ(l.fogMode, FogMode::Exponential);
+    EXPECT_EQ(l.fogDensity, 0.05f);
+    EXPECT_EQ(l.fogColor, Color(0.1f, 0.2f, 0.3f, 1));
+    light->SetEnabled(false);
+    Frame();
+    EXPECT_FALSE(backend().lastLighting().hasLight);
+}
+
+TEST_F(RenderSystemTest, OverlayDrawsByDepthAndKeepsTheLastFrame) {
+    AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+    Overlay& overlay = system().overlay();
+    overlay.AddRect({0, 0, 10, 10}, Color::red, 5);
+    overlay.AddRect({5, 5, 10, 10}, Color::green, -3);
+    overlay.AddRect({9, 9, 10, 10}, Color::blue, 5);
+    glm::vec2 size = overlay.AddText("Hi", {20, 100}, {24, false}, Color::white, 0, Rect{0, 0, 50, 50});
+    EXPECT_GT(size.x, 0);
+    Frame();
+    EXPECT_TRUE(overlay.pending().empty());
+    const auto& quads = overlay.lastFrameQuads();
+    ASSERT_EQ(quads.size(), 5u);  // three rectangles and two glyphs
+    EXPECT_EQ(quads[0].color, Color::green);
+    EXPECT_EQ(quads[1].depth, 0);
+    EXPECT_TRUE(quads[1].clip && *quads[1].clip == (Rect{0, 0, 50, 50}));
+    EXPECT_EQ(quads[3].color, Color::red);  // equal depths keep their order
+    EXPECT_EQ(quads[4].color, Color::blue);
+    EXPECT_EQ(backend().lastFrame().overlayQuads, 5u);
+    ASSERT_EQ(overlay.lastFrameTexts().size(), 1u);
+    EXPECT_EQ(overlay.lastFrameTexts()[0].text, "Hi");
+    EXPECT_EQ(overlay.lastFrameTexts()[0].size, size);
+    Frame();
+    EXPECT_TRUE(overlay.lastFrameQuads().empty());
+}
+
+class CaptureTest : public RenderSystemTest {
+  protected:
+    void SetUp() override {
+        RenderSystemTest::SetUp();
+        folder = fs::temp_directory_path() / ("zarvo-capture-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        RenderSystemTest::TearDown();
+    }
+    std::optional<DecodedImage> Read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+        return DecodeImage(bytes);
+    }
+    fs::path folder;
+};
+
+TEST_F(CaptureTest, WritesAPngOfTheScreenAfterTheFrame) {
+    Screen::SetSize(40, 60);
+    ScreenCapture::CaptureScreenshot((folder / "shot1.png").string());
+    ScreenCapture::CaptureScreenshot((folder / "shot2.png").string(), 3);
+    EXPECT_FALSE(fs::exists(folder / "shot1.png"));  // taken when the frame is drawn
+    Frame();
+    auto one = Read(folder / "shot1.png");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->width, 40);
+    EXPECT_EQ(one->height, 60);
+    auto three = Read(folder / "shot2.png");
+    ASSERT_TRUE(three);
+    EXPECT_EQ(three->width, 120);
+    EXPECT_EQ(three->height, 180);
+    EXPECT_EQ(backend().lastFrame().target.offscreen, nullptr);  // the supersized redraw is not "the frame"
+    fs::remove(folder / "shot1.png");
+    Frame();
+    EXPECT_FALSE(fs::exists(folder / "shot1.png"));  // one request, one file
+}
+
+TEST_F(CaptureTest, AnUnwritablePathIsLogged) {
+    LogCapture log;
+    Log::SetConsoleEnabled(false);
+    ScreenCapture::CaptureScreenshot((folder / "missing" / "shot.png").string());
+    ScreenCapture::CaptureScreenshot("");
+    Frame();
+    Log::SetConsoleEnabled(true);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be written"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "needs a file name"));
+}
+
+}  // namespace
+}  // namespace engine

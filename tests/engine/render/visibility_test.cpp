@@ -1,0 +1,182 @@
+// OnBecameVisible / OnBecameInvisible from the frustum test after drawing, on the null back-end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "render_test_support.h"
+
+namespace engine {
+namespace {
+
+class VisibilityRecorder : public Behaviour {
+  public:
+    void OnBecameVisible() override { events.push_back("visible"); }
+    void OnBecameInvisible() override { events.push_back("invisible"); }
+    std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
+    std::vector<std::string> events;
+};
+
+using Events = std::vector<std::string>;
+
+class VisibilityTest : public testing::RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        camera = AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+        box = CreatePrimitive(world, PrimitiveType::Cube, "Box");
+        recorder = box->AddComponent<VisibilityRecorder>();
+    }
+    Renderer* renderer() { return box->GetComponent<MeshRenderer>(); }
+
+    Camera* camera = nullptr;
+    GameObject* box = nullptr;
+    VisibilityRecorder* recorder = nullptr;
+};
+
+TEST_F(VisibilityTest, EnteringAndLeavingTheViewIsSentOnce) {
+    box->transform()->SetPosition({0, 0, 10});
+    EXPECT_FALSE(renderer()->isVisible());
+    Frame();
+    EXPECT_TRUE(renderer()->isVisible());
+    EXPECT_EQ(recorder->TakeEvents(), Events{"visible"});
+    Frame();
+    EXPECT_EQ(recorder->TakeEvents(), Events{});
+
+    const glm::vec3 outside[] = {{0, 0, -10}, {100, 0, 10}, {0, 0, 2000}, {0, -50, 10}};
+    for (const glm::vec3& p : outside) {
+        box->transform()->SetPosition(p);
+        Frame();
+        EXPECT_FALSE(renderer()->isVisible()) << p.x << " " << p.y << " " << p.z;
+        EXPECT_EQ(recorder->TakeEvents(), Events{"invisible"});
+        box->transform()->SetPosition({0, 0, 10});
+        Frame();
+        EXPECT_EQ(recorder->TakeEvents(), Events{"visible"});
+    }
+}
+
+TEST_F(VisibilityTest, BoundsThatTouchTheEdgeCount) {
+    // The box's centre is above the view, its lower edge inside it.
+    float edge = 10 * std::tan(glm::radians(30.0f));
+    box->transform()->SetPosition({0, edge + 0.4f, 10});
+    Frame();
+    EXPECT_TRUE(renderer()->isVisible());
+    // Wholly above (the top plane rises to 10.5 tan 30 at the box's far side).
+    box->transform()->SetPosition({0, 10.5f * std::tan(glm::radians(30.0f)) + 0.55f, 10});
+    Frame();
+    EXPECT_FALSE(renderer()->isVisible());
+}
+
+TEST_F(VisibilityTest, DisabledComponentsHearItToo) {
+    // An object may switch itself off while unseen and back on when it is seen again.
+    recorder->SetEnabled(false);
+    box->transform()->SetPosition({0, 0, 10});
+    Frame();
+    EXPECT_EQ(recorder->TakeEvents(), Events{"visible"});
+}
+
+TEST_F(VisibilityTest, CullingMaskAndLayerDistanceHideIt) {
+    box->transform()->SetPosition({0, 0, 50});
+    box->SetLayer(1);
+    camera->SetCullingMask(~(1 << 1));
+    Frame();
+    EXPECT_FALSE(renderer()->isVisible());
+    camera->SetCullingMask(~0);
+    Camera::LayerDistances distances{};
+    distances[1] = 40;
+    camera->SetLayerCullDistances(distances);
+    Frame();
+    EXPECT_FALSE(renderer()->isVisible());
+    box->transform()->SetPosition({0, 0, 40.3f});  // its near face is within the distance
+    Frame();
+    EXPECT_TRUE(renderer()->isVisible());
+    box->SetLayer(0);
+    box->transform()->SetPosition({0, 0, 50});
+    Frame();
+    EXPECT_TRUE(renderer()->isVisible());
+}
+
+TEST_F(VisibilityTest, AnyCameraIsEnough) {
+    box->transform()->SetPosition({0, 0, -10});
+    Camera* back = AddCamera("Back", {0, 0, 0}, {0, 0, -1});
+    Frame();
+    EXPECT_EQ(recorder->TakeEvents(), Events{"visible"});
+    back->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(recorder->TakeEvents(), Events{"invisible"});
+    camera->transform()->LookAt(glm::vec3(0, 0, -1));
+    Frame();
+    EXPECT_EQ(recorder->TakeEvents(), Events{"visible"});
+}
+
+TEST_F(VisibilityTest, SwitchingTheRendererOffLeavesTheView) {
+    box->transform()->SetPosition({0, 0, 10});
+    Frame();
+    recorder->TakeEvents();
+    renderer()->SetEnabled(false);
+    EXPECT_FALSE(renderer()->isVisible());
+    Frame();
+    EXPECT_EQ(recorder->TakeEvents(), Events{"invisible"});
+    Frame();
+    EXPECT_EQ(recorder->TakeEvents(), Events{});
+    renderer()->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(recorder->TakeEvents(), Events{"visible"});
+
+    box->SetActive(false);
+    Frame();
+    EXPECT_EQ(recorder->TakeEvents(), Events{"invisible"});
+}
+
+// Destroys another object the moment it is seen.
+class DestroysOnSight : public Behaviour {
+  public:
+    void OnBecameVisible() override {
+        if (victim) world().DestroyImmediate(victim);
+        victim = nullptr;
+    }
+    GameObject* victim = nullptr;
+};
+
+TEST_F(VisibilityTest, DestroyedObjectsHearNothing) {
+    std::vector<std::string> heard;
+    class Listener : public Behaviour {
+      public:
+        void OnBecameInvisible() override { heard->push_back(gameObject()->name()); }
+        std::vector<std::string>* heard = nullptr;
+    };
+    box->transform()->SetPosition({0, 0, 10});
+    box->AddComponent<Listener>()->heard = &heard;
+    Frame();
+    world.Destroy(box);
+    Frame();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(system().renderers().empty());
+}
+
+TEST_F(VisibilityTest, AnObjectDestroyedDuringTheDeliverySkipsItsTurn) {
+    // Both come into view in the same frame; whichever hears first, the box must not be called once freed.
+    GameObject* other = CreatePrimitive(world, PrimitiveType::Sphere, "Other");
+    other->transform()->SetPosition({0, 0, 10});
+    other->AddComponent<DestroysOnSight>()->victim = box;
+    box->AddComponent<DestroysOnSight>();
+    box->transform()->SetPosition({0, 0, 10});
+    Frame();
+    EXPECT_TRUE(other->GetComponent<MeshRenderer>()->isVisible());
+    EXPECT_EQ(system().renderers().size(), 1u);
+}
+
+TEST_F(VisibilityTest, WithoutAMeshItStillHasAPlace) {
+    // A renderer whose filter has no mesh is a point at its position.
+    box->GetComponent<MeshFilter>()->SetSharedMesh(nullptr);
+    box->transform()->SetPosition({0, 0, 10});
+    Frame();
+    EXPECT_TRUE(renderer()->isVisible());
+    EXPECT_EQ(renderer()->bounds().center, glm::vec3(0, 0, 10));
+}
+
+}  // namespace
+}  // namespace engine
