@@ -1,0 +1,12 @@
+#pragma once
+// Command line of zarvo-runner.
+#include <string>
+
+struct AppOptions {
+    bool headless = false;
+    long frames = -1;  // -1: until the window closes (headless: 600)
+    std::string screenshot;
+};
+
+// False on anything it does not understand.
+bool ParseAppOptions(int argc, char** argv, AppOptions& out);

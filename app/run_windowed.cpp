@@ -1,0 +1,85 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "app/runs.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/device/device.h"
+#include "engine/input/input_system.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/gl_backend.h"
+#include "engine/render/gl_window.h"
+#include "engine/render/render_system.h"
+#include "engine/render/test_scene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSinceStart() {
+    static const Clock::time_point start = Clock::now();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Hands window events to the input system; F11 switches full screen.
+void ConnectInput(engine::Window& window, engine::InputSystem& input) {
+    window.AddEventListener([&window, &input](const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+            window.ToggleFullscreen();
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window.handle(), &windowWidth, &windowHeight);
+        float scale = windowWidth > 0
+                          ? static_cast<float>(window.drawableWidth()) / static_cast<float>(windowWidth)
+                          : 1;
+        input.SetScreenSize(window.drawableWidth(), window.drawableHeight());
+        std::vector<engine::InputEvent> events;
+        engine::TranslateSdlEvent(event, window.drawableHeight(), scale, events);
+        for (const auto& e : events) input.Push(e);
+    });
+}
+
+}  // namespace
+
+int RunWindowed(const AppOptions& options) {
+    // The window outlives the world and its drawing back-end.
+    std::unique_ptr<engine::Window> window = engine::CreateGlWindow();
+    if (!window) {
+        engine::Log::Error("No window could be opened; run with --headless instead");
+        return 1;
+    }
+    engine::AudioSystem::SetUseDevice(true);
+    engine::Device::SetTargetFrameRate(60);
+    engine::World world;
+    world.SetRealtimeSource(&SecondsSinceStart);
+    auto& render = world.GetSystem<engine::RenderSystem>();
+    render.SetBackend(engine::CreateGlBackend(*window));
+    auto& input = world.GetSystem<engine::InputSystem>();
+    input.SetScreenSize(window->drawableWidth(), window->drawableHeight());
+    ConnectInput(*window, input);
+    engine::BuildRenderTestScene(world);
+
+    Clock::time_point last = Clock::now();
+    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        Clock::time_point frameStart = Clock::now();
+        window->PumpEvents();
+        if (window->closeRequested() && !world.quitRequested()) world.Quit();
+        if (world.quitRequested()) break;
+        if (!options.screenshot.empty() && options.frames >= 0 && frame == options.frames - 1)
+            render.RequestCapture(options.screenshot, 1);
+        float dt = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        world.Step(frame == 0 ? 1.0f / 60 : dt);
+        int target = engine::Device::targetFrameRate();
+        if (target > 0)
+            std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / target));
+    }
+    if (!options.screenshot.empty() && options.frames < 0) {
+        render.RequestCapture(options.screenshot, 1);
+        world.Step(1.0f / 60);
+    }
+    return 0;
+}
