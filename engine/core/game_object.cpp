@@ -17,8 +17,8 @@ std::string DemangledName(const std::type_info& info) {
     std::unique_ptr<char, void (*)(void*)> raw(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status),
                                                std::free);
     std::string name = (status == 0 && raw) ? raw.get() : info.name();
-    // Data and logs name types without their namespace.
-    auto colon = name.rfind("::");
+    // Data and logs name types without their namespace (template arguments keep theirs).
+    auto colon = name.rfind("::", name.find('<'));
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/core/object.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,9 @@ const char* LevelName(LogLevel level) {
 namespace Log {
 
 void Write(LogLevel level, std::string_view message, const Object* context) {
+    // A component speaks for its object.
+    if (auto* component = dynamic_cast<const Component*>(context); component && component->gameObject())
+        context = component->gameObject();
     LogEntry entry{level, std::string(message), context ? context->name() : std::string()};
     SinkTable& table = Sinks();
     if (table.console) {

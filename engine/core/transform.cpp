@@ -44,17 +44,50 @@ glm::vec3 QuaternionToEuler(const glm::quat& qIn) {
     return deg;
 }
 
+namespace {
+std::uint64_t gPoseClock = 0;
+}  // namespace
+
+std::uint64_t Transform::poseVersion() const {
+    std::uint64_t newest = poseStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->poseStamp_);
+    return newest;
+}
+
+void Transform::Watch() {
+    ++watchers_;
+    AddSubtreeWatchers(1);
+}
+
+void Transform::Unwatch() {
+    if (watchers_ == 0) return;
+    --watchers_;
+    AddSubtreeWatchers(-1);
+}
+
+void Transform::AddSubtreeWatchers(std::int64_t delta) {
+    for (Transform* t = this; t; t = t->parent_)
+        t->subtreeWatchers_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(t->subtreeWatchers_) + delta);
+}
+
+// Only subtrees that hold watched transforms are walked, so moving a bone chain stays linear.
 void Transform::MarkPoseChanged() {
-    ++poseVersion_;
+    poseStamp_ = ++gPoseClock;
+    QueueWatchedInSubtree();
+}
+
+void Transform::QueueWatchedInSubtree() {
+    if (subtreeWatchers_ == 0) return;
     if (watchers_ > 0 && !queuedAsMoved_) {
         queuedAsMoved_ = true;
         gameObject()->world().movedTransforms_.push_back(this);
     }
-    for (Transform* child : children_) child->MarkPoseChanged();
+    for (Transform* child : children_) child->QueueWatchedInSubtree();
 }
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    if (subtreeWatchers_) parent_->AddSubtreeWatchers(-static_cast<std::int64_t>(subtreeWatchers_));
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -69,7 +102,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 scale = lossyScale();
     DetachFromParent();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (subtreeWatchers_) parent_->AddSubtreeWatchers(subtreeWatchers_);
+    }
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);

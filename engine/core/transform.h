@@ -78,27 +78,29 @@ class Transform final : public Component {
     void LookAt(const Transform& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
     // Changes whenever the world pose may have changed (own values, parent, or an ancestor's values), so
-    // caches of world-space data (collider bounds) can tell that they are stale without walking the chain.
-    std::uint32_t poseVersion() const { return poseVersion_; }
+    // caches of world-space data (collider bounds) can tell that they are stale. Each change stamps only
+    // the changed transform from one rising clock; the newest stamp up the chain is the version.
+    std::uint64_t poseVersion() const;
     // While watched (counted), a pose change queues this transform for World::TakeMovedTransforms.
-    void Watch() { ++watchers_; }
-    void Unwatch() {
-        if (watchers_ > 0) --watchers_;
-    }
+    void Watch();
+    void Unwatch();
 
   private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
     void MarkPoseChanged();
+    void QueueWatchedInSubtree();
+    void AddSubtreeWatchers(std::int64_t delta);
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    std::uint32_t poseVersion_ = 0;
-    std::uint16_t watchers_ = 0;
+    std::uint64_t poseStamp_ = 0;
+    std::uint32_t watchers_ = 0;
+    std::uint32_t subtreeWatchers_ = 0;  // watchers of this transform and all below it
     bool queuedAsMoved_ = false;
 };
 

@@ -34,7 +34,7 @@ const std::string& Collider::name() const {
 }
 
 const geometry::Shape& Collider::worldShape() const {
-    const std::uint32_t version = transform()->poseVersion();
+    const std::uint64_t version = transform()->poseVersion();
     detail::ShapeKey key{};
     FillShapeKey(key);
     const bool keyChanged = link_.valid && key != link_.key;

@@ -36,7 +36,7 @@ struct ColliderLink {
     CharacterController* attached = nullptr;
     geometry::Shape shape;
     Aabb bounds;
-    std::uint32_t poseVersion = 0;
+    std::uint64_t poseVersion = 0;
     ShapeKey key{};
     bool kinematic = false;  // isKinematicBody as the physics system last saw it
     bool valid = false;

@@ -42,7 +42,7 @@ struct PhysicsSystem::Impl {
         Transform* transform = nullptr;
         const Transform* parent = nullptr;          // the parent when the controller attachment was looked up
         CharacterController* controller = nullptr;  // the collider itself, when it is a controller
-        std::uint32_t poseVersion = 0;
+        std::uint64_t poseVersion = 0;
         bool moving = false;
         BodyOrder order;
     };

@@ -11,7 +11,10 @@ std::string Quoted(const FieldNode& node) {
     if (node.IsNull()) return "null";
     if (node.IsSequence()) return "a list";
     if (node.IsMap()) return "a map";
-    return "'" + std::string(node.text()) + "'";
+    std::string quoted;
+    quoted.reserve(node.text().size() + 2);
+    quoted.append(1, '\'').append(node.text()).append(1, '\'');
+    return quoted;
 }
 
 bool ReadNumber(const FieldNode& node, double& out, FieldContext& context) {

@@ -1,0 +1,96 @@
+#pragma once
+// Internal: blends the playing states of one animation player into its transforms. Layers are taken
+// from the highest down; each transform gives a layer what weight the layers above left over, and
+// within a layer weights that add up to more than 1 are scaled down to 1. Whatever weight is left at
+// the bottom is shared out in proportion, so a lone clip drives its transforms fully.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/anim/animated_properties.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class AnimationState;
+class Transform;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct StateBinding;
+struct TrackBinding;
+
+// One frame's weighted sums for a transform.
+struct PoseMixerBoneSums {
+    glm::vec3 posSum{0.0f}, posWeight{0.0f};
+    glm::quat rotSum{0.0f, 0.0f, 0.0f, 0.0f};
+    float rotWeight = 0.0f;
+    glm::vec3 scaleSum{0.0f}, scaleWeight{0.0f};
+};
+
+class PoseMixer {
+  public:
+    // Binds the state's clip against `root` when the clip, its mixing transforms or the mixer changed.
+    void Bind(AnimationState& state, Transform& root);
+    // Forgets every resolved transform; states bind again on their next use.
+    void Invalidate();
+    // `blend` sorted by layer, highest first; `additive` in any order. States must be bound.
+    void Mix(std::span<AnimationState* const> blend, std::span<AnimationState* const> additive);
+    // The last mixed value of a named float channel without a component.
+    std::optional<float> FreeChannel(const Transform* object, std::string_view property) const;
+
+    static float SampleTime(const AnimationState& state);
+
+  private:
+    struct Bone : PoseMixerBoneSums {
+        Ref<Transform> transform;
+        std::uint64_t stamp = 0;
+        float remaining = 1.0f;
+        float layerSum = 0.0f;
+        glm::vec3 position{0.0f}, scale{1.0f}, euler{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool haveEuler = false;
+        bool writePosition = false, writeRotation = false, writeScale = false;
+    };
+    struct FloatTarget {
+        Ref<Transform> object;
+        Ref<Component> component;
+        const AnimatedFloatSetter* setter = nullptr;
+        std::string property;
+        std::uint64_t stamp = 0;
+        std::uint64_t additiveStamp = 0;
+        float remaining = 1.0f;
+        float layerSum = 0.0f;
+        float sum = 0.0f;
+        float weight = 0.0f;
+        float value = 0.0f;
+        bool hasValue = false;
+    };
+
+    int BoneOf(Transform* transform);
+    int FloatTargetOf(Transform* object, const std::string& component, const std::string& property,
+                      const std::string& clipName);
+    Bone& Touch(int bone);
+    FloatTarget& TouchFloat(int target);
+    const glm::vec3& CurrentEuler(Bone& bone);
+    void Accumulate(Bone& bone, StateBinding& binding, TrackBinding& track, float time, float weight);
+    void AddOnTop(Bone& bone, StateBinding& binding, TrackBinding& track, float time, float weight);
+    void Resolve(Bone& bone);
+
+    std::vector<Bone> bones_;
+    std::vector<FloatTarget> floats_;
+    std::map<const Transform*, int> boneIndex_;
+    std::vector<int> touched_, layerBones_, touchedFloats_, layerFloats_;
+    std::uint64_t stamp_ = 0;
+    std::uint64_t generation_ = 1;
+};
+
+}  // namespace engine::detail
