@@ -1,0 +1,11 @@
+// The controller's popup verbs used before the screen framework exists.
+#include "engine/core/world.h"
+#include "game/ui/ui_screen_controller.h"
+
+bool UIScreenController::isInstanced() {
+    const engine::World* world = engine::World::Current();
+    return world && world->FindObjectOfType<UIScreenController>();
+}
+
+// The popup stack comes with the screen framework.
+void UIScreenController::PushPopup(std::string_view) {}
