@@ -1,0 +1,21 @@
+#include "game/audio/sound_info.h"
+
+#include <utility>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "game/audio/sound_manager.h"
+
+SoundInfo::SoundInfo(SoundManager& manager, engine::GameObject& object, engine::AudioSource& source)
+    : _manager(&manager), gameObject_(&object), audioSource_(&source) {
+    object.SetName(_name);
+}
+
+void SoundInfo::SetName(std::string name) {
+    _name = std::move(name);
+    if (engine::GameObject* object = gameObject()) object->SetName(_name);
+}
+
+bool SoundInfo::usable() const {
+    return gameObject() && audioSource();
+}
