@@ -37,6 +37,8 @@ class Mesh {
 
     const Bounds& bounds() const { return bounds_; }
     void RecalculateBounds();
+    // Replaces the box until the vertices change (a mesh grown for culling, say).
+    void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
 
     std::uint64_t version() const { return version_; }
     GpuSlot& gpu() const { return gpu_; }

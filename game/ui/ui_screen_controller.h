@@ -30,6 +30,10 @@ class UIScreenController : public engine::Behaviour {
     // screen when the last popup has closed.
     engine::Event<const std::string&> OnChangedScreen;
 
+    // Raised once after the frame in which the application regained focus or came back from a pause.
+    // Subscribers add themselves when they wake and remove themselves when destroyed.
+    static inline engine::Event<> OnApplicationResumed;
+
     bool GameIsFocused() const { return _gameIsFocused; }
 
     void OnApplicationPause(bool paused) override;
