@@ -230,6 +230,23 @@ class PlayerInfo {
     bool willShowSMBAfterDailyChallenge() const { return willShowSMBAfterDailyChallenge_; }
     void SetWillShowSMBAfterDailyChallenge(bool value) { willShowSMBAfterDailyChallenge_ = value; }
 
+    // ---- Daily word and daily login operations (player_info_daily_word.cpp, player_info_daily_landing.cpp)
+    // A new word clears the found letters and the paid flag; the same word again only moves the expiry.
+    void InitDailyWord(const std::string& word, std::int32_t secondsLeft);
+    bool isDailyWordComplete() const;
+    // The first letter not yet found; '\0' when the word is empty or complete.
+    char GetNewDailyLetter() const;
+    // Marks the letter's first unfound position; completing the word pays the streak reward once.
+    void PickedupLetter(char letter);
+    std::int32_t GetDailyWordDaysInARow(bool& mostRecentIsToday) const;
+    // Restarts the in-a-row missions once the word streak has lapsed.
+    void CheckIfWeShouldRemoveProgressForDailyQuestInRow();
+    // The login streak over local calendar days; on a new day it opens today's reward again (dirty).
+    std::int32_t GetDailyLandingDaysInRow(bool& Istoday);
+    // Hands today's reward to the free-reward popup; taking it there records the day once and saves.
+    void ReceiveDailyLandingPayout(std::function<void()> callback, bool isWatch);
+    void InitDailyLanding();
+
     // ---- Weekly race and statistics
     ::TopRunData& topRunData() { return *topRunData_; }
     const ::TopRunData& topRunData() const { return *topRunData_; }

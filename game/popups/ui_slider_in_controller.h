@@ -1,0 +1,51 @@
+#pragma once
+// The queue of slide-in notices (finished missions, daily-word letters and rewards, errors). Declared here
+// with the operations the profile and the daily word use; the notices themselves come with the popups.
+// QueueSlideIn is virtual so tests can record requests with a subclass.
+#include <string>
+#include <utility>
+
+#include "engine/core/component.h"
+#include "engine/util/enum_table.h"
+
+class UISlideInTaskSetHelper;
+
+// clang-format off
+#define ZARVO_SLIDEINTYPE(X) \
+    X(Task, 0) X(TaskSet, 1) X(Letters, 2) X(LettersCompleteChest, 3) X(LettersCompleteCoins, 4) \
+    X(Unlock, 5) X(ErrorMessage, 6) X(TopRunTip, 7)
+// clang-format on
+
+class UISliderInController : public engine::Behaviour {
+  public:
+    ENGINE_ENUM_DECLARE(SlideInType, ZARVO_SLIDEINTYPE);
+
+    // One notice request; read-only once made.
+    class SlideIn {
+      public:
+        explicit SlideIn(SlideInType type) : type_(type) {}
+        SlideIn(SlideInType type, std::string payload) : type_(type), payload_(std::move(payload)) {}
+        SlideIn(SlideInType type, int payloadInt) : type_(type), payloadInt_(payloadInt) {}
+
+        SlideInType type() const { return type_; }
+        const std::string& payload() const { return payload_; }
+        int payloadInt() const { return payloadInt_; }
+
+      private:
+        SlideInType type_;
+        std::string payload_;
+        int payloadInt_ = 0;
+    };
+
+    // The first controller to wake; nullptr while none is alive.
+    static UISliderInController* Instance();
+
+    void Awake() override;
+
+    virtual void QueueSlideIn(SlideIn slideIn);
+
+    // Designer-set: the notice that shows finished mission sets and daily-word rewards.
+    engine::Ref<UISlideInTaskSetHelper> taskSetHelperSlide;
+};
+
+ENGINE_ENUM_TABLE(UISliderInController::SlideInType, ZARVO_SLIDEINTYPE);

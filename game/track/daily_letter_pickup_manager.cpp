@@ -1,0 +1,37 @@
+#include "game/track/daily_letter_pickup_manager.h"
+
+#include "engine/core/singletons.h"
+#include "engine/core/world.h"
+#include "engine/scene/fields.h"
+#include "game/progression/daily_word_letters.h"
+#include "game/progression/player_info.h"
+
+ENGINE_FIELDS(DailyLetterPickupManager);
+
+namespace {
+
+char NextLetterOfTheProfile() {
+    const PlayerInfo& profile = PlayerInfo::Instance();
+    return DailyWordLetters::NextLetter(profile.dailyWord(), profile.dailyWordUnlockedMask());
+}
+
+}  // namespace
+
+DailyLetterPickupManager* DailyLetterPickupManager::Instance() {
+    static engine::Ref<DailyLetterPickupManager> instance;
+    static const int resetHook = engine::Singletons::Register([] { instance.Reset(); });
+    (void)resetHook;
+    if (DailyLetterPickupManager* existing = instance.get()) return existing;
+    engine::World* world = engine::World::Current();
+    if (!world) return nullptr;
+    DailyLetterPickupManager* created =
+        world->CreateGameObject("DailyLetterPickupManager")->AddComponent<DailyLetterPickupManager>();
+    created->letter_ = NextLetterOfTheProfile();
+    instance.Reset(created);
+    return created;
+}
+
+// The letter pickups that show the letter come with the track.
+void DailyLetterPickupManager::UpdateLetter() {
+    letter_ = NextLetterOfTheProfile();
+}
