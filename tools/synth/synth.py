@@ -375,6 +375,32 @@ def headstart():
     ]
 
 
+def jump():
+    return [
+        Tone("triangle", 260, to=720, length=0.2, env=Env(0.005, 0.12, 0.2, 0.06), gain=0.7),
+        Noise("band", 900, cutoff_to=2400, q=1.3, length=0.12, env=Env(0.01, 0.08, 0.0, 0.02), gain=0.35),
+    ]
+
+
+def roll():
+    return [Noise("band", 2200, cutoff_to=500, q=1.1, length=0.3, env=Env(0.03, 0.2, 0.2, 0.07), gain=0.9),
+            Tone("sine", 180, to=120, length=0.2, env=PERC, gain=0.3)]
+
+
+def land():
+    return [
+        Tone("sine", 130, to=60, length=0.14, env=PERC, gain=0.8),
+        Noise("low", 1200, length=0.1, env=Env(0.002, 0.08, 0.0, 0.02), gain=0.5),
+    ]
+
+
+def button():
+    return [
+        Noise("high", 5000, length=0.01, env=Env(0.001, 0.008, 0.0, 0.001), gain=0.3),
+        Tone("sine", 880, length=0.07, env=Env(0.002, 0.05, 0.0, 0.015), gain=0.8),
+    ]
+
+
 def dodge():
     return [Noise("band", 600, cutoff_to=2600, q=1.4, length=0.24, env=Env(0.07, 0.1, 0.3, 0.07), gain=1.0)]
 
@@ -577,6 +603,9 @@ CLIPS = [
          "CoinMagnet/ScoreMultiplier/HHelmet.powerDownSound, CharacterAudio.PowerdownSound", 0.6,
          powerdown()),
     Clip("Sounds/Effects/dodge", "CharacterAudio.DodgeLeft, CharacterAudio.DodgeRight", 0.24, dodge()),
+    Clip("Sounds/Effects/jump", "the runner's jump", 0.22, jump()),
+    Clip("Sounds/Effects/roll", "the runner's roll", 0.32, roll()),
+    Clip("Sounds/Effects/land", "the runner landing", 0.16, land()),
     Clip("Sounds/Effects/stumble", "CharacterAudio.StumbleSound (StumbleType.Normal)", 0.35, stumble()),
     Clip("Sounds/Effects/stumble_bush", "CharacterAudio.StumbleBushSound (StumbleType.Bush)", 0.45,
          stumble_bush()),
@@ -594,6 +623,7 @@ CLIPS = [
          double_coins()),
     Clip("Sounds/Effects/free_video_box", "FreeViewBox.audioClip", 0.9, free_video_box()),
     Clip("Sounds/Effects/select", "CharacterScreen.selectSound (select button)", 0.1, select()),
+    Clip("Sounds/Effects/button", "a menu button press", 0.08, button()),
     Clip("Sounds/Effects/purchase_success", "InAppHelper.purchaseSuccessSound", 0.8, purchase_success()),
     # Jingles: each plays once while the music is ducked.
     Clip("Sounds/Jingles/run_start", "StartSound.startSound", steps_length(JINGLE_STEP, 16), run_start()),

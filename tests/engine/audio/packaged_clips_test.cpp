@@ -32,6 +32,9 @@ constexpr PackagedClip kClips[] = {
     {"Sounds/Effects/powerup", 0.2f, 1.0f, false},
     {"Sounds/Effects/powerdown", 0.2f, 1.0f, false},
     {"Sounds/Effects/dodge", 0.1f, 0.5f, false},
+    {"Sounds/Effects/jump", 0.1f, 0.5f, false},
+    {"Sounds/Effects/roll", 0.1f, 0.5f, false},
+    {"Sounds/Effects/land", 0.05f, 0.3f, false},
     {"Sounds/Effects/stumble", 0.1f, 0.6f, false},
     {"Sounds/Effects/stumble_bush", 0.1f, 0.6f, false},
     {"Sounds/Effects/stumble_side", 0.1f, 0.6f, false},
@@ -44,6 +47,7 @@ constexpr PackagedClip kClips[] = {
     {"Sounds/Effects/double_coins", 0.1f, 1.0f, false},
     {"Sounds/Effects/free_video_box", 0.2f, 1.0f, false},
     {"Sounds/Effects/select", 0.03f, 0.3f, false},
+    {"Sounds/Effects/button", 0.03f, 0.3f, false},
     {"Sounds/Effects/purchase_success", 0.2f, 1.0f, false},
     {"Sounds/Jingles/run_start", 1.0f, 2.0f, false},     // music back after 0.5 s down + 1 s pause
     {"Sounds/Jingles/revive", 1.0f, 2.0f, false},        // the same timing
