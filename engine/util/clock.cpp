@@ -7,6 +7,8 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/util/digits.h"
+
 namespace engine {
 namespace {
 
@@ -75,17 +77,6 @@ void AppendDigits(std::string& out, std::int64_t value, int width) {
     if (static_cast<int>(digits.size()) < width)
         out.append(static_cast<std::size_t>(width) - digits.size(), '0');
     out.append(digits);
-}
-
-// Reads exactly `width` digits at `at`.
-std::optional<int> ReadDigits(std::string_view text, std::size_t at, std::size_t width) {
-    if (at + width > text.size()) return std::nullopt;
-    int value = 0;
-    for (std::size_t i = at; i < at + width; ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
 }
 
 // "yyyy-MM-dd?HH:mm:ss" with `separator` between date and time.

@@ -1,10 +1,13 @@
 #include "game/common/time_utility.h"
 
+#include "engine/util/digits.h"
+
 #include <array>
 #include <optional>
 
 namespace Zarvo::Common::TimeUtility {
 namespace {
+using engine::ReadDigits;
 
 using engine::DateTime;
 using engine::TimeSpan;
@@ -17,16 +20,6 @@ void AppendDigits(std::string& out, std::int64_t value, int count) {
     for (int i = count - 1; i >= 0 && value > 0; --i, value /= 10)
         digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
     out += digits;
-}
-
-std::optional<int> ReadDigits(std::string_view text, std::size_t at, std::size_t count) {
-    if (at + count > text.size()) return std::nullopt;
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
 }
 
 std::int64_t FractionTicks(const DateTime& t) {

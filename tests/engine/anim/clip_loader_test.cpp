@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/singletons.h"
 #include "engine/device/resources.h"
-#include "tests/engine/anim/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

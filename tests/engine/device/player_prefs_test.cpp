@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "test_support.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // reach the real ~/.config or ~/.local.
 #include <stdlib.h>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

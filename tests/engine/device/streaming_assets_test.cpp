@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/main_thread.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "test_support.h"
 
 namespace engine {

@@ -12,7 +12,7 @@ namespace engine::test {
 class TempFolder {
   public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-device-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
