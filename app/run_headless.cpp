@@ -1,24 +1,38 @@
 #include <cstdio>
+#include <string>
 
 #include "app/runs.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/device/player_prefs.h"
 #include "engine/render/render_system.h"
-#include "engine/render/test_scene.h"
 #include "engine/runtime/headless.h"
+#include "engine/scene/scene_manager.h"
+#include "game/startup/layers.h"
+#include "game/startup/load_scene.h"
 
 int RunHeadless(const AppOptions& options) {
     engine::World world;
     engine::Headless headless(world);
-    engine::BuildRenderTestScene(world);
+    // Scenes name layers, so the game's layer names must be known before the first one loads.
+    Layers::RegisterLayerNames();
+    if (!engine::SceneManager::Current().LoadScene(0)) return 1;
     if (!options.screenshot.empty())
         engine::Log::Warning("--screenshot needs a window; nothing is drawn headless");
     long frames = options.frames < 0 ? 600 : options.frames;
-    headless.Step(static_cast<int>(frames));
+    long long finishedAt = -1;
+    for (long frame = 0; frame < frames; ++frame) {
+        headless.Step();
+        if (finishedAt < 0 && LoadScene::finished) finishedAt = static_cast<long long>(headless.framesRun());
+    }
+    const std::string loader = finishedAt < 0 ? std::string("LoadScene.finished not reached")
+                                              : "LoadScene.finished at frame " + std::to_string(finishedAt);
     const auto& stats = world.GetSystem<engine::RenderSystem>().lastStats();
     std::printf(
-        "headless: %lld frames, %.2f s of game time, %zu objects, %d visible renderers, %d particles\n",
+        "headless: %lld frames, %.2f s of game time, %zu objects, %d visible renderers, %d particles, %s\n",
         static_cast<long long>(headless.framesRun()), world.time().time, world.objects().size(),
-        stats.visibleRenderers, stats.particles);
+        stats.visibleRenderers, stats.particles, loader.c_str());
+    // Preferences written during the run (the starter copy, settings) reach the disk at exit.
+    engine::PlayerPrefs::Save();
     return 0;
 }

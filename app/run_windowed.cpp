@@ -8,13 +8,15 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/device/player_prefs.h"
 #include "engine/device/device.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/gl_backend.h"
 #include "engine/render/gl_window.h"
 #include "engine/render/render_system.h"
-#include "engine/render/test_scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/startup/layers.h"
 
 namespace {
 
@@ -60,7 +62,9 @@ int RunWindowed(const AppOptions& options) {
     auto& input = world.GetSystem<engine::InputSystem>();
     input.SetScreenSize(window->drawableWidth(), window->drawableHeight());
     ConnectInput(*window, input);
-    engine::BuildRenderTestScene(world);
+    // Scenes name layers, so the game's layer names must be known before the first one loads.
+    Layers::RegisterLayerNames();
+    if (!engine::SceneManager::Current().LoadScene(0)) return 1;
 
     Clock::time_point last = Clock::now();
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
@@ -81,5 +85,7 @@ int RunWindowed(const AppOptions& options) {
         render.RequestCapture(options.screenshot, 1);
         world.Step(1.0f / 60);
     }
+    // Preferences written during the run (the starter copy, settings) reach the disk at exit.
+    engine::PlayerPrefs::Save();
     return 0;
 }

@@ -1,0 +1,61 @@
+#include "game/startup/load_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/singletons.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/device/resources.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene_manager.h"
+#include "game/startup/fill_bar.h"
+#include "game/startup/splash_image.h"
+
+ENGINE_FIELDS(LoadScene, slider, background, wait);
+
+bool LoadScene::finished = false;
+
+namespace {
+// A reset of all singletons also forgets the flag, so each test world starts before the start-up.
+[[maybe_unused]] const int kFinishedReset = engine::Singletons::Register([] { LoadScene::finished = false; });
+}  // namespace
+
+void LoadScene::ResetForTests() {
+    finished = false;
+}
+
+float LoadScene::BarFill(float loadProgress, float seconds, float waitSeconds) {
+    // Without a minimum wait the time part counts as complete.
+    const float timePart = waitSeconds > 0 ? seconds / waitSeconds : 1.0f;
+    const float x = loadProgress + timePart;
+    const float fill = x <= 1.2f ? 0.2f * x : 0.95f * x - 0.9f;
+    return std::isnan(fill) ? 0.0f : std::clamp(fill, 0.0f, 1.0f);
+}
+
+float LoadScene::Progress() const {
+    return BarFill(progress, loadingTime, wait);
+}
+
+void LoadScene::Awake() {
+    if (FillBar* bar = slider.get()) bar->SetFillAmount(0);
+}
+
+void LoadScene::Start() {
+    ao = engine::SceneManager::Current().LoadSceneAsync(kMainSceneName, true);
+    StartCoroutine(ProgressRoutine());
+}
+
+engine::Routine LoadScene::ProgressRoutine() {
+    while (!ao.isDone() || loadingTime < wait) {
+        progress = ao ? ao.progress() : 0.0f;
+        if (FillBar* bar = slider.get()) bar->SetFillAmount(Progress());
+        loadingTime += engine::Time::deltaTime();
+        co_await engine::NextFrame();
+    }
+    finished = true;
+    co_await engine::NextFrame();
+    if (SplashImage* splash = background.get()) splash->ReleaseTexture();
+    engine::Destroy(gameObject());
+    engine::Resources::UnloadUnusedAssets();
+}
