@@ -325,7 +325,7 @@ void Animation::Advance(float deltaTime) {
             if ((s.speed_ > 0.0f && s.time_ >= length) || (s.speed_ < 0.0f && s.time_ <= 0.0))
                 s.endsThisFrame_ = true;
         }
-        if (s.clip_ && std::max(weightBefore, s.weight_) > 0.0f) {
+        if (s.clip_ && !s.clip_->events().empty() && std::max(weightBefore, s.weight_) > 0.0f) {
             impl_->eventIndices.clear();
             detail::CollectPassedEvents(*s.clip_, before, s.time_, mode, s.includeStart_,
                                         impl_->eventIndices);

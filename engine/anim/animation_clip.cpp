@@ -90,9 +90,7 @@ void AnimationClip::BuildTracks() const {
 
 const detail::PackedTracks& AnimationClip::packedTracks() const {
     if (!packed_ || packedRevision_ != revision_) {
-        auto packed = std::make_shared<detail::PackedTracks>();
-        for (const Track& t : tracks()) packed->tracks.push_back(detail::PackTrack(t, curves_));
-        packed_ = std::move(packed);
+        packed_ = std::make_shared<detail::PackedTracks>(detail::PackTracks(tracks(), curves_));
         packedRevision_ = revision_;
     }
     return *packed_;

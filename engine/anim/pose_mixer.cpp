@@ -49,14 +49,16 @@ struct TrackSample {
 };
 
 inline void SampleChannels(StateBinding& binding, TrackBinding& track, float time, TrackSample& out) {
-    const PackedTrack* packed = track.packed;
-    if (packed && packed->usable && time >= packed->times.front() && time <= packed->times.back()) {
-        alignas(16) float lanes[PackedTrack::kMaxLanes];
-        packed->Sample(time, track.hint, lanes);
-        for (int k = 0; k < packed->count; ++k)
-            out.value[packed->properties[static_cast<std::size_t>(k)]] = lanes[k];
-        out.has = packed->mask;
-        return;
+    if (track.block >= 0) {
+        BlockBinding& bb = binding.blocks[static_cast<std::size_t>(track.block)];
+        const PackedBlock& block = *bb.block;
+        if (time >= block.start() && time <= block.end()) {
+            float lanes[kClipPropertyCount];
+            block.SampleOne(time, bb.hint, track.path, lanes);
+            for (std::size_t k = 0; k < block.count; ++k) out.value[block.properties[k]] = lanes[k];
+            out.has = block.mask;
+            return;
+        }
     }
     for (std::uint32_t i = 0; i < track.channelCount; ++i) {
         ChannelBinding& c = binding.channels[track.firstChannel + i];
@@ -113,6 +115,7 @@ int PoseMixer::BoneOf(Transform* transform) {
     bones_.push_back(Bone{});
     bones_.back().transform.Reset(transform);
     boneIndex_[transform] = index;
+    sums_.Fit(bones_.size());
     return index;
 }
 
@@ -146,13 +149,17 @@ int PoseMixer::FloatTargetOf(Transform* object, const std::string& component, co
     return static_cast<int>(floats_.size()) - 1;
 }
 
-void PoseMixer::Bind(AnimationState& state, Transform& root) {
+bool PoseMixer::IsBound(const AnimationState& state) const {
+    const StateBinding* b = state.binding_.get();
+    const AnimationClip* clip = state.clip_.get();
+    return b && b->clip == clip && clip && b->clipRevision == clip->revision() &&
+           b->mixingRevision == state.mixingRevision_ && b->generation == generation_;
+}
+
+void PoseMixer::Rebind(AnimationState& state, Transform& root) {
     if (!state.binding_) state.binding_ = std::make_unique<StateBinding>();
     StateBinding& b = *state.binding_;
     const AnimationClip* clip = state.clip_.get();
-    if (b.clip == clip && clip && b.clipRevision == clip->revision() &&
-        b.mixingRevision == state.mixingRevision_ && b.generation == generation_)
-        return;
     b.clip = clip;
     b.clipRevision = clip ? clip->revision() : 0;
     b.mixingRevision = state.mixingRevision_;
@@ -160,14 +167,17 @@ void PoseMixer::Bind(AnimationState& state, Transform& root) {
     b.tracks.clear();
     b.channels.clear();
     b.floats.clear();
+    b.blocks.clear();
+    b.sampleSize = 0;
+    b.wholeBlock = false;
     if (!clip) return;
 
-    const auto& packed = clip->packedTracks().tracks;
+    const PackedTracks& packed = clip->packedTracks();
+    std::vector<int> blockBindings(packed.blocks.size(), -1);
     for (std::size_t i = 0; i < clip->tracks().size(); ++i) {
         const AnimationClip::Track& track = clip->tracks()[i];
         Transform* t = ResolvePath(root, track.path);
         TrackBinding tb;
-        tb.packed = &packed[i];
         tb.bone = BoneOf(t);
         tb.inMask = InMask(state, t);
         tb.position = track.position;
@@ -183,8 +193,43 @@ void PoseMixer::Bind(AnimationState& state, Transform& root) {
                 ChannelBinding{&curve, static_cast<std::uint8_t>(p), 0, curve.Evaluate(0.0f)});
         }
         tb.channelCount = static_cast<std::uint32_t>(b.channels.size()) - tb.firstChannel;
-        if (tb.bone >= 0) b.tracks.push_back(tb);
+        if (tb.bone < 0) continue;
+        const PackedTrack& pt = packed.tracks[i];
+        if (pt.block >= 0) {
+            int& index = blockBindings[static_cast<std::size_t>(pt.block)];
+            if (index < 0) {
+                index = static_cast<int>(b.blocks.size());
+                b.blocks.push_back(BlockBinding{&packed.blocks[static_cast<std::size_t>(pt.block)]});
+            }
+            tb.block = index;
+            tb.path = pt.path;
+            tb.layout = packed.blocks[static_cast<std::size_t>(pt.block)].layout;
+        }
+        b.tracks.push_back(tb);
     }
+    FindConsecutiveBones(b);
+    // The other blocks with paths of the usual layouts get their lanes and rotation flags sampled into
+    // the sample buffer.
+    for (const TrackBinding& tb : b.tracks) {
+        if (tb.block < 0 || !tb.inMask || tb.layout == TrackLayout::Other) continue;
+        BlockBinding& bb = b.blocks[static_cast<std::size_t>(tb.block)];
+        bb.sampleLanes = bb.firstGroup < 0;
+    }
+    for (BlockBinding& bb : b.blocks) {
+        if (!bb.sampleLanes) continue;
+        bb.offset = b.sampleSize;
+        b.sampleSize += static_cast<std::uint32_t>(bb.block->groups * SampledGroupSize(*bb.block));
+    }
+    for (TrackBinding& tb : b.tracks) {
+        if (tb.block < 0) continue;
+        const BlockBinding& bb = b.blocks[static_cast<std::size_t>(tb.block)];
+        constexpr std::uint32_t w = BoneSums::kGroupWidth;
+        tb.sample =
+            bb.offset + tb.path / w * static_cast<std::uint32_t>(SampledGroupSize(*bb.block)) + tb.path % w;
+        tb.stride = w;
+    }
+    b.wholeBlock = b.blocks.size() == 1 && b.blocks.front().firstGroup >= 0 &&
+                   b.tracks.size() == b.blocks.front().block->paths;
     for (const FloatCurve& fc : clip->floatCurves()) {
         Transform* t = ResolvePath(root, fc.path);
         const int target = FloatTargetOf(t, fc.component, fc.property, clip->name());
@@ -193,16 +238,33 @@ void PoseMixer::Bind(AnimationState& state, Transform& root) {
     }
 }
 
+void PoseMixer::FindConsecutiveBones(StateBinding& b) const {
+    std::vector<int> drives(bones_.size(), 0);  // in-mask paths per bone
+    std::vector<std::vector<int>> bonesOf(b.blocks.size());
+    for (std::size_t i = 0; i < b.blocks.size(); ++i) bonesOf[i].assign(b.blocks[i].block->paths, -1);
+    for (const TrackBinding& tb : b.tracks) {
+        if (!tb.inMask) continue;
+        ++drives[static_cast<std::size_t>(tb.bone)];
+        if (tb.block >= 0) bonesOf[static_cast<std::size_t>(tb.block)][tb.path] = tb.bone;
+    }
+    for (std::size_t i = 0; i < b.blocks.size(); ++i) {
+        BlockBinding& bb = b.blocks[i];
+        const std::vector<int>& bones = bonesOf[i];
+        // The bone sums come in groups, so the block's first bone must start one.
+        constexpr int w = static_cast<int>(BoneSums::kGroupWidth);
+        bool consecutive = bb.block->layout != TrackLayout::Other && bones[0] >= 0 && bones[0] % w == 0;
+        for (std::size_t p = 0; consecutive && p < bones.size(); ++p)
+            consecutive =
+                bones[p] == bones[0] + static_cast<int>(p) && drives[static_cast<std::size_t>(bones[p])] == 1;
+        bb.firstGroup = consecutive ? bones[0] / w : -1;
+    }
+}
+
 inline PoseMixer::Bone& PoseMixer::Touch(int index) {
     Bone& bone = bones_[static_cast<std::size_t>(index)];
     if (bone.stamp == stamp_) return bone;
     bone.stamp = stamp_;
-    bone.remaining = 1.0f;
-    bone.layerSum = 0.0f;
-    bone.posSum = bone.posWeight = glm::vec3(0.0f);
-    bone.rotSum = glm::quat(0.0f, 0.0f, 0.0f, 0.0f);
-    bone.rotWeight = 0.0f;
-    bone.scaleSum = bone.scaleWeight = glm::vec3(0.0f);
+    sums_.Reset(static_cast<std::size_t>(index));
     bone.haveEuler = false;
     bone.writePosition = bone.writeRotation = bone.writeScale = false;
     if (const Transform* t = bone.transform.get()) {
@@ -212,6 +274,16 @@ inline PoseMixer::Bone& PoseMixer::Touch(int index) {
     }
     touched_.push_back(index);
     return bone;
+}
+
+// The bones of a block added whole, in path order. Such blocks mostly start at the first bone, so
+// the frame keeps how many of the first bones it has taken up.
+inline void PoseMixer::TouchBlock(std::size_t firstBone, std::uint32_t paths) {
+    if (firstBone == 0 && leadingStamp_ == stamp_ && leading_ >= paths) return;
+    for (std::uint32_t k = 0; k < paths; ++k) Touch(static_cast<int>(firstBone + k));
+    if (firstBone != 0) return;
+    leading_ = leadingStamp_ == stamp_ ? std::max(leading_, paths) : paths;
+    leadingStamp_ = stamp_;
 }
 
 inline PoseMixer::FloatTarget& PoseMixer::TouchFloat(int index) {
@@ -236,106 +308,108 @@ inline const glm::vec3& PoseMixer::CurrentEuler(Bone& bone) {
 
 namespace {
 
-inline void AddPosition(PoseMixerBoneSums& sums, const float* p, float weight) {
-    sums.posSum += weight * glm::vec3(p[0], p[1], p[2]);
-    sums.posWeight += glm::vec3(weight);
+using Sum = BoneSums::Field;
+
+// Adds `weight` times lane `axis` (0 to 2) to the value sum `field` + axis and `weight` to its weight.
+inline void AddAxis(BoneSums& sums, std::size_t bone, Sum field, Sum weightField, int axis, float value,
+                    float weight) {
+    sums.at(static_cast<Sum>(field + axis), bone) += weight * value;
+    sums.at(static_cast<Sum>(weightField + axis), bone) += weight;
 }
 
-inline void AddScale(PoseMixerBoneSums& sums, const float* p, float weight) {
-    sums.scaleSum += weight * glm::vec3(p[0], p[1], p[2]);
-    sums.scaleWeight += glm::vec3(weight);
+inline void AddPosition(BoneSums& sums, std::size_t bone, float x, float y, float z, float weight) {
+    AddAxis(sums, bone, BoneSums::kPosX, BoneSums::kPosWeightX, 0, x, weight);
+    AddAxis(sums, bone, BoneSums::kPosX, BoneSums::kPosWeightX, 1, y, weight);
+    AddAxis(sums, bone, BoneSums::kPosX, BoneSums::kPosWeightX, 2, z, weight);
+}
+
+inline void AddScale(BoneSums& sums, std::size_t bone, float x, float y, float z, float weight) {
+    AddAxis(sums, bone, BoneSums::kScaleX, BoneSums::kScaleWeightX, 0, x, weight);
+    AddAxis(sums, bone, BoneSums::kScaleX, BoneSums::kScaleWeightX, 1, y, weight);
+    AddAxis(sums, bone, BoneSums::kScaleX, BoneSums::kScaleWeightX, 2, z, weight);
+}
+
+inline glm::quat RotationSum(BoneSums& sums, std::size_t bone) {
+    return glm::quat(sums.at(BoneSums::kRotW, bone), sums.at(BoneSums::kRotX, bone),
+                     sums.at(BoneSums::kRotY, bone), sums.at(BoneSums::kRotZ, bone));
 }
 
 // Keeps every contribution in one hemisphere so that the weighted sum does not cancel out.
-inline void AddRotation(PoseMixerBoneSums& sums, glm::quat q, float weight) {
-    if (sums.rotWeight > 0.0f && glm::dot(sums.rotSum, q) < 0.0f) q = -q;
-    sums.rotSum += q * weight;
-    sums.rotWeight += weight;
+inline void AddRotation(BoneSums& sums, std::size_t bone, glm::quat q, float weight) {
+    float& total = sums.at(BoneSums::kRotWeight, bone);
+    if (total > 0.0f && glm::dot(RotationSum(sums, bone), q) < 0.0f) q = -q;
+    const glm::quat weighted = q * weight;
+    sums.at(BoneSums::kRotX, bone) += weighted.x;
+    sums.at(BoneSums::kRotY, bone) += weighted.y;
+    sums.at(BoneSums::kRotZ, bone) += weighted.z;
+    sums.at(BoneSums::kRotW, bone) += weighted.w;
+    total += weight;
 }
 
-// A quaternion from lanes x, y, z, w, normalised; nothing for a zero one.
-inline bool UnitQuaternion(const float* v, glm::quat& out) {
-    const float lengthSquared = v[0] * v[0] + v[1] * v[1] + v[2] * v[2] + v[3] * v[3];
-    if (!(lengthSquared > 1e-12f)) return false;
-    const float inverse = 1.0f / std::sqrt(lengthSquared);
-    out = glm::quat(v[3] * inverse, v[0] * inverse, v[1] * inverse, v[2] * inverse);
-    return true;
+// One path of a sampled block whose bones are not consecutive: lane k at s[k * w].
+inline void AddSampled(BoneSums& sums, std::size_t bone, TrackLayout layout, const float* s, std::size_t w,
+                       float weight) {
+    const BlockLanes lanes = LanesOf(layout);
+    if (lanes.position >= 0) {
+        const float* p = s + static_cast<std::size_t>(lanes.position) * w;
+        AddPosition(sums, bone, p[0], p[w], p[2 * w], weight);
+    }
+    if (lanes.rotation >= 0 && s[static_cast<std::size_t>(lanes.flags) * w] != 0.0f) {
+        const float* q = s + static_cast<std::size_t>(lanes.rotation) * w;
+        AddRotation(sums, bone, glm::quat(q[3 * w], q[0], q[w], q[2 * w]), weight);
+    }
+    if (lanes.scale >= 0) {
+        const float* p = s + static_cast<std::size_t>(lanes.scale) * w;
+        AddScale(sums, bone, p[0], p[w], p[2 * w], weight);
+    }
 }
 
 }  // namespace
 
-inline void PoseMixer::Accumulate(Bone& bone, StateBinding& binding, TrackBinding& track, float time,
+// Curve sets the mixer cannot read from a sampled block.
+inline void PoseMixer::Accumulate(int index, StateBinding& binding, TrackBinding& track, float time,
                                   float weight) {
-    const PackedTrack* packed = track.packed;
-    if (packed && packed->usable && packed->layout != PackedTrack::Layout::Other &&
-        time >= packed->times.front() && time <= packed->times.back()) {
-        // The usual curve sets, read straight from the sampled lanes.
-        alignas(16) float lanes[PackedTrack::kMaxLanes];
-        packed->Sample(time, track.hint, lanes);
-        glm::quat q;
-        switch (packed->layout) {
-            case PackedTrack::Layout::Position:
-                AddPosition(bone, lanes, weight);
-                break;
-            case PackedTrack::Layout::Rotation:
-                if (UnitQuaternion(lanes, q)) AddRotation(bone, q, weight);
-                break;
-            case PackedTrack::Layout::PositionRotation:
-                AddPosition(bone, lanes, weight);
-                if (UnitQuaternion(lanes + 3, q)) AddRotation(bone, q, weight);
-                break;
-            case PackedTrack::Layout::PositionRotationScale:
-                AddPosition(bone, lanes, weight);
-                if (UnitQuaternion(lanes + 3, q)) AddRotation(bone, q, weight);
-                AddScale(bone, lanes + 7, weight);
-                break;
-            case PackedTrack::Layout::Other:
-                break;
-        }
-        return;
-    }
-
+    Bone& bone = bones_[static_cast<std::size_t>(index)];
+    const auto b = static_cast<std::size_t>(index);
     TrackSample s;
     SampleChannels(binding, track, time, s);
     if ((s.has & kPosMask) == kPosMask) {
-        AddPosition(bone, s.value.data() + kPos, weight);
+        AddPosition(sums_, b, s.value[kPos], s.value[kPos + 1], s.value[kPos + 2], weight);
     } else if (track.position) {
         for (int a = 0; a < 3; ++a)
-            if (s.Has(kPos + a)) {
-                bone.posSum[a] += weight * s.value[static_cast<std::size_t>(kPos + a)];
-                bone.posWeight[a] += weight;
-            }
+            if (s.Has(kPos + a))
+                AddAxis(sums_, b, BoneSums::kPosX, BoneSums::kPosWeightX, a,
+                        s.value[static_cast<std::size_t>(kPos + a)], weight);
     }
     if (track.quaternion || track.euler) {
         const glm::quat q = track.quaternion ? QuaternionOf(s, bone.rotation)
                                              : EulerToQuaternion(EulerOf(s, CurrentEuler(bone)));
-        AddRotation(bone, q, weight);
+        AddRotation(sums_, b, q, weight);
     }
     if (track.scale)
         for (int a = 0; a < 3; ++a)
-            if (s.Has(kScale + a)) {
-                bone.scaleSum[a] += weight * s.value[static_cast<std::size_t>(kScale + a)];
-                bone.scaleWeight[a] += weight;
-            }
+            if (s.Has(kScale + a))
+                AddAxis(sums_, b, BoneSums::kScaleX, BoneSums::kScaleWeightX, a,
+                        s.value[static_cast<std::size_t>(kScale + a)], weight);
 }
 
-inline void PoseMixer::Resolve(Bone& bone) {
+// Takes the bone's resolved sums (see ResolveSums) into its pose.
+inline void PoseMixer::Resolve(int index) {
+    Bone& bone = bones_[static_cast<std::size_t>(index)];
+    const auto b = static_cast<std::size_t>(index);
     for (int a = 0; a < 3; ++a) {
-        if (bone.posWeight[a] > 0.0f) {
-            bone.position[a] = bone.posSum[a] / bone.posWeight[a];
+        if (sums_.at(static_cast<Sum>(BoneSums::kPosWeightX + a), b) > 0.0f) {
+            bone.position[a] = sums_.at(static_cast<Sum>(BoneSums::kPosX + a), b);
             bone.writePosition = true;
         }
-        if (bone.scaleWeight[a] > 0.0f) {
-            bone.scale[a] = bone.scaleSum[a] / bone.scaleWeight[a];
+        if (sums_.at(static_cast<Sum>(BoneSums::kScaleWeightX + a), b) > 0.0f) {
+            bone.scale[a] = sums_.at(static_cast<Sum>(BoneSums::kScaleX + a), b);
             bone.writeScale = true;
         }
     }
-    if (bone.rotWeight > 0.0f) {
-        const float len = glm::length(bone.rotSum);
-        if (len > 1e-6f) {
-            bone.rotation = bone.rotSum / len;
-            bone.writeRotation = true;
-        }
+    if (sums_.at(BoneSums::kRotWeight, b) > 0.0f) {
+        bone.rotation = RotationSum(sums_, b);
+        bone.writeRotation = true;
     }
     bone.haveEuler = false;
 }
@@ -380,10 +454,79 @@ inline void PoseMixer::AddOnTop(Bone& bone, StateBinding& binding, TrackBinding&
             }
 }
 
+// One blended state's share of what the layers above left.
+inline void PoseMixer::MixState(AnimationState& s, float time, bool overfull) {
+    const float w = s.weight_;
+    StateBinding& b = *s.binding_;
+    BlockBinding* whole = b.wholeBlock ? &b.blocks.front() : nullptr;
+    if (whole && time >= whole->block->start() && time <= whole->block->end()) {
+        const auto first = static_cast<std::size_t>(whole->firstGroup);
+        TouchBlock(first * BoneSums::kGroupWidth, whole->block->paths);
+        MixBlock(sums_, *whole->block, time, whole->hint, first, w, overfull, !overfull);
+    } else {
+        MixTracks(b, time, w, overfull);
+    }
+    if (!b.floats.empty()) MixFloats(b, time, w, overfull);
+}
+
+// A state whose tracks are not one block added whole: track by track, and block by block where that
+// can be done.
+void PoseMixer::MixTracks(StateBinding& b, float time, float w, bool overfull) {
+    if (samples_.size() < b.sampleSize) samples_.resize(b.sampleSize);
+    float* samples = samples_.data();
+    for (BlockBinding& bb : b.blocks) {
+        bb.inRange = time >= bb.block->start() && time <= bb.block->end();
+        if (bb.inRange && bb.sampleLanes) SampleBlock(*bb.block, time, bb.hint, samples + bb.offset);
+    }
+    // Bones are taken up in the order of the clip's paths, however their values are added below. An
+    // overfull layer has counted its weights already.
+    for (const TrackBinding& tb : b.tracks) {
+        if (!tb.inMask) continue;
+        Touch(tb.bone);
+        if (!overfull) sums_.at(BoneSums::kLayerSum, static_cast<std::size_t>(tb.bone)) += w;
+    }
+    for (BlockBinding& bb : b.blocks)
+        if (bb.inRange && bb.firstGroup >= 0)
+            MixBlock(sums_, *bb.block, time, bb.hint, static_cast<std::size_t>(bb.firstGroup), w, overfull,
+                     false);
+    for (TrackBinding& tb : b.tracks) {
+        if (!tb.inMask) continue;
+        const BlockBinding* bb = tb.block >= 0 ? &b.blocks[static_cast<std::size_t>(tb.block)] : nullptr;
+        if (bb && bb->inRange && bb->firstGroup >= 0) continue;  // added with its block
+        const auto bone = static_cast<std::size_t>(tb.bone);
+        float share = w * sums_.at(BoneSums::kRemaining, bone);
+        if (overfull) share /= std::max(1.0f, sums_.at(BoneSums::kLayerSum, bone));
+        if (share <= 0.0f) continue;
+        if (bb && bb->inRange && bb->sampleLanes)
+            AddSampled(sums_, bone, tb.layout, samples + tb.sample, tb.stride, share);
+        else
+            Accumulate(tb.bone, b, tb, time, share);
+    }
+}
+
+void PoseMixer::MixFloats(StateBinding& b, float time, float w, bool overfull) {
+    for (FloatBinding& fb : b.floats) {
+        if (!fb.inMask) continue;
+        FloatTarget& f = TouchFloat(fb.target);
+        if (!overfull) {
+            if (f.layerSum == 0.0f) layerFloats_.push_back(fb.target);
+            f.layerSum += w;
+        }
+        const float share = w * f.remaining / std::max(1.0f, f.layerSum);
+        if (share <= 0.0f) continue;
+        f.sum += share * fb.curve->Evaluate(time, fb.hint);
+        f.weight += share;
+    }
+}
+
 void PoseMixer::Mix(std::span<AnimationState* const> blend, std::span<AnimationState* const> additive) {
     ++stamp_;
     touched_.clear();
     touchedFloats_.clear();
+    // All the times first: their divisions then overlap instead of each holding up its state.
+    times_.resize(blend.size());
+    for (std::size_t k = 0; k < blend.size(); ++k)
+        if (blend[k]->weight_ > 0.0f) times_[k] = SampleTime(*blend[k]);
 
     std::size_t covered = 0;
     for (std::size_t i = 0; i < blend.size();) {
@@ -396,60 +539,37 @@ void PoseMixer::Mix(std::span<AnimationState* const> blend, std::span<AnimationS
         float layerTotal = 0.0f;
         for (std::size_t k = i; k < end; ++k) layerTotal += std::max(0.0f, blend[k]->weight_);
         const bool overfull = layerTotal > 1.0f;
-        layerBones_.clear();
         layerFloats_.clear();
-        auto countIn = [this](Bone& bone, int index, float w) {
-            if (bone.layerSum == 0.0f) layerBones_.push_back(index);
-            bone.layerSum += w;
-        };
-        auto countFloatIn = [this](FloatTarget& f, int index, float w) {
-            if (f.layerSum == 0.0f) layerFloats_.push_back(index);
-            f.layerSum += w;
-        };
         if (overfull) {
             for (std::size_t k = i; k < end; ++k) {
                 const AnimationState& s = *blend[k];
                 const float w = s.weight_;
                 if (w <= 0.0f) continue;
-                for (const TrackBinding& tb : s.binding_->tracks)
-                    if (tb.inMask) countIn(Touch(tb.bone), tb.bone, w);
-                for (const FloatBinding& fb : s.binding_->floats)
-                    if (fb.inMask) countFloatIn(TouchFloat(fb.target), fb.target, w);
+                if (s.binding_->wholeBlock) {
+                    const BlockBinding& bb = s.binding_->blocks.front();
+                    const auto first = static_cast<std::size_t>(bb.firstGroup);
+                    TouchBlock(first * BoneSums::kGroupWidth, bb.block->paths);
+                    sums_.AddLayerWeight(first, bb.block->paths, w);
+                } else {
+                    for (const TrackBinding& tb : s.binding_->tracks) {
+                        if (!tb.inMask) continue;
+                        Touch(tb.bone);
+                        sums_.at(BoneSums::kLayerSum, static_cast<std::size_t>(tb.bone)) += w;
+                    }
+                }
+                for (const FloatBinding& fb : s.binding_->floats) {
+                    if (!fb.inMask) continue;
+                    FloatTarget& f = TouchFloat(fb.target);
+                    if (f.layerSum == 0.0f) layerFloats_.push_back(fb.target);
+                    f.layerSum += w;
+                }
             }
         }
-        // Each state's share of what the layers above left.
-        for (std::size_t k = i; k < end; ++k) {
-            AnimationState& s = *blend[k];
-            const float w = s.weight_;
-            if (w <= 0.0f) continue;
-            const float time = SampleTime(s);
-            StateBinding& b = *s.binding_;
-            for (TrackBinding& tb : b.tracks) {
-                if (!tb.inMask) continue;
-                Bone& bone = Touch(tb.bone);
-                float share = w * bone.remaining;
-                if (overfull)
-                    share /= std::max(1.0f, bone.layerSum);
-                else
-                    countIn(bone, tb.bone, w);
-                if (share > 0.0f) Accumulate(bone, b, tb, time, share);
-            }
-            for (FloatBinding& fb : b.floats) {
-                if (!fb.inMask) continue;
-                FloatTarget& f = TouchFloat(fb.target);
-                if (!overfull) countFloatIn(f, fb.target, w);
-                const float share = w * f.remaining / std::max(1.0f, f.layerSum);
-                if (share <= 0.0f) continue;
-                f.sum += share * fb.curve->Evaluate(time, fb.hint);
-                f.weight += share;
-            }
-        }
-        for (int index : layerBones_) {
-            Bone& bone = bones_[static_cast<std::size_t>(index)];
-            if (bone.remaining > 0.0f && bone.layerSum >= 1.0f) ++covered;
-            bone.remaining *= 1.0f - std::min(1.0f, bone.layerSum);
-            bone.layerSum = 0.0f;
-        }
+        for (std::size_t k = i; k < end; ++k)
+            if (blend[k]->weight_ > 0.0f) MixState(*blend[k], times_[k], overfull);
+        // The bones this layer drove hand down what it left. Only they have a layer sum: every other
+        // one went back to zero at the end of the layer that last drove it.
+        covered += EndLayer(sums_);
         for (int index : layerFloats_) {
             FloatTarget& f = floats_[static_cast<std::size_t>(index)];
             if (f.remaining > 0.0f && f.layerSum >= 1.0f) ++covered;
@@ -461,7 +581,8 @@ void PoseMixer::Mix(std::span<AnimationState* const> blend, std::span<AnimationS
         if (covered == bones_.size() + floats_.size()) break;
     }
 
-    for (int index : touched_) Resolve(bones_[static_cast<std::size_t>(index)]);
+    ResolveSums(sums_);
+    for (int index : touched_) Resolve(index);
     for (int index : touchedFloats_) {
         FloatTarget& f = floats_[static_cast<std::size_t>(index)];
         if (f.weight > 0.0f) {
@@ -493,18 +614,26 @@ void PoseMixer::Mix(std::span<AnimationState* const> blend, std::span<AnimationS
         }
     }
 
-    for (int index : touched_) {
-        Bone& bone = bones_[static_cast<std::size_t>(index)];
-        Transform* t = bone.transform.get();
-        if (!t) continue;
-        if (bone.writePosition) t->SetLocalPosition(bone.position);
-        if (bone.writeRotation) t->SetLocalRotation(bone.rotation);
-        if (bone.writeScale) t->SetLocalScale(bone.scale);
-    }
+    WriteTransforms();
     for (int index : touchedFloats_) {
         FloatTarget& f = floats_[static_cast<std::size_t>(index)];
         if (!f.hasValue || !f.setter) continue;
         if (Component* c = f.component.get()) (*f.setter)(*c, f.value);
+    }
+}
+
+void PoseMixer::WriteTransforms() {
+    for (int index : touched_) {
+        Bone& bone = bones_[static_cast<std::size_t>(index)];
+        Transform* t = bone.transform.get();
+        if (!t) continue;
+        if (bone.writePosition && bone.writeRotation)
+            t->SetLocalPositionAndRotation(bone.position, bone.rotation);
+        else if (bone.writePosition)
+            t->SetLocalPosition(bone.position);
+        else if (bone.writeRotation)
+            t->SetLocalRotation(bone.rotation);
+        if (bone.writeScale) t->SetLocalScale(bone.scale);
     }
 }
 

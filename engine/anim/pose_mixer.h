@@ -16,6 +16,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/anim/animated_properties.h"
+#include "engine/anim/block_mixing.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -28,18 +29,12 @@ namespace engine::detail {
 struct StateBinding;
 struct TrackBinding;
 
-// One frame's weighted sums for a transform.
-struct PoseMixerBoneSums {
-    glm::vec3 posSum{0.0f}, posWeight{0.0f};
-    glm::quat rotSum{0.0f, 0.0f, 0.0f, 0.0f};
-    float rotWeight = 0.0f;
-    glm::vec3 scaleSum{0.0f}, scaleWeight{0.0f};
-};
-
 class PoseMixer {
   public:
     // Binds the state's clip against `root` when the clip, its mixing transforms or the mixer changed.
-    void Bind(AnimationState& state, Transform& root);
+    void Bind(AnimationState& state, Transform& root) {
+        if (!IsBound(state)) Rebind(state, root);
+    }
     // Forgets every resolved transform; states bind again on their next use.
     void Invalidate();
     // `blend` sorted by layer, highest first; `additive` in any order. States must be bound.
@@ -50,11 +45,10 @@ class PoseMixer {
     static float SampleTime(const AnimationState& state);
 
   private:
-    struct Bone : PoseMixerBoneSums {
+    // A transform the mixer drives; its weighted sums for the frame are in sums_.
+    struct Bone {
         Ref<Transform> transform;
         std::uint64_t stamp = 0;
-        float remaining = 1.0f;
-        float layerSum = 0.0f;
         glm::vec3 position{0.0f}, scale{1.0f}, euler{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         bool haveEuler = false;
@@ -75,20 +69,34 @@ class PoseMixer {
         bool hasValue = false;
     };
 
+    bool IsBound(const AnimationState& state) const;
+    void Rebind(AnimationState& state, Transform& root);
     int BoneOf(Transform* transform);
     int FloatTargetOf(Transform* object, const std::string& component, const std::string& property,
                       const std::string& clipName);
     Bone& Touch(int bone);
+    void TouchBlock(std::size_t firstBone, std::uint32_t paths);
     FloatTarget& TouchFloat(int target);
     const glm::vec3& CurrentEuler(Bone& bone);
-    void Accumulate(Bone& bone, StateBinding& binding, TrackBinding& track, float time, float weight);
+    void FindConsecutiveBones(StateBinding& binding) const;
+    void MixState(AnimationState& state, float time, bool overfull);
+    void MixTracks(StateBinding& binding, float time, float weight, bool overfull);
+    void MixFloats(StateBinding& binding, float time, float weight, bool overfull);
+    void Accumulate(int bone, StateBinding& binding, TrackBinding& track, float time, float weight);
     void AddOnTop(Bone& bone, StateBinding& binding, TrackBinding& track, float time, float weight);
-    void Resolve(Bone& bone);
+    void Resolve(int bone);
+    void WriteTransforms();
 
     std::vector<Bone> bones_;
+    BoneSums sums_;
+    // The frame that took up the first `leading_` bones (TouchBlock).
+    std::uint64_t leadingStamp_ = 0;
+    std::uint32_t leading_ = 0;
     std::vector<FloatTarget> floats_;
     std::map<const Transform*, int> boneIndex_;
-    std::vector<int> touched_, layerBones_, touchedFloats_, layerFloats_;
+    std::vector<int> touched_, touchedFloats_, layerFloats_;
+    std::vector<float> times_;    // sample times of the blended states
+    std::vector<float> samples_;  // lanes of the blocks of the state being mixed
     std::uint64_t stamp_ = 0;
     std::uint64_t generation_ = 1;
 };

@@ -43,6 +43,12 @@ class Transform final : public Component {
         localRotation_ = q;
         MarkPoseChanged();
     }
+    // Both in one change of the pose (players that write whole poses every frame).
+    void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+        localPosition_ = p;
+        localRotation_ = q;
+        MarkPoseChanged();
+    }
     void SetLocalScale(const glm::vec3& s) {
         localScale_ = s;
         MarkPoseChanged();
