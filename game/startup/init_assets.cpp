@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/device/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/material_field.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
@@ -15,7 +16,7 @@
 #include "game/ui/ui_screen_controller.h"
 
 ENGINE_FIELDS(InitAssets, fogColor, fogGradientTop, fogGradientBottom, fogSilhouetteColor, fogGradientOffset,
-              glowGoldColor, glowGoldFalloff);
+              glowGold, glowGoldColor, glowGoldFalloff, themeMaterials);
 
 namespace {
 

@@ -8,10 +8,12 @@
 #include "engine/render/light.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/progression/settings.h"
 #include "game/startup/global_init.h"
+#include "game/startup/init_assets.h"
 #include "game/startup/load_scene.h"
 #include "startup_fixture.h"
 
@@ -59,6 +61,13 @@ TEST_F(ShippedScenesTest, LoaderBringsUpTheMainSceneAndGoes) {
     ASSERT_NE(camera, nullptr);
     EXPECT_NE(camera->GetComponent<engine::Camera>(), nullptr);
     EXPECT_NE(world().FindObjectOfType<engine::Light>(), nullptr);
+    // The environment look has started: its sky colour reaches the shaders.
+    InitAssets* look = world().FindObjectOfType<InitAssets>();
+    ASSERT_NE(look, nullptr);
+    ASSERT_NE(look->glowGold, nullptr);
+    EXPECT_EQ(look->glowGold->shader(), engine::ShaderKind::Additive);
+    EXPECT_TRUE(engine::Shader::HasGlobalColor("_SkyGradientTopColor"));
+    EXPECT_EQ(engine::Shader::GetGlobalColor("_SkyGradientTopColor"), look->fogGradientTop);
     // The music woke after the listener was muted, so the player's sound setting is back.
     EXPECT_EQ(engine::AudioListener::volume(), Settings::optionSound());
     EXPECT_GT(engine::AudioListener::volume(), 0.0f);
