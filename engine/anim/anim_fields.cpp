@@ -135,26 +135,29 @@ bool ReadKeys(const FieldNode& keys, AnimationCurve& curve, FieldContext& contex
     return ok;
 }
 
-bool ReadColorKeys(const FieldNode& node, std::vector<GradientColorKey>& out, FieldContext& context) {
-    FieldContext::Scope scope(context, "colorKeys");
+// A list of gradient keys {<value>, time}; `readValue` reads the value member into the key.
+template <class Key, class ReadValue>
+bool ReadGradientKeys(const FieldNode& node, std::vector<Key>& out, FieldContext& context,
+                      const char* listName, const char* valueName, ReadValue readValue) {
+    FieldContext::Scope scope(context, listName);
     if (!node.IsSequence()) return context.Fail("expected a list, not " + Shown(node));
     bool ok = true;
     for (std::size_t i = 0; i < node.size(); ++i) {
         FieldContext::Scope item(context, i);
         const FieldNode k = node[i];
-        if (!k.IsMap() || !k.Get("color") || !k.Get("time")) {
-            ok = context.Fail("expected {color, time}");
+        if (!k.IsMap() || !k.Get(valueName) || !k.Get("time")) {
+            ok = context.Fail(std::string("expected {") + valueName + ", time}");
             continue;
         }
-        if (!OnlyKnown(k, {"color", "time"}, context)) {
+        if (!OnlyKnown(k, {valueName, "time"}, context)) {
             ok = false;
             continue;
         }
-        GradientColorKey key;
+        Key key;
         bool good;
         {
-            FieldContext::Scope field(context, "color");
-            good = FieldReader<Color>::Read(k.Get("color"), key.color, context);
+            FieldContext::Scope field(context, valueName);
+            good = readValue(k.Get(valueName), key);
         }
         {
             FieldContext::Scope field(context, "time");
@@ -168,37 +171,17 @@ bool ReadColorKeys(const FieldNode& node, std::vector<GradientColorKey>& out, Fi
     return ok;
 }
 
+bool ReadColorKeys(const FieldNode& node, std::vector<GradientColorKey>& out, FieldContext& context) {
+    return ReadGradientKeys(node, out, context, "colorKeys", "color",
+                            [&context](const FieldNode& v, GradientColorKey& key) {
+                                return FieldReader<Color>::Read(v, key.color, context);
+                            });
+}
+
 bool ReadAlphaKeys(const FieldNode& node, std::vector<GradientAlphaKey>& out, FieldContext& context) {
-    FieldContext::Scope scope(context, "alphaKeys");
-    if (!node.IsSequence()) return context.Fail("expected a list, not " + Shown(node));
-    bool ok = true;
-    for (std::size_t i = 0; i < node.size(); ++i) {
-        FieldContext::Scope item(context, i);
-        const FieldNode k = node[i];
-        if (!k.IsMap() || !k.Get("alpha") || !k.Get("time")) {
-            ok = context.Fail("expected {alpha, time}");
-            continue;
-        }
-        if (!OnlyKnown(k, {"alpha", "time"}, context)) {
-            ok = false;
-            continue;
-        }
-        GradientAlphaKey key;
-        bool good;
-        {
-            FieldContext::Scope field(context, "alpha");
-            good = ReadFinite(k.Get("alpha"), key.alpha, context);
-        }
-        {
-            FieldContext::Scope field(context, "time");
-            good = ReadFinite(k.Get("time"), key.time, context) && good;
-        }
-        if (good)
-            out.push_back(key);
-        else
-            ok = false;
-    }
-    return ok;
+    return ReadGradientKeys(
+        node, out, context, "alphaKeys", "alpha",
+        [&context](const FieldNode& v, GradientAlphaKey& key) { return ReadFinite(v, key.alpha, context); });
 }
 
 }  // namespace
