@@ -47,21 +47,6 @@ bool ReadWrap(const FieldNode& node, WrapMode& out, FieldContext& context) {
     return FieldReader<WrapMode>::Read(node, out, context);
 }
 
-// Every member of `map` must be one of `known`.
-bool OnlyKnown(const FieldNode& map, std::initializer_list<std::string_view> known, FieldContext& context) {
-    bool ok = true;
-    for (std::size_t i = 0; i < map.size(); ++i) {
-        std::string_view key = map.KeyAt(i);
-        bool found = false;
-        for (std::string_view k : known) found = found || k == key;
-        if (!found) {
-            FieldContext::Scope scope(context, key);
-            ok = context.Fail("unknown field");
-        }
-    }
-    return ok;
-}
-
 bool ReadKeys(const FieldNode& keys, AnimationCurve& curve, FieldContext& context) {
     FieldContext::Scope scope(context, "keys");
     if (!keys.IsSequence()) return context.Fail("expected a list of keys, not " + Shown(keys));

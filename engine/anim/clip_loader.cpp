@@ -35,20 +35,6 @@ class ClipContext final : public FieldContext {
     std::string source_;
 };
 
-bool OnlyKnown(const FieldNode& map, std::initializer_list<std::string_view> known, FieldContext& context) {
-    bool ok = true;
-    for (std::size_t i = 0; i < map.size(); ++i) {
-        std::string_view key = map.KeyAt(i);
-        bool found = false;
-        for (std::string_view k : known) found = found || k == key;
-        if (!found) {
-            FieldContext::Scope scope(context, key);
-            ok = context.Fail("unknown field");
-        }
-    }
-    return ok;
-}
-
 template <class T>
 bool ReadMember(const FieldNode& map, std::string_view key, T& out, FieldContext& context) {
     FieldContext::Scope scope(context, key);

@@ -71,14 +71,7 @@ MaterialPtr ParseMaterial(const FieldNode& root, std::string defaultName, FieldC
         context.Fail("expected a map of material fields, not " + Shown(root));
         return nullptr;
     }
-    bool ok = true;
-    for (std::size_t i = 0; i < root.size(); ++i) {
-        const std::string_view key = root.KeyAt(i);
-        if (key != "name" && key != "shader" && key != "renderQueue" && key != "colors" && key != "floats") {
-            FieldContext::Scope scope(context, key);
-            ok = context.Fail("unknown field");
-        }
-    }
+    bool ok = OnlyKnown(root, {"name", "shader", "renderQueue", "colors", "floats"}, context);
     auto material = std::make_shared<Material>(ShaderKind::Lit, std::move(defaultName));
     if (FieldNode name = root.Get("name"); name && !name.IsNull()) {
         FieldContext::Scope scope(context, "name");

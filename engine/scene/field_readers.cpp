@@ -162,6 +162,20 @@ bool ReadFields(const FieldTable& table, void* object, const FieldNode& node, Fi
     return ok;
 }
 
+bool OnlyKnown(const FieldNode& map, std::initializer_list<std::string_view> known, FieldContext& context) {
+    bool ok = true;
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        std::string_view key = map.KeyAt(i);
+        bool found = false;
+        for (std::string_view k : known) found = found || k == key;
+        if (!found) {
+            FieldContext::Scope scope(context, key);
+            ok = context.Fail("unknown field");
+        }
+    }
+    return ok;
+}
+
 void VisitFieldRefs(const FieldTable& table, void* object, const RefVisitor& visitor) {
     for (const FieldInfo& field : table.fields)
         if (field.visitRefs) field.visitRefs(object, visitor);

@@ -186,6 +186,8 @@ const FieldTable* FindFieldTable(const std::type_info& type);
 
 // Reads a map of field values into `object`, whose fields `table` lists; reports each unknown field.
 bool ReadFields(const FieldTable& table, void* object, const FieldNode& node, FieldContext& context);
+// For readers of fixed-member maps: reports every member of `map` that is not one of `known`.
+bool OnlyKnown(const FieldNode& map, std::initializer_list<std::string_view> known, FieldContext& context);
 void VisitFieldRefs(const FieldTable& table, void* object, const RefVisitor& visitor);
 
 template <class T>
