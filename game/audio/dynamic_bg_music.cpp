@@ -9,7 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/util/mathf.h"
 #include "engine/util/random.h"
-#include "game/audio/audio_clip_field.h"
+#include "engine/audio/audio_clip_field.h"
 
 ENGINE_FIELDS(DynamicBgMusic, masterClip, audioClips, minFadeTime, maxFadeTime, minPlayingTime,
               maxPlayingTime, minPauseTime, maxPauseTime, minPlayingVolume, maxPlayingVolume,

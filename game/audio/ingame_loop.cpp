@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/util/mathf.h"
-#include "game/audio/audio_clip_field.h"
+#include "engine/audio/audio_clip_field.h"
 #include "game/progression/settings.h"
 
 ENGINE_FIELDS(IngameLoop, bgclip, ingameMusicVolume, menuMusicVolume, fadeDownTime);

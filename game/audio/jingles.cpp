@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "game/audio/audio_clip_field.h"
+#include "engine/audio/audio_clip_field.h"
 #include "game/audio/ingame_loop.h"
 #include "game/audio/sound_manager.h"
 

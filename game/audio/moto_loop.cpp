@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
-#include "game/audio/audio_clip_field.h"
+#include "engine/audio/audio_clip_field.h"
 
 ENGINE_FIELDS(MotoLoop, motoIdleclip, motoRunClip, motoMenuVolume, ingameMotoVolume);
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/util/random.h"
-#include "game/audio/audio_clip_field.h"
+#include "engine/audio/audio_clip_field.h"
 
 ENGINE_FIELDS(MagnetLoop, magnetLoop, magnetVolume, magnetMinPitch, magnetMaxPitch);
 ENGINE_FIELDS(FlybackLoop, flypackLoop, flypackVolume, flypackMinPitch, flypackMaxPitch);

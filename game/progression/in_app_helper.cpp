@@ -1,7 +1,7 @@
 #include "game/progression/in_app_helper.h"
 
 #include "engine/core/singletons.h"
-#include "game/audio/audio_clip_field.h"
+#include "engine/audio/audio_clip_field.h"
 #include "game/progression/in_app_manager.h"
 
 ENGINE_FIELDS(InAppHelper, purchaseSuccessSound);

@@ -1,4 +1,4 @@
-#include "game/audio/audio_clip_field.h"
+#include "engine/audio/audio_clip_field.h"
 
 #include <string>
 
