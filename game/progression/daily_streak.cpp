@@ -13,9 +13,15 @@ bool DailyStreak::IsDayBefore(std::int32_t lastPayoutDayOfYear, engine::DateTime
     return newYearsEve < day.date() && lastPayoutDayOfYear == newYearsEve.dayOfYear();
 }
 
-DailyStreak::Reading DailyStreak::Read(std::int32_t inRow, std::int32_t lastPayoutDayOfYear,
-                                       engine::DateTime day) {
-    if (IsSameDay(lastPayoutDayOfYear, day)) return {inRow, true};
-    if (IsDayBefore(lastPayoutDayOfYear, day)) return {inRow, false};
+DailyStreak::Reading DailyStreak::Read(std::int32_t inRow, const LastPayout& last, engine::DateTime day) {
+    if (last.date) {
+        const engine::DateTime paid = last.date->date();
+        const engine::DateTime asked = day.date();
+        if (paid == asked) return {inRow, true};
+        if (asked.AddDays(-1) == paid) return {inRow, false};
+        return {0, false};
+    }
+    if (IsSameDay(last.dayOfYear, day)) return {inRow, true};
+    if (IsDayBefore(last.dayOfYear, day)) return {inRow, false};
     return {0, false};
 }

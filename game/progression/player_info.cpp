@@ -78,6 +78,8 @@ void PlayerInfo::InitNew() {
     dailyWordLastPayoutDayOfYear_ = 0;
     dailyLandingInRow_ = 0;
     dailyLandingLastPayoutDayOfYear_ = 0;
+    dailyWordLastPayoutDate_.reset();
+    dailyLandingLastPayoutDate_.reset();
     dailyLandingPayedOut_ = false;
     amountOfChestesOpened_ = 0;
     amountOfSuperChestesOpened_ = 0;

@@ -300,6 +300,9 @@ class PlayerInfo {
     bool dailyWordPayedOut_ = false;
     std::int32_t dailyWordInRow_ = 0;
     std::int32_t dailyWordLastPayoutDayOfYear_ = 0;
+    // The full dates of the last payouts; absent in files of builds that kept only the day of the year.
+    std::optional<engine::DateTime> dailyWordLastPayoutDate_;
+    std::optional<engine::DateTime> dailyLandingLastPayoutDate_;
     std::int32_t dailyLandingInRow_ = 0;
     std::int32_t dailyLandingLastPayoutDayOfYear_ = 0;
     bool dailyLandingPayedOut_ = false;

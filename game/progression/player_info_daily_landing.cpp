@@ -2,7 +2,6 @@
 // reward through the free-reward popup.
 #include "game/progression/player_info.h"
 
-
 #include "game/progression/daily_streak.h"
 #include "game/progression/daily_word.h"
 #include "game/progression/free_reward_manager.h"
@@ -11,7 +10,8 @@
 
 std::int32_t PlayerInfo::GetDailyLandingDaysInRow(bool& Istoday) {
     const DailyStreak::Reading reading =
-        DailyStreak::Read(dailyLandingInRow_, dailyLandingLastPayoutDayOfYear_, engine::Clock::LocalNow());
+        DailyStreak::Read(dailyLandingInRow_, {dailyLandingLastPayoutDayOfYear_, dailyLandingLastPayoutDate_},
+                          engine::Clock::LocalNow());
     Istoday = reading.mostRecentIsToday;
     if (Istoday) return dailyLandingInRow_;
     // A new day: today's reward is open again, and the streak is gone unless yesterday was collected.
@@ -28,7 +28,9 @@ void PlayerInfo::ReceiveDailyLandingPayout(std::function<void()> callback, bool 
         PlayerInfo& profile = PlayerInfo::Instance();
         // The popup may hand the same reward in twice; the day counts once.
         if (profile.dailyLandingPayedOut_) return;
-        profile.dailyLandingLastPayoutDayOfYear_ = engine::Clock::LocalNow().dayOfYear();
+        const engine::DateTime today = engine::Clock::LocalNow();
+        profile.dailyLandingLastPayoutDayOfYear_ = today.dayOfYear();
+        profile.dailyLandingLastPayoutDate_ = today.date();
         profile.dailyLandingInRow_ = SaturatingAdd(profile.dailyLandingInRow_, 1);
         profile.dailyLandingPayedOut_ = true;
         profile.MarkDirty();
@@ -49,4 +51,3 @@ void PlayerInfo::ReceiveDailyLandingPayout(std::function<void()> callback, bool 
 void PlayerInfo::InitDailyLanding() {
     SetDailyLandingPayedOut(false);
 }
-

@@ -1,7 +1,6 @@
 // The profile's daily-word operations: the day's word, its found letters and the word streak.
 #include "game/progression/player_info.h"
 
-
 #include "game/progression/daily_streak.h"
 #include "game/progression/daily_word.h"
 #include "game/progression/daily_word_letters.h"
@@ -49,6 +48,7 @@ void PlayerInfo::PickedupLetter(char letter) {
     bool mostRecentIsToday = false;
     dailyWordInRow_ = SaturatingAdd(GetDailyWordDaysInARow(mostRecentIsToday), 1);
     dailyWordLastPayoutDayOfYear_ = dailyWordExpireTime_.dayOfYear();
+    dailyWordLastPayoutDate_ = dailyWordExpireTime_.date();
     MarkDirty();
     OnDailyWordInRowChanged.Invoke();
     MissionReports::PlayerDidThis(TaskTarget::DailyQuests, 1, -1);
@@ -57,8 +57,8 @@ void PlayerInfo::PickedupLetter(char letter) {
 }
 
 std::int32_t PlayerInfo::GetDailyWordDaysInARow(bool& mostRecentIsToday) const {
-    const DailyStreak::Reading reading =
-        DailyStreak::Read(dailyWordInRow_, dailyWordLastPayoutDayOfYear_, dailyWordExpireTime_);
+    const DailyStreak::Reading reading = DailyStreak::Read(
+        dailyWordInRow_, {dailyWordLastPayoutDayOfYear_, dailyWordLastPayoutDate_}, dailyWordExpireTime_);
     mostRecentIsToday = reading.mostRecentIsToday;
     return reading.daysInRow;
 }
@@ -69,4 +69,3 @@ void PlayerInfo::CheckIfWeShouldRemoveProgressForDailyQuestInRow() {
         TasksManager::Instance().RemoveProgressForThis(TaskTarget::DailyQuestInRow);
     }
 }
-

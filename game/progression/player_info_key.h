@@ -50,5 +50,7 @@
     X(DailyLandingInRow, 43) \
     X(DailyLandingLastPayoutDayOfYear, 44) \
     X(DailyLandingPayedOut, 45) \
-    X(AllCoinsCollectByRun, 46)
+    X(AllCoinsCollectByRun, 46) \
+    X(DailyWordLastPayoutDate, 47) \
+    X(DailyLandingLastPayoutDate, 48)
 // clang-format on

@@ -162,6 +162,8 @@ void PlayerInfo::ApplyValues(const Values& values) {
     dailyLandingInRow_ = LoadInt(values, K::DailyLandingInRow, 0);
     dailyWordLastPayoutDayOfYear_ = LoadInt(values, K::DailyWordLastPayoutDayOfYear, 0);
     dailyLandingLastPayoutDayOfYear_ = LoadInt(values, K::DailyLandingLastPayoutDayOfYear, 0);
+    dailyWordLastPayoutDate_ = LoadOptionalDateTime(values, K::DailyWordLastPayoutDate);
+    dailyLandingLastPayoutDate_ = LoadOptionalDateTime(values, K::DailyLandingLastPayoutDate);
     taskCompletedSum_ = LoadInt(values, K::TaskCompletedSum, 0);
     hasCharacterBeenSeen_ = Globals::convertStringToEnumBoolDictionary<CharacterType>(
         LoadString(values, K::HasCharacterBeenSeen, ""));

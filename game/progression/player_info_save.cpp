@@ -87,6 +87,11 @@ PlayerInfo::Values PlayerInfo::BuildValues() const {
     SaveDateTime(values, K::FirstInstallDate, firstInstallDate_);
     SaveString(values, K::Stats, stats_->ToString());
     SaveInt(values, K::AmountOfMiniChestesOpened, amountOfMiniChestesOpened_);
+    // Written only once known, so a profile without payouts keeps the layout older builds wrote.
+    if (dailyWordLastPayoutDate_) SaveDateTime(values, K::DailyWordLastPayoutDate, *dailyWordLastPayoutDate_);
+    if (dailyLandingLastPayoutDate_) {
+        SaveDateTime(values, K::DailyLandingLastPayoutDate, *dailyLandingLastPayoutDate_);
+    }
     return values;
 }
 

@@ -110,6 +110,15 @@ engine::DateTime LoadDateTime(const Values& values, Key key, engine::DateTime de
     return defaultValue;
 }
 
+std::optional<engine::DateTime> LoadOptionalDateTime(const Values& values, Key key) {
+    const std::string* text = Find(values, key);
+    if (!text) return std::nullopt;
+    if (auto value = ParseDateTime(*text)) return value;
+    engine::Log::Warning("PlayerInfo: the stored " + std::string(KeyName(key)) + " \"" + *text +
+                         "\" is not a date; it is left out");
+    return std::nullopt;
+}
+
 bool LoadBool(const Values& values, Key key, bool defaultValue) {
     const std::string* text = Find(values, key);
     if (!text) return defaultValue;

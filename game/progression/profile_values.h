@@ -34,6 +34,8 @@ std::int32_t LoadInt(const Values& values, Key key, std::int32_t defaultValue);
 std::string LoadString(const Values& values, Key key, std::string_view defaultValue);
 // "MM/dd/yyyy HH:mm:ss"; the ISO forms are accepted as well.
 engine::DateTime LoadDateTime(const Values& values, Key key, engine::DateTime defaultValue);
+// The same for a value that may be absent: nothing when it is absent or does not read (logged).
+std::optional<engine::DateTime> LoadOptionalDateTime(const Values& values, Key key);
 // "True" / "False", any case.
 bool LoadBool(const Values& values, Key key, bool defaultValue);
 // Comma-joined decimals; an empty text is no array. Throws LoadError for an element that does not read.

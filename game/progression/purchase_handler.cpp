@@ -101,6 +101,9 @@ void PurchaseHandler::PurchaseUpgradeWithCoins(PropType type, BuyButtonIngame& s
         sender.PurchaseFailure();
         return;
     }
+    // Charged before anything is granted or reported: a report may finish a mission set, and the save that
+    // comes with its box must hold the price taken as well as what it bought.
+    profile.SetAmountOfCoins(profile.amountOfCoins() - price);
     switch (type) {
         case PropType::hhelmet:
         case PropType::flypack:
@@ -134,7 +137,6 @@ void PurchaseHandler::PurchaseUpgradeWithCoins(PropType type, BuyButtonIngame& s
         default:
             break;
     }
-    profile.SetAmountOfCoins(profile.amountOfCoins() - price);
     sender.PurchaseSuccessful();
     onUpgradePurchase.Invoke();
 }

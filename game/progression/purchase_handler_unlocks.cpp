@@ -31,15 +31,18 @@ std::string RunnerName(Runner runner) {
     return name.empty() ? std::to_string(static_cast<int>(runner)) : std::string(name);
 }
 
-// Takes `price` of coins or keys and reports the spending.
-void Spend(PlayerInfo& profile, std::int32_t price, bool coins) {
+// Takes `price` of coins or keys. Purchases charge before they grant and report: a report may finish a
+// mission set, and the save that comes with its box must hold the whole purchase.
+void Charge(PlayerInfo& profile, std::int32_t price, bool coins) {
     if (coins) {
-        MissionReports::PlayerDidThis(TaskTarget::SpendCoin, price, -1);
         profile.SetAmountOfCoins(profile.amountOfCoins() - price);
     } else {
-        MissionReports::PlayerDidThis(TaskTarget::SpendKeys, price, -1);
         profile.SetAmountOfKeys(profile.amountOfKeys() - price);
     }
+}
+
+void ReportSpending(std::int32_t price, bool coins) {
+    MissionReports::PlayerDidThis(coins ? TaskTarget::SpendCoin : TaskTarget::SpendKeys, price, -1);
 }
 
 }  // namespace
@@ -78,14 +81,15 @@ void PurchaseHandler::PurchaseCharacter(Characters::CharacterType characterType,
         AnswerCharacterFailure();
         return;
     }
-    Spend(profile, price, coins);
-    if (coins && row->taskTargetKey != TaskTarget::none)
-        MissionReports::PlayerDidThis(row->taskTargetKey, 1, -1);
+    Charge(profile, price, coins);
     if (outfit) {
         profile.UnlockTheme(characterType, themeIndex);
     } else {
         profile.CollectSymbol(characterType, price);
     }
+    ReportSpending(price, coins);
+    if (coins && row->taskTargetKey != TaskTarget::none)
+        MissionReports::PlayerDidThis(row->taskTargetKey, 1, -1);
     if (CharacterScreenManager* screen = CharacterScreenManager::Instance()) {
         screen->CharacterPurchaseSuccessful(characterType, themeIndex);
     }
@@ -118,8 +122,9 @@ void PurchaseHandler::PurchaseMoto(const std::string& moto, MotoSelectButton& bt
         btn.PurchaseMotoFailure();
         return;
     }
-    Spend(profile, row->price, coins);
+    Charge(profile, row->price, coins);
     profile.UnlockMoto(moto);
+    ReportSpending(row->price, coins);
     btn.PurchaseMotoSuccess();
 }
 

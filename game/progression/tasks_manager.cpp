@@ -90,6 +90,22 @@ void TasksManager::TakeProfile() {
         InstallSet(next);
     }
     ValidateLoadedProgress();
+    FinishInterruptedTurnover();
+}
+
+void TasksManager::FinishInterruptedTurnover() {
+    if (!RefreshCaches()) return;
+    for (int k = 0; k < kTasksPerSet; ++k) {
+        if (!IsFinished(k)) return;
+    }
+    // Written by a build that saved while the set turned over, before the next set was in place. A box the
+    // set earned was queued by that very save, so only the turnover itself is finished here.
+    const std::int32_t finished = playerinfo_->currentTaskSet();
+    TurnOver(finished);
+    engine::Log::Warning("Missions: every mission of the stored set " + std::to_string(finished) +
+                         " is finished; play goes on at set " +
+                         std::to_string(playerinfo_->currentTaskSet()));
+    PlayerDidThis(TaskTarget::ReachTaskSet, 1, -1);
 }
 
 void TasksManager::ValidateLoadedProgress() {
@@ -240,13 +256,20 @@ void TasksManager::FinishSet() {
     if (currentRunProgress_) currentRunProgress_->fill(0);
 
     const std::int32_t finished = playerinfo_->currentTaskSet();
-    TasksManagerServices& services = TasksManagerServices::Current();
+    TurnOver(finished);
     if (finished + 1 > storyCount_) {
+        // Queueing the box saves the profile, so it comes once the next set is in place: a file written
+        // here must never hold a finished set that was not turned over.
+        TasksManagerServices& services = TasksManagerServices::Current();
         services.AddSuperChestToUnlock();
         // During a run the game-over screen shows the celebration later.
         if (!inRun()) services.QueueChestCelebration();
     }
+    onTaskSetComplete.Invoke();
+    PlayerDidThis(TaskTarget::ReachTaskSet, 1, -1);
+}
 
+void TasksManager::TurnOver(std::int32_t finished) {
     std::int32_t next = finished + 1;
     if (finished >= taskSetCount() - 1) {
         next = repeatableCount_ > 0 ? finished - repeatableCount_ + 1 : finished;
@@ -258,8 +281,6 @@ void TasksManager::FinishSet() {
     }
     playerinfo_->SetTaskCompletedSum(SaturatingAdd(playerinfo_->taskCompletedSum(), 1));
     InstallSet(next);
-    onTaskSetComplete.Invoke();
-    PlayerDidThis(TaskTarget::ReachTaskSet, 1, -1);
 }
 
 void TasksManager::SkipTask(int taskNumber) {

@@ -76,12 +76,16 @@ class TasksManager {
 
     void TakeProfile();
     void ValidateLoadedProgress();
+    // A stored set whose missions are all finished is turned over now.
+    void FinishInterruptedTurnover();
     void InstallSet(std::int32_t set);
     // Fills the mission and template caches for the profile's set; false when there is no valid set.
     bool RefreshCaches();
     void Advance(int k, const Task& task, const TaskTemplate& rule, TaskTarget myTask,
                  std::int32_t magnitude);
     void FinishSet();
+    // Counts the finished set and installs the one after it (the first repeatable set after the last).
+    void TurnOver(std::int32_t finished);
     std::int32_t SavedProgress(int k) const;
     void SetSavedProgress(int k, std::int64_t value);
     bool IsFinished(int k) const;

@@ -41,7 +41,7 @@ TEST(DailyStreak, KeepsTheStreakOnlyForTheSameDayOrTheCalendarDayBefore) {
         {"never paid, later in the year", 0, Day(2025, 1, 2), 0, false},
     };
     for (const Case& c : cases) {
-        const DailyStreak::Reading reading = DailyStreak::Read(4, c.lastPayout, c.asked);
+        const DailyStreak::Reading reading = DailyStreak::Read(4, {c.lastPayout, std::nullopt}, c.asked);
         EXPECT_EQ(reading.daysInRow, c.expectedDays) << c.name;
         EXPECT_EQ(reading.mostRecentIsToday, c.expectedToday) << c.name;
     }

@@ -1,6 +1,7 @@
 // The shipped mission files, read through the real loader: everything the mission runner relies on holds.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -103,6 +104,65 @@ TEST_F(PackagedMissionsTest, PlayingThroughTheStoryReachesTheRepeatableCycle) {
     }
     EXPECT_EQ(Missions().currentTaskSet(), story);
     EXPECT_EQ(services().superChests, repeatable);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+// The most a player can reach, with no daily-quests address configured (as shipped), of a target that
+// only the daily word feeds: its letters reach the track only with a fetched word, and the missions lose
+// their in-a-row count whenever the word streak has lapsed, which it always has without a word.
+const std::map<TaskTarget, std::int32_t> kReachableWithoutService = {
+    {TaskTarget::Letters, 0},
+    {TaskTarget::DailyQuestInRow, 1},
+};
+
+TEST_F(PackagedMissionsTest, NoShippedMissionNeedsAnOutsideService) {
+    for (const auto* sets : {&TasksData::singleuseTasks(), &TasksData::repeatableTasks()}) {
+        const char* kind = sets == &TasksData::singleuseTasks() ? "story" : "repeatable";
+        for (std::size_t i = 0; i < sets->size(); ++i) {
+            for (const Task& task : (*sets)[i]) {
+                const TaskTemplate* rule = TasksData::FindTemplate(task.type);
+                ASSERT_NE(rule, nullptr);
+                const auto limit = kReachableWithoutService.find(rule->taskTarget);
+                if (limit == kReachableWithoutService.end()) continue;
+                EXPECT_LE(task.aim, limit->second)
+                    << kind << " set " << i << ": " << engine::EnumName(task.type) << " " << task.aim;
+            }
+        }
+    }
+    // The kind stays, for a configuration with a daily-quests server.
+    EXPECT_NE(TasksData::FindTemplate(TaskType::Letters), nullptr);
+}
+
+// Every set played as a player would, each mission finished by reports of what it counts (within a run),
+// through the story once and the repeatable sets twice: each set turns over to the one after it, and the
+// score multiplier never drops.
+TEST_F(PackagedMissionsTest, TwoFullCyclesFinishEveryMissionByPlayAndNeverLowerTheMultiplier) {
+    const int story = Missions().taskSetStoryCount();
+    const int count = Missions().taskSetCount();
+    ASSERT_GT(count, story);
+    std::int32_t multiplier = Profile().rawMultiplier();
+    int expected = 0;
+    for (int played = 0; played < story + 2 * (count - story); ++played) {
+        const std::int32_t set = Missions().currentTaskSet();
+        ASSERT_EQ(set, expected);
+        for (int k = 0; k < TasksManager::kTasksPerSet && Missions().currentTaskSet() == set; ++k) {
+            const TaskInfo info = Missions().GetTaskInfo(k);
+            if (info.complete) continue;
+            Missions().SetInRun(true);
+            Missions().PlayerDidThis(info.taskTemplate.taskTarget, info.task.aim, -1);
+            const bool finished = Missions().currentTaskSet() != set || Missions().GetTaskInfo(k).complete;
+            Missions().SetInRun(false);
+            EXPECT_TRUE(finished) << "set " << set << ": " << engine::EnumName(info.task.type) << " "
+                                  << info.task.aim;
+        }
+        ASSERT_NE(Missions().currentTaskSet(), set) << "set " << set << " did not turn over";
+        expected = set + 1 < count ? set + 1 : story;
+        EXPECT_GE(Profile().rawMultiplier(), multiplier) << "after set " << set;
+        multiplier = Profile().rawMultiplier();
+    }
+    EXPECT_EQ(Missions().currentTaskSet(), story);
+    EXPECT_EQ(multiplier, 30) << "the repeatable sets play at the highest multiplier";
+    EXPECT_EQ(services().superChests, 2 * (count - story));
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 

@@ -144,6 +144,8 @@ ProfilePayload PlayerInfoFixture::FullPayload() {
     set(Key::FirstInstallDate, "01/15/2023 23:59:59");
     set(Key::Stats, "TaskCompleted=4;KeysCollected=2");
     set(Key::AmountOfMiniChestesOpened, "2");
+    set(Key::DailyWordLastPayoutDate, "03/01/2024 00:00:00");
+    set(Key::DailyLandingLastPayoutDate, "02/29/2024 00:00:00");
     payload.amounts = {{PropType::headstart2000, 2}, {PropType::chest, 1}, {PropType::scorebooster, 3}};
     payload.tiers = {{PropType::flypack, 2},
                      {PropType::coinmagnet, 1},

@@ -103,8 +103,9 @@ TEST_F(PlayerInfoPayloadTest, FreshProfileOnFirstStart) {
 }
 
 TEST_F(PlayerInfoPayloadTest, LayoutAndCountsOfAFreshSaveAndAfterTheFirstMissionSet) {
-    ASSERT_EQ(engine::EnumCount<Key>(), 47u);
+    ASSERT_EQ(engine::EnumCount<Key>(), 49u);
     ASSERT_EQ(static_cast<int>(Key::AllCoinsCollectByRun), 46);
+    ASSERT_EQ(static_cast<int>(Key::DailyLandingLastPayoutDate), 48);
     Profile().SaveIfDirty();
     EXPECT_FALSE(Profile().dirty());
 
