@@ -149,7 +149,7 @@ constexpr int kX = 270, kY = 480;
 struct PressRow {
     const char* name;
     std::vector<std::vector<SDL_Event>> frames;  // pushed before each frame; later frames push nothing
-    std::string phases;  // touch 0 in each frame: Began, Moved, Stationary, Ended, Canceled or '.'
+    std::string phases;  // touch 0 in each frame: its phase's initial, or '.' without a touch
     std::string swipes;  // as the game reads them
 };
 
