@@ -2,16 +2,15 @@
 
 #include <chrono>
 #include <thread>
-#include <vector>
 
 #include "app/runs.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/device/player_prefs.h"
 #include "engine/device/device.h"
+#include "engine/device/player_prefs.h"
 #include "engine/input/input_system.h"
-#include "engine/input/sdl_input.h"
+#include "engine/input/window_input.h"
 #include "engine/render/gl_backend.h"
 #include "engine/render/gl_window.h"
 #include "engine/render/render_system.h"
@@ -27,20 +26,11 @@ double SecondsSinceStart() {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Hands window events to the input system; F11 switches full screen.
-void ConnectInput(engine::Window& window, engine::InputSystem& input) {
-    window.AddEventListener([&window, &input](const SDL_Event& event) {
+// F11 switches full screen; everything else is the input system's.
+void ConnectFullscreenKey(engine::Window& window) {
+    window.AddEventListener([&window](const SDL_Event& event) {
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
             window.ToggleFullscreen();
-        int windowWidth = 0, windowHeight = 0;
-        SDL_GetWindowSize(window.handle(), &windowWidth, &windowHeight);
-        float scale = windowWidth > 0
-                          ? static_cast<float>(window.drawableWidth()) / static_cast<float>(windowWidth)
-                          : 1;
-        input.SetScreenSize(window.drawableWidth(), window.drawableHeight());
-        std::vector<engine::InputEvent> events;
-        engine::TranslateSdlEvent(event, window.drawableHeight(), scale, events);
-        for (const auto& e : events) input.Push(e);
     });
 }
 
@@ -61,7 +51,8 @@ int RunWindowed(const AppOptions& options) {
     render.SetBackend(engine::CreateGlBackend(*window));
     auto& input = world.GetSystem<engine::InputSystem>();
     input.SetScreenSize(window->drawableWidth(), window->drawableHeight());
-    ConnectInput(*window, input);
+    ConnectFullscreenKey(*window);
+    engine::ConnectWindowInput(*window, input);
     // Scenes name layers, so the game's layer names must be known before the first one loads.
     Layers::RegisterLayerNames();
     if (!engine::SceneManager::Current().LoadScene(0)) return 1;

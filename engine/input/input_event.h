@@ -18,7 +18,8 @@ struct InputEvent {
         FocusLost,
         FocusGained,
         Minimised,
-        Restored,
+        Restored,  // from minimised or maximised to a normal window
+        Maximised,
         QuitRequested,
     };
     Kind kind = Kind::PointerMove;

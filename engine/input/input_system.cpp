@@ -1,7 +1,5 @@
 #include "engine/input/input_system.h"
 
-#include <algorithm>
-
 namespace engine {
 namespace {
 InputSystem* gCurrent = nullptr;
@@ -46,125 +44,101 @@ InputSystem* InputSystem::Current() {
     return w->FindSystem<InputSystem>();
 }
 
-void InputSystem::SetScreenSize(int width, int height) {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
-}
-
-void InputSystem::StartSwipe(glm::vec2 direction) {
-    if (pointerDown_ || !swipePath_.empty()) return;
-    glm::vec2 start(width_ * 0.5f, height_ * 0.5f);
-    float length = 0.2f * static_cast<float>(std::min(width_, height_));
-    swipePath_ = {start, start + direction * (length * 0.5f), start + direction * length,
-                  start + direction * length};
-}
-
 void InputSystem::OnFrameBegin(World& world) {
     down_.reset();
     up_.reset();
     mouseDown_ = {};
     mouseUp_ = {};
-    bool began = false;
-    bool ended = pendingEnd_;
-    pendingEnd_ = false;
-
     while (!queue_.empty()) {
         InputEvent e = queue_.front();
         queue_.pop_front();
         switch (e.kind) {
             case InputEvent::Kind::PointerDown:
-                mousePosition_ = e.position;
-                if (e.button >= 0 && e.button < 3) {
-                    mouseHeld_[static_cast<std::size_t>(e.button)] = true;
-                    mouseDown_[static_cast<std::size_t>(e.button)] = true;
-                }
-                if (e.button == 0 && !pointerDown_) {
-                    pointerDown_ = true;
-                    began = true;
-                    pointerPosition_ = pointerLastFrame_ = e.position;
-                    swipePath_.clear();
-                }
-                break;
             case InputEvent::Kind::PointerMove:
-                mousePosition_ = e.position;
-                if (pointerDown_) pointerPosition_ = e.position;
-                break;
             case InputEvent::Kind::PointerUp:
-                mousePosition_ = e.position;
-                if (e.button >= 0 && e.button < 3) {
-                    mouseHeld_[static_cast<std::size_t>(e.button)] = false;
-                    mouseUp_[static_cast<std::size_t>(e.button)] = true;
-                }
-                if (e.button == 0 && pointerDown_) {
-                    pointerDown_ = false;
-                    pointerPosition_ = e.position;
-                    // A tap inside one frame still shows its Began; it ends in the next frame.
-                    if (began)
-                        pendingEnd_ = true;
-                    else
-                        ended = true;
-                }
+                ApplyPointer(e);
                 break;
-            case InputEvent::Kind::KeyDown: {
-                auto i = Index(e.key);
-                if (!held_[i]) down_[i] = true;
-                held_[i] = true;
-                glm::vec2 dir;
-                if (SwipeDirectionOf(e.key, dir)) StartSwipe(dir);
+            case InputEvent::Kind::KeyDown:
+            case InputEvent::Kind::KeyUp:
+                ApplyKey(e);
                 break;
-            }
-            case InputEvent::Kind::KeyUp: {
-                auto i = Index(e.key);
-                if (held_[i]) up_[i] = true;
-                held_[i] = false;
-                break;
-            }
-            case InputEvent::Kind::FocusLost:
-                world.SetApplicationFocused(false);
-                break;
-            case InputEvent::Kind::FocusGained:
-                world.SetApplicationFocused(true);
-                break;
-            case InputEvent::Kind::Minimised:
-                world.SetApplicationPaused(true);
-                break;
-            case InputEvent::Kind::Restored:
-                world.SetApplicationPaused(false);
-                break;
-            case InputEvent::Kind::QuitRequested:
-                world.Quit();
+            default:
+                ApplyWindow(e, world);
                 break;
         }
     }
-
     touches_.clear();
-    float dt = world.time().unscaledDeltaTime;
-    if (began || pointerDown_ || ended || pendingEnd_) {
-        Touch t;
-        t.position = pointerPosition_;
-        t.deltaPosition = began ? glm::vec2(0.0f) : pointerPosition_ - pointerLastFrame_;
-        t.deltaTime = dt;
-        if (began)
-            t.phase = TouchPhase::Began;
-        else if (ended)
-            t.phase = TouchPhase::Ended;
-        else
-            t.phase = (t.deltaPosition.x != 0 || t.deltaPosition.y != 0) ? TouchPhase::Moved
-                                                                         : TouchPhase::Stationary;
-        touches_.push_back(t);
-        pointerLastFrame_ = pointerPosition_;
-    } else if (!swipePath_.empty()) {
-        Touch t;
-        bool first = swipeStep_ == 0;
-        t.position = swipePath_.front();
-        swipePath_.pop_front();
-        t.deltaPosition = first ? glm::vec2(0.0f) : t.position - swipeLast_;
-        t.deltaTime = dt;
-        t.phase = first ? TouchPhase::Began : (swipePath_.empty() ? TouchPhase::Ended : TouchPhase::Moved);
-        swipeLast_ = t.position;
-        swipeStep_ = swipePath_.empty() ? 0 : swipeStep_ + 1;
-        touches_.push_back(t);
+    if (auto touch = primary_.NextFrame(world.time().unscaledDeltaTime)) touches_.push_back(*touch);
+}
+
+void InputSystem::ApplyPointer(const InputEvent& e) {
+    mousePosition_ = e.position;
+    bool button = e.button >= 0 && e.button < 3;
+    auto b = static_cast<std::size_t>(e.button);
+    switch (e.kind) {
+        case InputEvent::Kind::PointerDown:
+            if (button) mouseHeld_[b] = mouseDown_[b] = true;
+            if (e.button == 0) primary_.Press(e.position);
+            break;
+        case InputEvent::Kind::PointerUp:
+            // A release after a cancelled press is no tap.
+            if (button) {
+                if (mouseHeld_[b]) mouseUp_[b] = true;
+                mouseHeld_[b] = false;
+            }
+            if (e.button == 0) primary_.Release(e.position);
+            break;
+        default:
+            primary_.Move(e.position);
+            break;
     }
+}
+
+void InputSystem::ApplyKey(const InputEvent& e) {
+    auto i = Index(e.key);
+    if (e.kind == InputEvent::Kind::KeyUp) {
+        if (held_[i]) up_[i] = true;
+        held_[i] = false;
+        return;
+    }
+    if (!held_[i]) down_[i] = true;
+    held_[i] = true;
+    glm::vec2 direction;
+    if (SwipeDirectionOf(e.key, direction)) primary_.Swipe(direction);
+}
+
+void InputSystem::ApplyWindow(const InputEvent& e, World& world) {
+    switch (e.kind) {
+        case InputEvent::Kind::FocusLost:
+            CancelPress();
+            world.SetApplicationFocused(false);
+            break;
+        case InputEvent::Kind::FocusGained:
+            world.SetApplicationFocused(true);
+            break;
+        case InputEvent::Kind::Minimised:
+            CancelPress();
+            if (!minimised_) world.SetApplicationPaused(true);
+            minimised_ = true;
+            break;
+        case InputEvent::Kind::Restored:
+        case InputEvent::Kind::Maximised:
+            // Un-maximising is no resume; coming back from minimised, restored or maximised, is.
+            if (minimised_) world.SetApplicationPaused(false);
+            minimised_ = false;
+            break;
+        case InputEvent::Kind::QuitRequested:
+            world.Quit();
+            break;
+        default:
+            break;
+    }
+}
+
+void InputSystem::CancelPress() {
+    // The button comes up over another window: forget it without a release, which would read as a tap.
+    mouseHeld_ = {};
+    primary_.Cancel();
 }
 
 // ---- engine::Input ---------------------------------------------------------------------------------------

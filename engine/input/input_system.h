@@ -8,6 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input_event.h"
+#include "engine/input/primary_touch.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ class InputSystem final : public WorldSystem {
 
     void Push(const InputEvent& event) { queue_.push_back(event); }
     // Where synthetic swipes start and how long they are, in pixels.
-    void SetScreenSize(int width, int height);
+    void SetScreenSize(int width, int height) { primary_.SetScreenSize(width, height); }
 
     void OnFrameBegin(World& world) override;
 
@@ -38,26 +39,21 @@ class InputSystem final : public WorldSystem {
 
   private:
     static std::size_t Index(KeyCode k) { return static_cast<std::size_t>(k); }
-    void StartSwipe(glm::vec2 direction);
-    void ApplyPointer(const InputEvent& e, World& world);
+    void ApplyPointer(const InputEvent& e);
+    void ApplyKey(const InputEvent& e);
+    void ApplyWindow(const InputEvent& e, World& world);
+    // The window lost the press in progress.
+    void CancelPress();
 
     World& world_;
     std::deque<InputEvent> queue_;
     std::vector<Touch> touches_;
-    bool pointerDown_ = false;
-    bool pendingEnd_ = false;
-    glm::vec2 pointerPosition_{0.0f};
-    glm::vec2 pointerLastFrame_{0.0f};
-    // A keyboard swipe in progress: the positions touch 0 takes in the coming frames.
-    std::deque<glm::vec2> swipePath_;
-    glm::vec2 swipeLast_{0.0f};
-    int swipeStep_ = 0;
+    PrimaryTouch primary_;
+    bool minimised_ = false;
     std::bitset<static_cast<std::size_t>(KeyCode::Count)> held_, down_, up_;
     std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     glm::vec2 mousePosition_{0.0f};
     glm::vec3 acceleration_{0.0f};
-    int width_ = 540;
-    int height_ = 960;
 };
 
 }  // namespace engine

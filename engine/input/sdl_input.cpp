@@ -95,6 +95,9 @@ bool TranslateSdlEvent(const SDL_Event& event, int drawableHeight, float scale,
                 case SDL_WINDOWEVENT_RESTORED:
                     e.kind = InputEvent::Kind::Restored;
                     break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    e.kind = InputEvent::Kind::Maximised;
+                    break;
                 default:
                     return false;
             }

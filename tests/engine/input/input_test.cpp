@@ -9,36 +9,15 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
+#include "tests/engine/input/sdl_events.h"
 
 namespace {
 
 using engine::TouchPhase;
 
-SDL_Event Mouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    return e;
-}
-SDL_Event Key(Uint32 type, SDL_Keycode sym) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = sym;
-    return e;
-}
-SDL_Event Window(Uint8 what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-    return e;
-}
+using input_test::Key;
+using input_test::Mouse;
+using input_test::Window;
 
 class InputTest : public ::testing::Test {
   protected:
