@@ -1,0 +1,26 @@
+"""RGBA PNG writing with zlib and struct: no time stamps or other chunks, so equal pixels give equal bytes."""
+import struct
+import zlib
+
+
+def _chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def encode_rgba(width, height, pixels):
+    """`pixels`: width * height * 4 bytes, rows top first. Each row is stored with the Up filter (the
+    first with none), which keeps flat areas and vertical gradients small."""
+    stride = width * 4
+    raw = bytearray()
+    previous = bytes(stride)
+    for y in range(height):
+        row = bytes(pixels[y * stride:(y + 1) * stride])
+        if y == 0:
+            raw += b"\x00" + row
+        else:
+            raw += b"\x02" + bytes((a - b) & 0xFF for a, b in zip(row, previous))
+        previous = row
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
+            _chunk(b"IEND", b""))
