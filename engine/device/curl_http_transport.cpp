@@ -2,16 +2,32 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <mutex>
 
 namespace engine {
 namespace {
 
+struct ReplySink {
+    std::string& body;
+    std::size_t maxBytes;
+    bool tooLarge = false;
+};
+
+// Taking less than offered aborts the transfer: a reply past the cap is never held whole.
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<ReplySink*>(target);
+    const size_t bytes = size * count;
+    if (bytes > sink->maxBytes - sink->body.size()) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->body.append(data, bytes);
+    return bytes;
 }
 
 // Non-zero aborts the transfer: the process is shutting down.
@@ -54,8 +70,13 @@ HttpTransportResponse CurlHttpTransport::Perform(const HttpTransportRequest& req
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
     if (timeoutMs > 0) curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
+    ReplySink sink{response.body, request.maxReplyBytes};
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
+    // A declared length past the cap ends the exchange before any of the body is read.
+    const auto declaredCap =
+        std::min<std::uintmax_t>(request.maxReplyBytes, std::numeric_limits<curl_off_t>::max());
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(declaredCap));
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CheckStop);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stop);
@@ -75,7 +96,11 @@ HttpTransportResponse CurlHttpTransport::Perform(const HttpTransportRequest& req
 
     CURLcode result = curl_easy_perform(handle);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.responseCode);
-    if (result != CURLE_OK) {
+    if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        response.responseCode = 0;  // no usable answer, as for a network failure
+        response.error = ReplyTooLargeError(request.maxReplyBytes);
+        response.body.clear();
+    } else if (result != CURLE_OK) {
         response.error = errorText[0] ? errorText : curl_easy_strerror(result);
         response.body.clear();
     }

@@ -18,6 +18,8 @@ HttpTransportResponse FakeHttpTransport::Perform(const HttpTransportRequest& req
     auto it = responses_.find(request.url);
     if (it == responses_.end())
         return HttpTransportResponse{0, {}, "no response scripted for " + request.url};
+    if (it->second.body.size() > request.maxReplyBytes)
+        return HttpTransportResponse{0, {}, ReplyTooLargeError(request.maxReplyBytes)};
     return it->second;
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 
 class FakeHttpTransport : public IHttpTransport {
   public:
-    // Every later request to `url` gets `response`. Unscripted URLs fail with an error text.
+    // Every later request to `url` gets `response`. Unscripted URLs fail with an error text, and so does a
+    // scripted body longer than the request's reply cap, as with the real transport.
     void SetResponse(const std::string& url, HttpTransportResponse response);
     std::vector<HttpTransportRequest> requests() const;
 

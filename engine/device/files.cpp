@@ -86,7 +86,7 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-// A fresh file beside the target; 0666 lets the umask decide, as for any new file.
+// A fresh file beside the target; 0666 lets the umask decide the group and other bits, as for any new file.
 int CreateTemporary(const fs::path& folder, const std::string& fileName, fs::path& temp) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -192,9 +192,13 @@ bool WriteAllBytes(const fs::path& file, const std::string& bytes, std::string* 
     if (fd < 0)
         return fail("could not create a temporary file in " + folder.string() + ": " + ErrnoText(errno));
 
-    // Replacing a file keeps its permissions.
+    // Replacing a file keeps its permissions, but the owner can always read the new bytes back and replace
+    // them again: a copy its owner cannot read is a lost write.
+    struct stat created {};
     struct stat old {};
-    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+    mode_t mode = ::fstat(fd, &created) == 0 ? created.st_mode & 07777 : mode_t{0600};
+    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
+    ::fchmod(fd, mode | S_IRUSR | S_IWUSR);
 
     std::string failure;
     if (!WriteFully(fd, bytes))
@@ -243,6 +247,16 @@ std::optional<std::string> ReadAllBytes(const fs::path& file, std::string* error
     }
     ::close(fd);
     return bytes;
+}
+
+bool CanOpenForReading(const fs::path& file, std::string* error) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = "could not open " + file.string() + " for reading: " + ErrnoText(errno);
+        return false;
+    }
+    ::close(fd);
+    return true;
 }
 
 bool CreateFolder(const fs::path& folder) {

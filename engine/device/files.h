@@ -33,10 +33,12 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 std::optional<Ticks> GetLastWriteUtc(const std::filesystem::path& file);
 bool SetLastWriteUtc(const std::filesystem::path& file, Ticks utc);
 
-// Writes the whole file through a temporary file and a rename; false (and an error text) on failure.
+// Writes the whole file through a temporary file and a rename; false (and an error text) on failure. The new
+// file keeps the permissions of the one it replaces, plus read and write for its owner.
 bool WriteAllBytes(const std::filesystem::path& file, const std::string& bytes, std::string* error = nullptr);
 // The whole file; nothing (and an error text) when it is missing or unreadable.
 std::optional<std::string> ReadAllBytes(const std::filesystem::path& file, std::string* error = nullptr);
+bool CanOpenForReading(const std::filesystem::path& file, std::string* error = nullptr);
 bool CreateFolder(const std::filesystem::path& folder);
 bool Exists(const std::filesystem::path& path);
 

@@ -37,6 +37,7 @@ std::string StatusError(long code) {
 
 std::shared_ptr<HttpRequest> Start(HttpTransportRequest request) {
     if (request.timeoutSeconds <= 0) request.timeoutSeconds = Http::kDefaultTimeoutSeconds;
+    if (request.maxReplyBytes == 0) request.maxReplyBytes = Http::kDefaultMaxReplyBytes;
     auto handle = std::make_shared<HttpRequest>(request.url);
     HttpService& service = Service();
     // A request keeps the transport it was started with, whatever a test swaps in later.
@@ -61,22 +62,25 @@ void HttpRequest::Finish(long responseCode, std::string body, std::string error)
     done_ = true;
 }
 
-std::shared_ptr<HttpRequest> Http::Get(std::string_view url, double timeoutSeconds) {
+std::shared_ptr<HttpRequest> Http::Get(std::string_view url, double timeoutSeconds,
+                                       std::size_t maxReplyBytes) {
     HttpTransportRequest request;
     request.method = HttpMethod::Get;
     request.url = std::string(url);
     request.timeoutSeconds = timeoutSeconds;
+    request.maxReplyBytes = maxReplyBytes;
     return Start(std::move(request));
 }
 
 std::shared_ptr<HttpRequest> Http::PostForm(std::string_view url, const HttpFormFields& fields,
-                                            double timeoutSeconds) {
+                                            double timeoutSeconds, std::size_t maxReplyBytes) {
     HttpTransportRequest request;
     request.method = HttpMethod::Post;
     request.url = std::string(url);
     request.body = EncodeFormFields(fields);
     request.contentType = "application/x-www-form-urlencoded";
     request.timeoutSeconds = timeoutSeconds;
+    request.maxReplyBytes = maxReplyBytes;
     return Start(std::move(request));
 }
 

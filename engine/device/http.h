@@ -7,10 +7,9 @@
 #include <string_view>
 
 #include "engine/device/http_form.h"
+#include "engine/device/http_transport.h"
 
 namespace engine {
-
-class IHttpTransport;
 
 class HttpRequest {
   public:
@@ -41,12 +40,16 @@ class Http {
     Http() = delete;
 
     static constexpr double kDefaultTimeoutSeconds = 30.0;
+    static constexpr std::size_t kDefaultMaxReplyBytes = kDefaultMaxHttpReplyBytes;
 
-    // A time-out of zero or less means the default.
+    // A time-out of zero or less means the default, and so does a reply cap of zero. A reply longer than
+    // the cap is cut off: the request fails with an error text, as when no answer arrived.
     static std::shared_ptr<HttpRequest> Get(std::string_view url,
-                                            double timeoutSeconds = kDefaultTimeoutSeconds);
+                                            double timeoutSeconds = kDefaultTimeoutSeconds,
+                                            std::size_t maxReplyBytes = kDefaultMaxReplyBytes);
     static std::shared_ptr<HttpRequest> PostForm(std::string_view url, const HttpFormFields& fields,
-                                                 double timeoutSeconds = kDefaultTimeoutSeconds);
+                                                 double timeoutSeconds = kDefaultTimeoutSeconds,
+                                                 std::size_t maxReplyBytes = kDefaultMaxReplyBytes);
 
     // Requests started afterwards use `transport`; ResetTransport returns to libcurl.
     static void SetTransport(std::shared_ptr<IHttpTransport> transport);

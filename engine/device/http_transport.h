@@ -1,5 +1,6 @@
 #pragma once
 // The seam between Http and the network: one blocking exchange, run on Http's worker thread.
+#include <cstddef>
 #include <stop_token>
 #include <string>
 
@@ -7,12 +8,17 @@ namespace engine {
 
 enum class HttpMethod { Get, Post };
 
+// A broken or hostile server must not make the game hold a reply of any size.
+inline constexpr std::size_t kDefaultMaxHttpReplyBytes = 1024 * 1024;
+
 struct HttpTransportRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
     std::string body;  // POST only
     std::string contentType;
     double timeoutSeconds = 0;
+    // A reply body longer than this ends the exchange with ReplyTooLargeError and no answer.
+    std::size_t maxReplyBytes = kDefaultMaxHttpReplyBytes;
 };
 
 struct HttpTransportResponse {
@@ -20,6 +26,10 @@ struct HttpTransportResponse {
     std::string body;
     std::string error;  // why no answer arrived; empty when one did (whatever its status)
 };
+
+inline std::string ReplyTooLargeError(std::size_t maxReplyBytes) {
+    return "the reply is larger than " + std::to_string(maxReplyBytes) + " bytes";
+}
 
 class IHttpTransport {
   public:

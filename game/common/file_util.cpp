@@ -125,6 +125,12 @@ void AddTargets(const fs::path& path, std::int64_t redundancy, std::int64_t slot
     }
 }
 
+bool IsListed(const fs::path& file, std::span<const fs::path> files) {
+    const fs::path normal = file.lexically_normal();
+    return std::any_of(files.begin(), files.end(),
+                       [&](const fs::path& listed) { return listed.lexically_normal() == normal; });
+}
+
 void AppendInt32(std::string& bytes, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((bits >> shift) & 0xFF));
@@ -219,7 +225,7 @@ std::int32_t GetMostRecentSlot(const fs::path& path, bool fixTimestamps) {
 void Save(const fs::path& path, std::span<const std::uint8_t> data, std::string_view secret,
           std::int32_t offset, std::int32_t length, std::int32_t redundancy, std::int32_t slots,
           const std::optional<fs::path>& alternatePath, std::int32_t alternateRedundancy,
-          std::int32_t alternateSlots) {
+          std::int32_t alternateSlots, std::span<const fs::path> filesToKeep) {
     if (path.empty()) throw ArgumentNullException("path");
     if (offset < 0) throw ArgumentOutOfRangeException("offset");
     const auto size = static_cast<std::int64_t>(data.size());
@@ -247,9 +253,15 @@ void Save(const fs::path& path, std::span<const std::uint8_t> data, std::string_
 
     bool anyWritten = false;
     for (const Target& target : targets) {
+        if (IsListed(target.file, filesToKeep)) continue;  // the caller has said why
         std::string error;
         if (!engine::Files::WriteAllBytes(target.file, fileBytes, &error)) {
             engine::Log::Warning("FileUtil: could not write " + target.file.string() + ": " + error);
+            continue;
+        }
+        // A copy that cannot be read back is no copy: a later load would pass over it to an older save.
+        if (!engine::Files::CanOpenForReading(target.file, &error)) {
+            engine::Log::Warning("FileUtil: wrote " + target.file.string() + " but " + error);
             continue;
         }
         anyWritten = true;

@@ -25,13 +25,16 @@ struct FileEntry {
 
 // Writes data[offset, offset + length) (length -1: the rest) with its digest to redundancy + 1 targets, and
 // as many for the alternate path when given. Each target is dated after every earlier file of its base path.
+// A target counts as written only when it can be opened for reading afterwards. A target listed in
+// `filesToKeep` is not touched and counts as failed; the targets are chosen as if the list were empty.
 // Throws ArgumentNullException ("path"), ArgumentOutOfRangeException ("offset", "length", "redundancy",
 // "alternateRedundancy"), or IOException "All attempts to write failed" when no target was written.
 // The secret is never logged.
 void Save(const std::filesystem::path& path, std::span<const std::uint8_t> data, std::string_view secret,
           std::int32_t offset, std::int32_t length, std::int32_t redundancy, std::int32_t slots,
           const std::optional<std::filesystem::path>& alternatePath = std::nullopt,
-          std::int32_t alternateRedundancy = 0, std::int32_t alternateSlots = 0);
+          std::int32_t alternateRedundancy = 0, std::int32_t alternateSlots = 0,
+          std::span<const std::filesystem::path> filesToKeep = {});
 
 // The payload of the newest intact file. Throws ArgumentNullException ("path"), IOException "File is corrupt
 // along with all redundant files" when files exist but none is intact, FileNotFoundException when none

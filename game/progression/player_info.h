@@ -17,6 +17,7 @@
 #include "game/progression/celebration_reward.h"
 #include "game/progression/characters.h"
 #include "game/progression/player_info_key.h"
+#include "game/progression/profile_backup.h"
 #include "game/progression/prop_type.h"
 
 class Statistics;
@@ -281,8 +282,8 @@ class PlayerInfo {
     bool dirty_ = false;
     // A stored reward record was dropped; the mended queue is written once the load has finished.
     bool saveAfterLoad_ = false;
-    // Files that failed to load are copied aside before the first save overwrites any of them.
-    bool backupBeforeSave_ = false;
+    // Files that failed to load are kept aside before a save overwrites any of them.
+    std::optional<ProfileBackup> backup_;
 
     std::int32_t amountOfCoins_ = 0;
     std::int32_t amountOfKeys_ = 0;

@@ -67,7 +67,7 @@ void PlayerInfo::Load() {
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("PlayerInfo: no save file could be loaded (") + e.what() +
                              "); a fresh profile is used and the files are kept aside before it is saved");
-        backupBeforeSave_ = true;
+        backup_.emplace(ProfileSavePath());
         InitNew();
         return;
     }
@@ -83,7 +83,7 @@ void PlayerInfo::Load() {
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("PlayerInfo: the save file could not be read (") + e.what() +
                              "); a fresh profile is used and the files are kept aside before it is saved");
-        backupBeforeSave_ = true;
+        backup_.emplace(ProfileSavePath());
         saveAfterLoad_ = false;
         InitNew();
         return;

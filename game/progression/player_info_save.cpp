@@ -1,13 +1,13 @@
 // Writing the profile to the save file.
 #include <exception>
+#include <filesystem>
+#include <vector>
 
 #include "game/common/byte_stream.h"
-#include "game/common/exceptions.h"
 #include "game/common/file_util.h"
 #include "game/common/globals_converters.h"
 #include "game/common/globals_enum_converters.h"
 #include "game/progression/player_info.h"
-#include "game/progression/profile_backup.h"
 #include "game/progression/profile_payload.h"
 #include "game/progression/profile_salt.h"
 #include "game/progression/profile_save_path.h"
@@ -102,11 +102,11 @@ void PlayerInfo::Save() {
         return;
     }
     try {
-        if (backupBeforeSave_) {
-            if (!ProfileBackup::CopyAside(ProfileSavePath())) {
-                throw Zarvo::Common::IOException("the save files that did not load could not be kept aside");
-            }
-            backupBeforeSave_ = false;
+        // A file that could not be kept aside only stops its own slot from being written, never the save.
+        std::vector<std::filesystem::path> leftInPlace;
+        if (backup_) {
+            leftInPlace = backup_->KeepAside();
+            if (backup_->done()) backup_.reset();
         }
         ProfilePayload payload;
         payload.values = BuildValues();
@@ -116,7 +116,7 @@ void PlayerInfo::Save() {
         payload.WriteTo(writer);
         Zarvo::Common::FileUtil::Save(ProfileSavePath(), writer.buffer(), *salt, 0,
                                       static_cast<std::int32_t>(writer.size()), kRedundancy, kSlots,
-                                      std::nullopt, 0, 0);
+                                      std::nullopt, 0, 0, leftInPlace);
         dirty_ = false;
     } catch (const std::exception& e) {
         LogError(std::string("Error saving player info: ") + e.what());

@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/temp_folder.h"
 #include "test_support.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace engine {
 namespace {
@@ -127,14 +128,46 @@ TEST_F(FilesTest, WriteAllBytesCreatesAndReplacesWithoutLeavingTemporaries) {
     EXPECT_EQ(Names(Files::List(folder.path(), "*")), std::vector<std::string>{"playerdata.0"});
 }
 
-TEST_F(FilesTest, WriteAllBytesKeepsThePermissionsOfTheFileItReplaces) {
-    fs::path file = folder / "prefs.json";
-    WriteFile(file, "old");
-    ASSERT_EQ(chmod(file.c_str(), 0640), 0);
-    ASSERT_TRUE(Files::WriteAllBytes(file, "new"));
-    struct stat info {};
-    ASSERT_EQ(stat(file.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
+// A replacement keeps the old file's bits, but its owner can always read and write it: a copy that cannot be
+// read back is a lost save.
+TEST_F(FilesTest, WriteAllBytesKeepsThePermissionsOfTheFileItReplacesPlusOwnerReadWrite) {
+    struct Case {
+        mode_t old;
+        mode_t replaced;
+    };
+    const Case cases[] = {
+        {0640, 0640}, {0000, 0600}, {0200, 0600}, {0400, 0600}, {0444, 0644}, {0755, 0755}, {0070, 0670},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << "old mode " << c.old);
+        fs::path file = folder / "prefs.json";
+        WriteFile(file, "old");
+        ASSERT_EQ(chmod(file.c_str(), c.old), 0);
+        ASSERT_TRUE(Files::WriteAllBytes(file, "new"));
+        struct stat info {};
+        ASSERT_EQ(stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.replaced);
+    }
+}
+
+TEST_F(FilesTest, WriteAllBytesGivesANewFileToItsOwnerToReadAndWriteWhateverTheUmask) {
+    struct Case {
+        mode_t umask;
+        mode_t created;
+    };
+    const Case cases[] = {{022, 0644}, {077, 0600}, {0277, 0600}, {0777, 0600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << "umask " << c.umask);
+        fs::path file = folder / "fresh";
+        fs::remove(file);
+        const mode_t old = umask(c.umask);
+        const bool written = Files::WriteAllBytes(file, "new");
+        umask(old);
+        ASSERT_TRUE(written);
+        struct stat info {};
+        ASSERT_EQ(stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.created);
+    }
 }
 
 TEST_F(FilesTest, WriteAllBytesFailsWhenTheParentIsAFile) {
@@ -156,20 +189,19 @@ TEST_F(FilesTest, WriteAllBytesOverAFolderFailsAndRemovesItsTemporary) {
 }
 
 TEST_F(FilesTest, WriteAllBytesInAFolderThatIsNotWritableLeavesTheOldFile) {
-    fs::path file = folder / "playerdata.0";
-    WriteFile(file, "old");
-    ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
-    if (access(folder.path().c_str(), W_OK) == 0) {
-        chmod(folder.path().c_str(), 0755);
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    }
-    std::string error;
-    bool written = Files::WriteAllBytes(file, "new", &error);
-    chmod(folder.path().c_str(), 0755);
+    test::RunUnprivileged([] {
+        TempFolder own;
+        fs::path file = own / "playerdata.0";
+        WriteFile(file, "old");
+        ASSERT_EQ(chmod(own.path().c_str(), 0555), 0);
+        std::string error;
+        bool written = Files::WriteAllBytes(file, "new", &error);
+        chmod(own.path().c_str(), 0755);
 
-    EXPECT_FALSE(written);
-    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
-    EXPECT_EQ(ReadFile(file), "old");
+        EXPECT_FALSE(written);
+        EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+        EXPECT_EQ(ReadFile(file), "old");
+    });
 }
 
 // Lowers the file size limit for this process, so a long write fails half-way with EFBIG.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,56 @@ TEST_F(HttpLocalServerTest, AnErrorStatusIsAnErrorButKeepsTheBody) {
     EXPECT_EQ(request->text(), "no such list");
 }
 
+// A reply past its cap is cut off as it arrives and fails as if no answer had come; one at the cap is whole.
+TEST_F(HttpLocalServerTest, RepliesPastTheirCapFailWithoutTheBody) {
+    using Mode = LocalHttpServer::Mode;
+    constexpr std::size_t kDefault = Http::kDefaultMaxReplyBytes;
+    struct Case {
+        const char* name;
+        std::size_t bodyBytes;
+        std::optional<std::size_t> cap;  // none: the default argument
+        Mode mode;
+        bool post;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"at the default cap", kDefault, std::nullopt, Mode::Answer, false, true},
+        {"a byte past the default cap", kDefault + 1, std::nullopt, Mode::Answer, false, false},
+        {"a byte past it, length not declared", kDefault + 1, std::nullopt, Mode::AnswerWithoutLength, true,
+         false},
+        {"megabytes, length not declared", 4 * kDefault, std::nullopt, Mode::AnswerWithoutLength, false,
+         false},
+        {"a cap of zero is the default", kDefault + 1, 0, Mode::AnswerWithoutLength, false, false},
+        {"at a cap of 100", 100, 100, Mode::AnswerWithoutLength, true, true},
+        {"past a cap of 100", 101, 100, Mode::Answer, true, false},
+        {"past a cap of 100, length not declared", 101, 100, Mode::AnswerWithoutLength, false, false},
+        {"within a raised cap", 2 * kDefault, 3 * kDefault, Mode::AnswerWithoutLength, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer server(1, 200, std::string(c.bodyBytes, 'x'), c.mode);
+        const std::string url = server.Url("/reply");
+        std::shared_ptr<HttpRequest> request;
+        if (c.post)
+            request = c.cap ? Http::PostForm(url, {{"key", "k"}}, 5, *c.cap)
+                            : Http::PostForm(url, {{"key", "k"}}, 5);
+        else
+            request = c.cap ? Http::Get(url, 5, *c.cap) : Http::Get(url, 5);
+        WaitDone(request);
+
+        if (c.whole) {
+            EXPECT_EQ(request->error(), "");
+            EXPECT_EQ(request->responseCode(), 200);
+            EXPECT_EQ(request->text().size(), c.bodyBytes);
+        } else {
+            const std::size_t cap = c.cap.value_or(0) == 0 ? kDefault : *c.cap;
+            EXPECT_EQ(request->error(), "the reply is larger than " + std::to_string(cap) + " bytes");
+            EXPECT_EQ(request->responseCode(), 0);
+            EXPECT_EQ(request->text(), "");
+        }
+    }
+}
+
 TEST_F(HttpLocalServerTest, AServerThatNeverAnswersTimesOut) {
     LocalHttpServer server(1, 200, "", LocalHttpServer::Mode::NeverAnswer);
     auto request = Http::Get(server.Url("/slow"), 0.3);
@@ -178,6 +229,24 @@ TEST_F(HttpFakeTransportTest, AnswersFromTheScriptAndRecordsRequests) {
     EXPECT_EQ(requests[0].timeoutSeconds, 10);
     EXPECT_EQ(requests[1].method, HttpMethod::Get);
     EXPECT_EQ(requests[1].timeoutSeconds, Http::kDefaultTimeoutSeconds);
+}
+
+TEST_F(HttpFakeTransportTest, AScriptedReplyPastTheCapFailsAsOverTheNetwork) {
+    fake->SetResponse("https://quests.example/big",
+                      {200, std::string(Http::kDefaultMaxReplyBytes + 1, 'x'), ""});
+    fake->SetResponse("https://quests.example/small", {200, "12345", ""});
+    auto big = Http::Get("https://quests.example/big");
+    auto small = Http::PostForm("https://quests.example/small", {}, 5, 4);
+    auto fits = Http::Get("https://quests.example/small", 5, 5);
+    WaitDone(big);
+    WaitDone(small);
+    WaitDone(fits);
+
+    EXPECT_EQ(big->error(), "the reply is larger than 1048576 bytes");
+    EXPECT_EQ(big->text(), "");
+    EXPECT_EQ(small->error(), "the reply is larger than 4 bytes");
+    EXPECT_EQ(small->responseCode(), 0);
+    EXPECT_EQ(fits->text(), "12345");
 }
 
 TEST_F(HttpFakeTransportTest, ATransportErrorIsTheRequestsError) {

@@ -129,9 +129,12 @@ void LocalHttpServer::Serve() {
                 std::lock_guard lock(mutex_);
                 received_.push_back(request);
             }
-            if (mode_ == Mode::Answer) {
-                SendAll(client, "HTTP/1.1 " + std::to_string(status_) + " Canned\r\nContent-Length: " +
-                                    std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);
+            if (mode_ != Mode::NeverAnswer) {
+                const std::string length = mode_ == Mode::Answer
+                                               ? "Content-Length: " + std::to_string(body_.size()) + "\r\n"
+                                               : std::string();
+                SendAll(client, "HTTP/1.1 " + std::to_string(status_) + " Canned\r\n" + length +
+                                    "Connection: close\r\n\r\n" + body_);
             } else {
                 // Hold the connection unanswered until the client gives up or the server stops.
                 char sink[256];

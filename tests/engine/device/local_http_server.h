@@ -1,6 +1,7 @@
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 and an ephemeral port, on its own thread. It serves a fixed
-// number of requests with one canned answer (or holds them unanswered) and records what it got.
+// number of requests with one canned answer (or holds them unanswered) and records what it got. An answer
+// without a declared length ends when the server closes the connection.
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -11,7 +12,7 @@ namespace engine::test {
 
 class LocalHttpServer {
   public:
-    enum class Mode { Answer, NeverAnswer };
+    enum class Mode { Answer, AnswerWithoutLength, NeverAnswer };
 
     struct Received {
         std::string method;

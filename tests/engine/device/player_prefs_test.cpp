@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "tests/support/temp_folder.h"
 #include "test_support.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace engine {
 namespace {
@@ -153,21 +154,22 @@ TEST_F(PlayerPrefsTest, ANewStoreAfterDamageSavesAndLeavesEveryDamagedCopy) {
 
 // When the damaged file cannot be moved aside, it is the only copy: a save must not replace it.
 TEST_F(PlayerPrefsTest, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
-    WriteFile(File(), "damaged");
-    ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
-    if (access(folder.path().c_str(), W_OK) == 0) {
-        chmod(folder.path().c_str(), 0755);
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    }
-    LogCapture log;
-    PlayerPrefs::SetInt("Score", 1);
-    bool saved = PlayerPrefs::Save();
-    chmod(folder.path().c_str(), 0755);
+    test::RunUnprivileged([] {
+        test::TempFolder own;
+        PlayerPrefs::SetStoragePath(own.path());
+        const fs::path file = own / "prefs.json";
+        WriteFile(file, "damaged");
+        ASSERT_EQ(chmod(own.path().c_str(), 0555), 0);
+        LogCapture log;
+        PlayerPrefs::SetInt("Score", 1);
+        bool saved = PlayerPrefs::Save();
+        chmod(own.path().c_str(), 0755);
 
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "it will not be overwritten"));
-    EXPECT_EQ(ReadFile(File()), "damaged");
-    EXPECT_EQ(PlayerPrefs::GetInt("Score"), 1);
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "it will not be overwritten"));
+        EXPECT_EQ(ReadFile(file), "damaged");
+        EXPECT_EQ(PlayerPrefs::GetInt("Score"), 1);
+    });
 }
 
 TEST_F(PlayerPrefsTest, AFailedSaveIsReportedAndKeepsTheValues) {

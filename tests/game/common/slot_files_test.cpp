@@ -223,6 +223,34 @@ TEST_F(SlotFilesTest, FileOfAnotherSecretNeverLoads) {
     }
 }
 
+TEST_F(SlotFilesTest, FilesToKeepAreNeverWrittenAndTheRingMovesOn) {
+    for (int save = 1; save <= 3; ++save) {
+        AdvanceClock(kTicksPerSecond);
+        SaveProfileStyle(Payload("save " + std::to_string(save)));
+    }
+    // Slots 1 and 2 are next; slot 1 holds a file that must stay as it is.
+    const std::string kept = ReadFile(Slot(1));
+    const auto keptTime = engine::Files::GetLastWriteUtc(Slot(1));
+    const std::vector<fs::path> filesToKeep = {Slot(1)};
+    AdvanceClock(kTicksPerSecond);
+    FileUtil::Save(BasePath(), Payload("save 4"), kTestSalt, 0, -1, 1, 5, std::nullopt, 0, 0, filesToKeep);
+
+    EXPECT_EQ(ReadFile(Slot(1)), kept);
+    EXPECT_EQ(engine::Files::GetLastWriteUtc(Slot(1)), keptTime);
+    EXPECT_EQ(StoredText(Slot(2)), "save 4");
+    EXPECT_EQ(LoadProfileStyle(), Payload("save 4"));
+    EXPECT_EQ(FileUtil::GetMostRecentSlot(BasePath(), false), 2) << "the next save writes slots 3 and 4";
+
+    const std::vector<fs::path> wholeRing = {Slot(3), folder() / "." / "playerdata.4"};
+    try {
+        FileUtil::Save(BasePath(), Payload("save 5"), kTestSalt, 0, -1, 1, 5, std::nullopt, 0, 0, wholeRing);
+        ADD_FAILURE() << "expected a failed save";
+    } catch (const IOException& e) {
+        EXPECT_STREQ(e.what(), "All attempts to write failed");
+    }
+    EXPECT_EQ(StoredText(Slot(3)), "save 2");
+}
+
 TEST_F(SlotFilesTest, MissingFolderFailsSaveAndLoad) {
     const fs::path missing = folder() / "no such folder" / "playerdata";
     engine::LogCapture log;

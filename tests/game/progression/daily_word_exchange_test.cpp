@@ -159,16 +159,18 @@ const std::string kGoodAnswer = AnswerFor(kKey, "RUNNER", "3600");
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, DailyWordFailedExchangeTest,
-    ::testing::Values(FailedExchange{"ServerError", 500, kGoodAnswer, DailyWord::kNetError},
-                      FailedExchange{"ChecksumForAnotherKey", 200, AnswerFor("ZZZZ9ZZ", "RUNNER", "3600"),
-                                     DailyWord::kReturnDataError},
-                      FailedExchange{"NineFields", 200, kGoodAnswer.substr(0, kGoodAnswer.rfind(';')),
-                                     DailyWord::kReturnDataError},
-                      FailedExchange{"WordTooLong", 200, AnswerFor(kKey, std::string(32, 'R'), "3600"),
-                                     DailyWord::kReturnDataError},
-                      FailedExchange{"BadExpiry", 200, AnswerFor(kKey, "RUNNER", "tomorrow"),
-                                     DailyWord::kReturnDataError},
-                      FailedExchange{"Empty", 200, "", DailyWord::kReturnDataError}),
+    ::testing::Values(
+        FailedExchange{"ServerError", 500, kGoodAnswer, DailyWord::kNetError},
+        // A reply the game will not hold counts as no reply.
+        FailedExchange{"PastTheReplyCap", 200, kGoodAnswer + std::string(1 << 20, ' '), DailyWord::kNetError},
+        FailedExchange{"ChecksumForAnotherKey", 200, AnswerFor("ZZZZ9ZZ", "RUNNER", "3600"),
+                       DailyWord::kReturnDataError},
+        FailedExchange{"NineFields", 200, kGoodAnswer.substr(0, kGoodAnswer.rfind(';')),
+                       DailyWord::kReturnDataError},
+        FailedExchange{"WordTooLong", 200, AnswerFor(kKey, std::string(32, 'R'), "3600"),
+                       DailyWord::kReturnDataError},
+        FailedExchange{"BadExpiry", 200, AnswerFor(kKey, "RUNNER", "tomorrow"), DailyWord::kReturnDataError},
+        FailedExchange{"Empty", 200, "", DailyWord::kReturnDataError}),
     [](const ::testing::TestParamInfo<FailedExchange>& info) { return std::string(info.param.name); });
 
 TEST_F(DailyWordExchangeTest, ANetworkFailureShowsNetError) {
