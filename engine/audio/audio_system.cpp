@@ -14,7 +14,9 @@ namespace {
 bool gUseDevice = false;
 }  // namespace
 
-void AudioSystem::SetUseDevice(bool use) { gUseDevice = use; }
+void AudioSystem::SetUseDevice(bool use) {
+    gUseDevice = use;
+}
 
 AudioSystem::AudioSystem(World& world) : world_(world) {
     if (gUseDevice) device_ = OpenAlDevice::Open();
@@ -28,7 +30,9 @@ AudioSystem::~AudioSystem() {
         }
 }
 
-AudioVoice& AudioSystem::VoiceOf(const AudioSource& source) { return voices_[&source]; }
+AudioVoice& AudioSystem::VoiceOf(const AudioSource& source) {
+    return voices_[&source];
+}
 
 void AudioSystem::Play(AudioSource& source) {
     if (!source.isActiveAndEnabled()) {
@@ -40,7 +44,12 @@ void AudioSystem::Play(AudioSource& source) {
     voice.position = 0;
     voice.paused = false;
     voice.playing = static_cast<bool>(voice.clip);
-    if (device_ && voice.playing) device_->Start(voice, source);
+    if (!device_) return;
+    // Playing nothing silences what played before.
+    if (voice.playing)
+        voice.playing = device_->Start(voice, source);
+    else
+        device_->Stop(voice);
 }
 
 void AudioSystem::Stop(AudioSource& source) {
@@ -74,7 +83,7 @@ void AudioSystem::PlayOneShot(AudioSource& source, std::shared_ptr<AudioClip> cl
         return;
     }
     AudioVoice::OneShot shot{std::move(clip), 0, volume, 0};
-    if (device_) device_->StartOneShot(shot.deviceSource, shot.clip, volume, source);
+    if (device_ && !device_->StartOneShot(shot.deviceSource, shot.clip, volume, source)) return;
     VoiceOf(source).oneShots.push_back(std::move(shot));
 }
 
@@ -95,7 +104,9 @@ void AudioSystem::SetPosition(AudioSource& source, double samples) {
     if (device_) device_->SetPosition(voice.deviceSource, voice.position);
 }
 
-void AudioSystem::SetListenerVolume(float volume) { listenerVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSystem::SetListenerVolume(float volume) {
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSystem::Advance(AudioVoice& voice, const AudioSource& source, double seconds) {
     double pitch = std::max(0.0f, source.pitch);
@@ -129,11 +140,13 @@ void AudioSystem::OnLateFrame(World& world) {
             if (!still && !voice.paused) {
                 voice.playing = false;
                 voice.position = 0;
+                device_->Stop(voice);
             }
         }
         for (auto& shot : voice.oneShots) {
             double position = 0;
-            if (!device_->Sync(shot.deviceSource, *source, shot.volume, position)) device_->Release(shot.deviceSource);
+            if (!device_->Sync(shot.deviceSource, *source, shot.volume, position))
+                device_->Release(shot.deviceSource);
         }
         std::erase_if(voice.oneShots, [](const auto& s) { return s.deviceSource == 0; });
     }

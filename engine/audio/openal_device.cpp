@@ -21,7 +21,9 @@ LPALFILTERI pFilteri = nullptr;
 LPALFILTERF pFilterf = nullptr;
 
 // Low-pass gain at high frequencies for a cut-off, roughly matching a first-order filter at 5 kHz.
-float HighFrequencyGain(float cutoff) { return std::clamp(cutoff / 22000.0f, 0.0f, 1.0f); }
+float HighFrequencyGain(float cutoff) {
+    return std::clamp(cutoff / 22000.0f, 0.0f, 1.0f);
+}
 }  // namespace
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::Open() {
@@ -74,18 +76,31 @@ unsigned OpenAlDevice::BufferFor(const std::shared_ptr<AudioClip>& clip) {
     return b.id;
 }
 
-void OpenAlDevice::Start(AudioVoice& voice, const AudioSource& source) {
-    if (!voice.clip) return;
-    if (!voice.deviceSource) alGenSources(1, &voice.deviceSource);
+bool OpenAlDevice::GenerateSource(unsigned& deviceSource, const AudioClip& clip, const AudioSource& source) {
+    alGetError();
+    ALuint id = 0;
+    alGenSources(1, &id);
+    if (alGetError() != AL_NO_ERROR || id == 0) {
+        Log::Warning("Audio: no free sound source; " + clip.name() + " stays silent", source.gameObject());
+        return false;
+    }
+    deviceSource = id;
+    return true;
+}
+
+bool OpenAlDevice::Start(AudioVoice& voice, const AudioSource& source) {
+    if (!voice.clip) return false;
+    if (!voice.deviceSource && !GenerateSource(voice.deviceSource, *voice.clip, source)) return false;
     alSourceStop(voice.deviceSource);
     alSourcei(voice.deviceSource, AL_BUFFER, static_cast<ALint>(BufferFor(voice.clip)));
     double position = 0;
     Sync(voice.deviceSource, source, 1, position);
     alSourcePlay(voice.deviceSource);
+    return true;
 }
 
 void OpenAlDevice::Stop(AudioVoice& voice) {
-    if (voice.deviceSource) alSourceStop(voice.deviceSource);
+    Release(voice.deviceSource);
 }
 
 void OpenAlDevice::Pause(AudioVoice& voice, bool paused) {
@@ -96,14 +111,15 @@ void OpenAlDevice::Pause(AudioVoice& voice, bool paused) {
         alSourcePlay(voice.deviceSource);
 }
 
-void OpenAlDevice::StartOneShot(unsigned& deviceSource, const std::shared_ptr<AudioClip>& clip, float volume,
+bool OpenAlDevice::StartOneShot(unsigned& deviceSource, const std::shared_ptr<AudioClip>& clip, float volume,
                                 const AudioSource& source) {
-    alGenSources(1, &deviceSource);
+    if (!GenerateSource(deviceSource, *clip, source)) return false;
     alSourcei(deviceSource, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
     double position = 0;
     Sync(deviceSource, source, volume, position);
     alSourcei(deviceSource, AL_LOOPING, AL_FALSE);
     alSourcePlay(deviceSource);
+    return true;
 }
 
 void OpenAlDevice::Release(unsigned& deviceSource) {

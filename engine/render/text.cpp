@@ -5,37 +5,31 @@
 
 #include <algorithm>
 #include <map>
-#include <unordered_map>
+#include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/texture.h"
 #include "engine/render/utf8.h"
 
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kPadding = 1;
-
-struct Glyph {
-    Rect rect;  // relative to the pen at the line's top
-    Rect uv;
-    int page = -1;  // -1: nothing to draw (spaces)
-    float advance = 0;
+// One open font per file; each size has its own metrics and glyphs, and is set on the font when used.
+struct FontFile {
+    TTF_Font* font = nullptr;
+    int size = 0;
+    bool failed = false;
 };
 
 struct Face {
-    TTF_Font* font = nullptr;
+    FontFile* file = nullptr;
     int height = 0;
     int lineSkip = 0;
-    std::unordered_map<char32_t, Glyph> glyphs;
-};
-
-struct Page {
-    std::shared_ptr<Texture2D> texture;
-    int shelfX = 0;
-    int shelfY = 0;
-    int shelfHeight = 0;
+    int ascent = 0;
+    char32_t replacement = 0xFFFD;  // drawn for every code point the font lacks
+    GlyphTable glyphs;
+    TTF_Font* font() const { return file->font; }
 };
 
 class FontCache {
@@ -45,12 +39,55 @@ class FontCache {
         return cache;
     }
     ~FontCache() {
-        for (auto& [key, face] : faces_)
-            if (face.font) TTF_CloseFont(face.font);
+        for (FontFile& file : files_)
+            if (file.font) TTF_CloseFont(file.font);
         if (ready_) TTF_Quit();
     }
 
+    // The face at the style's size, with that size set on its font.
     Face* FaceFor(const TextStyle& style) {
+        FontFile* file = FileFor(style.bold);
+        if (!file) return nullptr;
+        const int size = std::clamp(style.pixelSize, 1, 512);
+        if (file->size != size) {
+            if (TTF_SetFontSize(file->font, size) != 0) {
+                Log::Error(std::string("Text: cannot set the font size ") + std::to_string(size) + ": " +
+                           TTF_GetError());
+                file->size = 0;
+                return nullptr;
+            }
+            file->size = size;
+        }
+        auto [it, added] = faces_.try_emplace({style.bold, size});
+        Face& face = it->second;
+        if (added) {
+            face.file = file;
+            face.height = TTF_FontHeight(file->font);
+            face.lineSkip = TTF_FontLineSkip(file->font);
+            face.ascent = TTF_FontAscent(file->font);
+            if (!TTF_GlyphIsProvided32(file->font, face.replacement)) face.replacement = '?';
+        }
+        return &face;
+    }
+
+    // `face` must be the last one FaceFor gave.
+    const AtlasGlyph& GlyphFor(Face& face, char32_t cp) {
+        auto it = face.glyphs.find(cp);
+        if (it != face.glyphs.end()) return it->second;
+        if (cp != face.replacement && !TTF_GlyphIsProvided32(face.font(), cp))
+            return GlyphFor(face, face.replacement);
+        AtlasGlyph& glyph = face.glyphs[cp];
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(face.font(), cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
+        glyph.advance = static_cast<float>(advance);
+        Render(face, cp, std::min(0, minx), face.ascent - maxy, glyph);
+        return glyph;
+    }
+
+    const std::shared_ptr<Texture2D>& Use(int page) { return atlas_.Use(page); }
+
+  private:
+    FontFile* FileFor(bool bold) {
         if (!ready_) {
             if (failed_) return nullptr;
             if (TTF_Init() != 0) {
@@ -60,53 +97,30 @@ class FontCache {
             }
             ready_ = true;
         }
-        int size = std::clamp(style.pixelSize, 1, 512);
-        auto key = std::make_pair(style.bold, size);
-        auto it = faces_.find(key);
-        if (it != faces_.end()) return it->second.font ? &it->second : nullptr;
-        Face& face = faces_[key];
-        const char* path = style.bold ? kBoldFontPath : kRegularFontPath;
-        face.font = TTF_OpenFont(path, size);
-        if (!face.font) {
-            if (!reported_[style.bold ? 1 : 0])
-                Log::Error(std::string("Text: cannot open the font ") + path + ": " + TTF_GetError());
-            reported_[style.bold ? 1 : 0] = true;
+        FontFile& file = files_[bold ? 1 : 0];
+        if (file.font) return &file;
+        if (file.failed) return nullptr;
+        const char* path = bold ? kBoldFontPath : kRegularFontPath;
+        file.font = TTF_OpenFont(path, 24);
+        if (!file.font) {
+            Log::Error(std::string("Text: cannot open the font ") + path + ": " + TTF_GetError());
+            file.failed = true;
             return nullptr;
         }
-        face.height = TTF_FontHeight(face.font);
-        face.lineSkip = TTF_FontLineSkip(face.font);
-        return &face;
+        file.size = 24;
+        return &file;
     }
 
-    const Glyph& GlyphFor(Face& face, char32_t cp) {
-        auto it = face.glyphs.find(cp);
-        if (it != face.glyphs.end()) return it->second;
-        Glyph& glyph = face.glyphs[cp];
-        char32_t shown = cp;
-        if (!TTF_GlyphIsProvided32(face.font, shown))
-            shown = TTF_GlyphIsProvided32(face.font, 0xFFFD) ? 0xFFFD : '?';
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (TTF_GlyphMetrics32(face.font, shown, &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
-        glyph.advance = static_cast<float>(advance);
-        Render(face, shown, std::min(0, minx), glyph);
-        return glyph;
-    }
-
-    const std::shared_ptr<Texture2D>& page(int index) const {
-        return pages_[static_cast<std::size_t>(index)].texture;
-    }
-
-  private:
-    // The glyph's cell has the line's height with its top at the line's top; we keep only its inked part.
-    void Render(Face& face, char32_t cp, int cellLeft, Glyph& glyph) {
-        SDL_Surface* cell = TTF_RenderGlyph32_Blended(face.font, cp, SDL_Color{255, 255, 255, 255});
+    // The rendered cell's top is not the line's top for glyphs taller than the ascent, so the inked part is
+    // placed from the metrics: its top lies `topBelowLine` pixels under the line's top.
+    void Render(Face& face, char32_t cp, int cellLeft, int topBelowLine, AtlasGlyph& glyph) {
+        SDL_Surface* cell = TTF_RenderGlyph32_Blended(face.font(), cp, SDL_Color{255, 255, 255, 255});
         if (!cell) return;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(cell, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(cell);
         if (!rgba) return;
-        auto alpha = [rgba](int x, int y) {
-            return static_cast<const std::uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
-        };
+        const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+        auto alpha = [&](int x, int y) { return pixels[y * rgba->pitch + x * 4 + 3]; };
         int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
         for (int y = 0; y < rgba->h; ++y)
             for (int x = 0; x < rgba->w; ++x)
@@ -116,62 +130,19 @@ class FontCache {
                     y0 = std::min(y0, y);
                     y1 = std::max(y1, y);
                 }
-        if (x1 >= 0) {
-            int w = x1 - x0 + 1, h = y1 - y0 + 1;
-            int ax = 0, ay = 0;
-            int pageIndex = Place(w, h, ax, ay);
-            if (pageIndex >= 0) {
-                Texture2D& atlas = *pages_[static_cast<std::size_t>(pageIndex)].texture;
-                // Surface rows run top-down, atlas rows bottom-up.
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x)
-                        atlas.SetPixel(ax + x, ay + (h - 1 - y), {1, 1, 1, alpha(x0 + x, y0 + y) / 255.0f});
-                atlas.Apply();
-                glyph.page = pageIndex;
-                glyph.rect = {static_cast<float>(cellLeft + x0), static_cast<float>(-y0 - h),
-                              static_cast<float>(w), static_cast<float>(h)};
-                glyph.uv = {static_cast<float>(ax) / kPageSize, static_cast<float>(ay) / kPageSize,
-                            static_cast<float>(w) / kPageSize, static_cast<float>(h) / kPageSize};
-            }
-        }
+        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        if (x1 >= 0 &&
+            atlas_.Add(face.glyphs, cp, glyph, pixels + y0 * rgba->pitch + x0 * 4, rgba->pitch, w, h))
+            glyph.rect = {static_cast<float>(cellLeft + x0), static_cast<float>(-topBelowLine - h),
+                          static_cast<float>(w), static_cast<float>(h)};
         SDL_FreeSurface(rgba);
     }
 
-    // Shelf packing; a new page when the last one is full. -1 for a glyph larger than a page.
-    int Place(int w, int h, int& x, int& y) {
-        if (w + kPadding > kPageSize || h + kPadding > kPageSize) return -1;
-        if (pages_.empty()) AddPage();
-        Page* page = &pages_.back();
-        if (page->shelfX + w + kPadding > kPageSize) {
-            page->shelfY += page->shelfHeight + kPadding;
-            page->shelfX = 0;
-            page->shelfHeight = 0;
-        }
-        if (page->shelfY + h + kPadding > kPageSize) {
-            AddPage();
-            page = &pages_.back();
-        }
-        x = page->shelfX;
-        y = page->shelfY;
-        page->shelfX += w + kPadding;
-        page->shelfHeight = std::max(page->shelfHeight, h);
-        return static_cast<int>(pages_.size()) - 1;
-    }
-
-    void AddPage() {
-        Page page;
-        page.texture = std::make_shared<Texture2D>(kPageSize, kPageSize);
-        page.texture->SetName("GlyphAtlas" + std::to_string(pages_.size()));
-        page.texture->SetWrapMode(TextureWrapMode::Clamp);
-        page.texture->Fill({1, 1, 1, 0});
-        pages_.push_back(std::move(page));
-    }
-
+    FontFile files_[2];  // regular, bold
     std::map<std::pair<bool, int>, Face> faces_;
-    std::vector<Page> pages_;
+    GlyphAtlas atlas_;
     bool ready_ = false;
     bool failed_ = false;
-    bool reported_[2] = {false, false};
 };
 
 template <class OnGlyph>
@@ -193,14 +164,14 @@ glm::vec2 Walk(std::string_view utf8, const TextStyle& style, OnGlyph&& onGlyph)
         }
         if (cp == '\r') continue;
         if (previous) {
-            penX += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font, previous, cp));
+            penX += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font(), previous, cp));
         }
-        const Glyph& glyph = cache.GlyphFor(*face, cp);
+        const AtlasGlyph& glyph = cache.GlyphFor(*face, cp);
         if (glyph.page >= 0) {
             Rect r = glyph.rect;
             r.x += penX;
             r.y -= static_cast<float>(line * face->lineSkip);
-            onGlyph(r, glyph.uv, cache.page(glyph.page));
+            onGlyph(r, glyph.uv, cache.Use(glyph.page));
         }
         penX += glyph.advance;
         previous = cp;

@@ -1,6 +1,7 @@
 #pragma once
-// Text through SDL2_ttf with the DejaVu Sans font (regular and bold). Glyphs are rendered once per size
-// into shared atlas textures; layout gives one quad per glyph. Lines break at '\n'.
+// Text through SDL2_ttf with the DejaVu Sans font (regular and bold), each file opened once and set to the
+// size in use. Glyphs are rendered once per size into shared atlas textures (engine/render/glyph_atlas.h);
+// layout gives one quad per glyph, on the baseline. Lines break at '\n'.
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "game/common/my_tween.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/singletons.h"
@@ -18,7 +19,8 @@ double Now(Clock clock) {
 engine::Routine Tween(Clock clock, float duration, float startValue, float endValue,
                       myTween::Callback callback, bool raiseComplete) {
     const double start = Now(clock);
-    const double end = start + duration;
+    // Not finite ends at once, as 0 does: no time is ever past a NaN end.
+    const double end = std::isfinite(duration) ? start + duration : start;
     for (;;) {
         const double t = Now(clock);
         if (t >= end) break;

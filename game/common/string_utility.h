@@ -47,11 +47,15 @@ std::vector<std::vector<std::string>> ParseSets(std::string_view setsString);
 
 bool Match(std::string_view str, std::string_view pattern, MatchType matchType, bool ignoreCase);
 
-// The text form of one item of `ArrayToString`; an absent item gives "".
+// The text form of one item of `ArrayToString`; an absent item gives "", a character itself.
 template <typename T>
 std::string ItemToString(const T& item) {
     if constexpr (std::is_same_v<T, bool>) {
         return item ? "True" : "False";
+    } else if constexpr (std::is_same_v<T, char>) {
+        return std::string(1, item);
+    } else if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const char*>) {
+        return item ? std::string(item) : std::string();
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(item));
     } else if constexpr (std::is_integral_v<T>) {

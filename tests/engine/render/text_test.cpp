@@ -1,6 +1,13 @@
 // Text measuring and layout through SDL2_ttf, and the UTF-8 reader under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/text.h"
 #include "engine/render/texture.h"
 #include "engine/render/utf8.h"
@@ -42,6 +49,143 @@ TEST(Text, GlyphsSitInsideTheMeasuredBoxAndSpacesDrawNothing) {
     }
     // The second line is below the first.
     EXPECT_LT(layout.glyphs[3].rect.yMax(), layout.glyphs[0].rect.y + 1);
+}
+
+// The alpha of the atlas block a quad draws.
+std::vector<float> InkOf(const GlyphQuad& g) {
+    std::vector<float> ink;
+    const int w = g.page->width(), h = g.page->height();
+    for (int y = int(g.uv.y * float(h)); y < int(g.uv.yMax() * float(h)); ++y)
+        for (int x = int(g.uv.x * float(w)); x < int(g.uv.xMax() * float(w)); ++x)
+            ink.push_back(g.page->GetPixel(x, y).a);
+    return ink;
+}
+
+bool HasInk(const GlyphQuad& g) {
+    for (float a : InkOf(g))
+        if (a > 0.5f) return true;
+    return false;
+}
+
+TEST(Text, CapitalsWithMarksSitOnTheBaseline) {
+    for (int size : {24, 48, 96}) {
+        const TextStyle style{size, false};
+        // Alone and on one line: E, then E with a circumflex and a tilde above it.
+        TextLayout plain = LayoutText("E", style);
+        TextLayout marked = LayoutText("\u1EC4", style);
+        TextLayout both = LayoutText("E\u1EC4", style);
+        ASSERT_EQ(plain.glyphs.size(), 1u);
+        ASSERT_EQ(marked.glyphs.size(), 1u);
+        ASSERT_EQ(both.glyphs.size(), 2u);
+        EXPECT_NEAR(marked.glyphs[0].rect.y, plain.glyphs[0].rect.y, 1.0f) << size << " px";
+        EXPECT_NEAR(both.glyphs[1].rect.y, both.glyphs[0].rect.y, 1.0f) << size << " px";
+        EXPECT_GT(marked.glyphs[0].rect.yMax(), plain.glyphs[0].rect.yMax() + size / 8) << size << " px";
+    }
+}
+
+TEST(Text, EverySizeSharesOneOpenFilePerFont) {
+    auto openCount = [](const char* font) {
+        const std::filesystem::path wanted = std::filesystem::canonical(font);
+        int count = 0;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            if (std::filesystem::read_symlink(fd.path(), error) == wanted) ++count;
+        }
+        return count;
+    };
+    for (int size = 8; size <= 288; ++size) {
+        EXPECT_GT(MeasureText("i", {size, false}).x, 0) << size;
+        EXPECT_GT(MeasureText("i", {size, true}).x, 0) << size;
+    }
+    EXPECT_EQ(openCount(kRegularFontPath), 1);
+    EXPECT_EQ(openCount(kBoldFontPath), 1);
+    // Sizes set on the shared file still measure as their own.
+    EXPECT_GT(MeasureText("Size", {48, false}).x, MeasureText("Size", {24, false}).x * 1.8f);
+}
+
+TEST(Text, CodePointsTheFontLacksShareOneReplacementGlyphPerSize) {
+    std::string missing;  // 600 CJK ideographs, which DejaVu Sans does not have
+    for (char32_t cp = 0x4E00; cp < 0x4E00 + 600; ++cp) {
+        missing += static_cast<char>(0xE0 | (cp >> 12));
+        missing += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        missing += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    for (int size : {16, 24, 40}) {
+        TextLayout replacement = LayoutText("\uFFFD", {size, false});
+        ASSERT_EQ(replacement.glyphs.size(), 1u);
+        const GlyphQuad& shown = replacement.glyphs[0];
+        TextLayout layout = LayoutText(missing, {size, false});
+        ASSERT_EQ(layout.glyphs.size(), 600u);
+        for (const GlyphQuad& g : layout.glyphs) {
+            ASSERT_EQ(g.page, shown.page) << size << " px";
+            ASSERT_EQ(g.uv.position(), shown.uv.position()) << size << " px";
+        }
+    }
+}
+
+TEST(Text, AtlasPagesAreBoundedAndWhatWasLaidOutStaysDrawable) {
+    using Page = std::shared_ptr<const Texture2D>;
+    auto onPages = [](const TextLayout& layout, const std::vector<Page>& pages) {
+        for (const GlyphQuad& g : layout.glyphs)
+            if (std::find(pages.begin(), pages.end(), g.page) != pages.end()) return true;
+        return false;
+    };
+    const TextStyle label{40, false};
+    const TextLayout labelFirst = LayoutText("Ag", label);
+    std::vector<Page> labelPages;
+    for (const GlyphQuad& g : labelFirst.glyphs) labelPages.push_back(g.page);
+
+    // An early text on pages of its own, which nothing uses again.
+    int size = 200;
+    TextStyle earlyStyle{size, false};
+    TextLayout early = LayoutText("MW@", earlyStyle);
+    while (onPages(early, labelPages) && size < 300)
+        early = LayoutText("MW@", earlyStyle = {size += 4, false});
+    ASSERT_FALSE(onPages(early, labelPages));
+    std::vector<Page> earlyPages;
+    std::vector<std::vector<float>> earlyInk;
+    for (const GlyphQuad& g : early.glyphs) {
+        earlyPages.push_back(g.page);
+        earlyInk.push_back(InkOf(g));
+    }
+
+    std::vector<std::weak_ptr<const Texture2D>> pagesSeen;
+    auto remember = [&pagesSeen](const TextLayout& layout) {
+        for (const GlyphQuad& g : layout.glyphs) {
+            bool known = false;
+            for (const auto& seen : pagesSeen) known = known || seen.lock() == g.page;
+            if (!known) pagesSeen.push_back(g.page);
+        }
+    };
+    remember(labelFirst);
+    remember(early);
+    // Large glyphs at ever new sizes need many more pages than are kept; the label is laid out between
+    // them, as one shown every frame would be.
+    for (size += 4; size <= 512 && static_cast<int>(pagesSeen.size()) < kMaxGlyphAtlasPages + 3; size += 4) {
+        remember(LayoutText("MW@%&QG", {size, false}));
+        const TextLayout labelAgain = LayoutText("Ag", label);
+        for (std::size_t i = 0; i < labelAgain.glyphs.size(); ++i)
+            ASSERT_EQ(labelAgain.glyphs[i].page, labelFirst.glyphs[i].page)
+                << "the label was drawn again at " << size;
+    }
+    ASSERT_GE(static_cast<int>(pagesSeen.size()), kMaxGlyphAtlasPages + 3);
+
+    int kept = 0;
+    for (const auto& seen : pagesSeen) {
+        Page page = seen.lock();
+        if (page && std::find(earlyPages.begin(), earlyPages.end(), page) == earlyPages.end()) ++kept;
+    }
+    EXPECT_LE(kept, kMaxGlyphAtlasPages);
+
+    // The early layout still draws what it drew; laid out again, it is drawn anew on a kept page.
+    for (std::size_t i = 0; i < early.glyphs.size(); ++i) EXPECT_EQ(InkOf(early.glyphs[i]), earlyInk[i]);
+    const TextLayout earlyAgain = LayoutText("MW@", earlyStyle);
+    ASSERT_EQ(earlyAgain.glyphs.size(), early.glyphs.size());
+    EXPECT_FALSE(onPages(earlyAgain, earlyPages));
+    for (std::size_t i = 0; i < earlyAgain.glyphs.size(); ++i) {
+        EXPECT_TRUE(HasInk(earlyAgain.glyphs[i]));
+        EXPECT_EQ(earlyAgain.glyphs[i].rect, early.glyphs[i].rect);
+    }
 }
 
 TEST(Utf8, BrokenSequencesBecomeReplacementCharacters) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/singletons.h"
@@ -72,10 +73,22 @@ TEST_F(MyTweenTest, GameTimeTweenStartedWhilePausedRunsOnceTimeDoes) {
     EXPECT_EQ(completed, 1);
 }
 
-TEST_F(MyTweenTest, ZeroDurationGivesTheEndValueAtOnce) {
-    host->StartCoroutine(myTween::To(0.0f, 3.0f, 7.0f, Record()));
-    EXPECT_EQ(seen, (std::vector<float>{7.0f}));
-    EXPECT_EQ(completed, 1);
+TEST_F(MyTweenTest, ZeroOrNonFiniteDurationGivesTheEndValueAtOnce) {
+    const float durations[] = {0.0f, std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::infinity()};
+    for (float duration : durations) {
+        for (bool realTime : {false, true}) {
+            seen.clear();
+            completed = 0;
+            host->StartCoroutine(realTime ? myTween::RealtimeTo(duration, 3.0f, 7.0f, Record())
+                                          : myTween::To(duration, 3.0f, 7.0f, Record()));
+            Step(3);
+            EXPECT_EQ(seen, (std::vector<float>{7.0f}))
+                << duration << (realTime ? " real time" : " game time");
+            EXPECT_EQ(completed, realTime ? 0 : 1) << duration;
+            host->StopAllCoroutines();
+        }
+    }
 }
 
 TEST_F(MyTweenTest, TweenCanBeSteppedByHand) {

@@ -165,10 +165,15 @@ TEST(MatchTest, MatchesByType) {
     }
 }
 
-TEST(ArrayToStringTest, JoinsItemsAndAbsentItemsAreEmpty) {
+TEST(ArrayToStringTest, JoinsItemsWithAbsentOnesEmptyAndCharactersAsThemselves) {
     EXPECT_EQ(StringUtility::ArrayToString(std::vector<std::string>{"Is", "EndsWith"}), "Is, EndsWith");
     EXPECT_EQ(StringUtility::ArrayToString(std::vector<std::optional<int>>{1, std::nullopt, 3}), "1, , 3");
     EXPECT_EQ(StringUtility::ArrayToString(std::vector<std::string>{}), "");
+    EXPECT_EQ(StringUtility::ArrayToString(std::vector<const char*>{"a", nullptr, "c"}), "a, , c");
+    EXPECT_EQ(StringUtility::ArrayToString(std::vector<char>{'a', 'b'}), "a, b");
+    EXPECT_EQ(StringUtility::ArrayToString(std::vector<std::optional<char>>{'x', std::nullopt}), "x, ");
+    EXPECT_EQ(StringUtility::ArrayToString(std::vector<int>{97, -1}), "97, -1");
+    EXPECT_EQ(StringUtility::ArrayToString(std::vector<bool>{true, false}), "True, False");
 }
 
 TEST(ColorTextTest, WritesAlphaBlueGreenRedAndReadsItBack) {
