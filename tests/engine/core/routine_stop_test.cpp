@@ -192,6 +192,13 @@ Routine Follower(int& steps) {
     ++steps;
 }
 
+Routine Forever(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await engine::NextFrame();
+    }
+}
+
 // A clean-up guard that starts a routine when the routine holding it goes away.
 struct StartsOnExit {
     Host* on;
@@ -249,6 +256,35 @@ TEST(RoutineStop, AGuardThatStartsARoutineWhileRoutinesAreStopped) {
         EXPECT_EQ(world.routineCount(), 0u);
         EXPECT_EQ(capture.Count(engine::LogLevel::Error), c.followerSteps ? 0 : 3);
     }
+}
+
+// Stops another component's routines when the routine holding it goes away.
+struct StopsOnExit {
+    Host* of;
+    ~StopsOnExit() { of->StopAllCoroutines(); }
+};
+
+Routine GuardedBoth(Host* other, int& steps) {
+    StartsOnExit starts{other, &steps};
+    StopsOnExit stops{other};
+    for (;;) co_await engine::NextFrame();
+}
+
+TEST(RoutineStop, WorldTeardownWhileFrameDestructorsStartAndStopRoutines) {
+    engine::LogCapture capture;
+    engine::Log::SetConsoleEnabled(false);
+    int steps = 0, otherTicks = 0;
+    {
+        engine::World world;
+        auto* host = world.CreateGameObject("host")->AddComponent<Host>();
+        auto* other = world.CreateGameObject("other")->AddComponent<Host>();
+        for (int i = 0; i < 3; ++i) other->StartCoroutine(Forever(otherTicks));
+        for (int i = 0; i < 3; ++i) host->StartCoroutine(GuardedBoth(other, steps));
+        world.Step(0.02f);
+    }
+    engine::Log::SetConsoleEnabled(true);
+    EXPECT_EQ(steps, 0);  // every object is destroyed by then: each start is refused
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 3);
 }
 
 // ---- stopping by owner
