@@ -1,6 +1,8 @@
 #pragma once
 // Multicast callback: subscribers are added and removed by identity, invoked over a snapshot, and a
-// subscriber whose owner has been destroyed is skipped and dropped.
+// subscriber whose owner has been destroyed is skipped and dropped. An event may be destroyed by one of
+// its own subscribers (a popup freed from its close event): the call finishes its snapshot and leaves
+// the event's members alone.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +20,24 @@ template <class... Args>
 class Event {
   public:
     using Handle = std::uint64_t;
+
+    Event() = default;
+    // Copies take the subscribers, never another event's life flag.
+    Event(const Event& other) : entries_(other.entries_), lastHandle_(other.lastHandle_) {}
+    Event(Event&& other) noexcept : entries_(std::move(other.entries_)), lastHandle_(other.lastHandle_) {}
+    Event& operator=(const Event& other) {
+        entries_ = other.entries_;
+        lastHandle_ = other.lastHandle_;
+        return *this;
+    }
+    Event& operator=(Event&& other) noexcept {
+        entries_ = std::move(other.entries_);
+        lastHandle_ = other.lastHandle_;
+        return *this;
+    }
+    ~Event() {
+        if (alive_) *alive_ = false;
+    }
 
     // Identity is (owner, method): adding the same pair twice adds it twice, as multicast delegates do;
     // Remove takes the most recent one.
@@ -81,11 +101,13 @@ class Event {
         // Snapshot: subscribers added during the call are not called, removed ones still are unless
         // their owner died.
         auto snapshot = entries_;
+        if (!alive_) alive_ = std::make_shared<bool>(true);
+        const std::shared_ptr<bool> alive = alive_;
         for (auto& e : snapshot) {
             if (e.life && !e.life->alive) continue;
             e.fn(args...);
         }
-        PruneDead();
+        if (*alive) PruneDead();
     }
     void operator()(Args... args) { Invoke(args...); }
 
@@ -122,6 +144,7 @@ class Event {
 
     std::vector<Entry> entries_;
     Handle lastHandle_ = 0;
+    std::shared_ptr<bool> alive_;  // made on the first call; false once the event is destroyed
 };
 
 }  // namespace engine

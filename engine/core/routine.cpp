@@ -14,7 +14,30 @@ const TimeState& Clock() {
     World* world = World::Current();
     return world ? world->time() : idle;
 }
+
+// Whether this routine or one it runs nested in has been let go: none of them may go on.
+bool Cancelled(RoutineHandle handle) {
+    for (; handle; handle = handle.promise().parent)
+        if (handle.promise().dropped) return true;
+    return false;
+}
+
+void EndWait(RoutinePromise& p) {
+    p.wait = WaitKind::None;
+    p.predicate = nullptr;
+    if (p.nested) {
+        p.nested.promise().parent = {};
+        p.nested = {};
+    }
+    p.awaited.reset();
+}
 }  // namespace
+
+RoutinePromise::~RoutinePromise() {
+    // Parent and nested child point at each other; whichever frame goes first unlinks itself.
+    if (parent && parent.promise().nested == RoutineHandle::from_promise(*this)) parent.promise().nested = {};
+    if (nested && nested.promise().parent == RoutineHandle::from_promise(*this)) nested.promise().parent = {};
+}
 
 Routine RoutinePromise::get_return_object() {
     return Routine(RoutineHandle::from_promise(*this));
@@ -33,25 +56,34 @@ void RoutinePromise::unhandled_exception() {
 void BeginWait(RoutinePromise& promise, WaitKind kind) {
     const TimeState& clock = Clock();
     promise.wait = kind;
-    // A wait begun in the end-of-frame pass counts from the next frame.
-    promise.frame = clock.frameCount + (clock.inEndOfFrame ? 1 : 0);
+    // An end-of-frame wait begun in the end-of-frame pass is for the next frame's.
+    promise.frame = clock.frameCount + (kind == WaitKind::EndOfFrame && clock.inEndOfFrame ? 1 : 0);
 }
 
 bool WaitIsOver(RoutinePromise& p, bool endOfFrame) {
     const TimeState& clock = Clock();
+    // Every wait but end-of-frame is first asked in the routine pass of the frame after it began.
+    const bool laterFrame = !endOfFrame && clock.frameCount > p.frame;
     switch (p.wait) {
         case WaitKind::None:
             return true;
         case WaitKind::NextFrame:
-            return !endOfFrame && clock.frameCount > p.frame;
+            return laterFrame;
         case WaitKind::EndOfFrame:
             return endOfFrame && clock.frameCount >= p.frame;
         case WaitKind::GameSeconds:
-            return !endOfFrame && clock.frameCount > p.frame && clock.time >= p.until;
+            return laterFrame && clock.time >= p.until;
         case WaitKind::RealSeconds:
-            return !endOfFrame && clock.frameCount > p.frame && clock.realtimeSinceStartup >= p.until;
+            return laterFrame && clock.realtimeSinceStartup >= p.until;
         case WaitKind::Predicate:
-            return !endOfFrame && (p.predicate() == p.waitUntil);
+            if (!laterFrame) return false;
+            try {
+                return p.predicate() == p.waitUntil;
+            } catch (...) {
+                // Over: the body gets the exception at its wait and ends as if it had thrown there.
+                p.predicateError = std::current_exception();
+                return true;
+            }
         case WaitKind::Handle:
             return !p.awaited || !p.awaited->alive();
         case WaitKind::Nested:
@@ -60,20 +92,33 @@ bool WaitIsOver(RoutinePromise& p, bool endOfFrame) {
     return true;
 }
 
-bool StepRoutine(RoutineHandle handle, bool endOfFrame) {
-    if (!handle || handle.done()) return true;
+StepResult StepRoutine(RoutineHandle handle, bool endOfFrame) {
+    if (!handle || handle.done()) return StepResult::Ended;
     RoutinePromise& p = handle.promise();
-    if (p.wait == WaitKind::Nested && p.nested && !p.nested.done()) {
-        if (!StepRoutine(p.nested, endOfFrame)) return false;
-    } else if (!WaitIsOver(p, endOfFrame)) {
-        return false;
+    p.running = true;
+    bool due = false;
+    if (p.wait == WaitKind::Nested && p.nested)
+        due = StepRoutine(p.nested, endOfFrame) != StepResult::Waiting;
+    else
+        due = WaitIsOver(p, endOfFrame);
+    if (due && !Cancelled(handle)) {
+        EndWait(p);
+        handle.resume();
     }
-    p.wait = WaitKind::None;
-    p.predicate = nullptr;
-    p.nested = {};
-    p.awaited.reset();
-    handle.resume();
-    return handle.done();
+    p.running = false;
+    if (p.dropped) {
+        handle.destroy();
+        return StepResult::Released;
+    }
+    return handle.done() ? StepResult::Ended : StepResult::Waiting;
+}
+
+void ReleaseFrame(RoutineHandle handle) {
+    if (!handle) return;
+    if (handle.promise().running)
+        handle.promise().dropped = true;
+    else
+        handle.destroy();
 }
 
 void TimedWait::await_suspend(RoutineHandle h) {
@@ -86,36 +131,51 @@ void PredicateWait::await_suspend(RoutineHandle h) {
     BeginWait(h.promise(), WaitKind::Predicate);
     h.promise().predicate = std::move(predicate);
     h.promise().waitUntil = until;
+    waiting = h;
+}
+
+void PredicateWait::await_resume() const {
+    if (!waiting) return;
+    if (std::exception_ptr error = std::exchange(waiting.promise().predicateError, nullptr))
+        std::rethrow_exception(error);
 }
 
 }  // namespace detail
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle_) handle_.destroy();
-        handle_ = std::exchange(other.handle_, {});
+        // Take the new one first: the old frame's destructors may look at this routine.
+        detail::RoutineHandle old = std::exchange(handle_, std::exchange(other.handle_, {}));
+        detail::ReleaseFrame(old);
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    detail::ReleaseFrame(std::exchange(handle_, {}));
 }
 
 bool Routine::MoveNext() {
     if (done()) return false;
     const World* world = World::Current();
     bool endOfFrame = world && world->time().inEndOfFrame;
-    return !detail::StepRoutine(handle_, endOfFrame);
+    // The step may replace this routine or free its owner: nothing of `this` is read after it.
+    return detail::StepRoutine(handle_, endOfFrame) != detail::StepResult::Ended;
 }
 
 bool Routine::await_suspend(detail::RoutineHandle parent) {
     // The child's first step runs at once, inside the parent's step; a child that ends there lets the
-    // parent go on without a pause.
-    if (detail::StepRoutine(handle_, false)) return false;
-    detail::BeginWait(parent.promise(), detail::WaitKind::Nested);
-    parent.promise().nested = handle_;
-    return true;
+    // parent go on without a pause, unless the parent was stopped meanwhile.
+    detail::RoutineHandle child = handle_;
+    child.promise().parent = parent;
+    detail::StepResult first = detail::StepRoutine(child, detail::Clock().inEndOfFrame);
+    if (first == detail::StepResult::Waiting) {
+        detail::BeginWait(parent.promise(), detail::WaitKind::Nested);
+        parent.promise().nested = child;
+        return true;
+    }
+    if (first == detail::StepResult::Ended) child.promise().parent = {};
+    return detail::Cancelled(parent);
 }
 
 bool Coroutine::running() const {

@@ -3,6 +3,7 @@
 // step inside the call; an owner may also step one by hand with MoveNext.
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -25,15 +26,26 @@ enum class WaitKind : std::uint8_t {
 };
 
 struct RoutineEntry;
+struct RoutinePromise;
+using RoutineHandle = std::coroutine_handle<RoutinePromise>;
 
 struct RoutinePromise {
     WaitKind wait = WaitKind::None;
     bool waitUntil = true;   // Predicate: true waits until it holds, false waits while it holds
+    bool running = false;    // inside its step (or its nested child's): a free waits until the step returns
+    bool dropped = false;    // let go by its owner while running: never resumed, freed when the step returns
     double until = 0;        // GameSeconds / RealSeconds: the clock value to reach
-    std::int64_t frame = 0;  // the frame in which the wait began
+    std::int64_t frame = 0;  // the frame from which the wait counts
     std::function<bool()> predicate;
-    std::coroutine_handle<RoutinePromise> nested;  // Nested: a child owned by the awaiting expression
-    std::shared_ptr<RoutineEntry> awaited;         // Handle: a routine started elsewhere
+    std::exception_ptr predicateError;      // thrown by the predicate; rethrown into the body at its wait
+    RoutineHandle nested;                   // Nested: a child owned by the awaiting expression
+    RoutineHandle parent;                   // the routine this one runs nested in
+    std::shared_ptr<RoutineEntry> awaited;  // Handle: a routine started elsewhere
+
+    RoutinePromise() = default;
+    RoutinePromise(const RoutinePromise&) = delete;
+    RoutinePromise& operator=(const RoutinePromise&) = delete;
+    ~RoutinePromise();
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -42,12 +54,19 @@ struct RoutinePromise {
     void unhandled_exception();
 };
 
-using RoutineHandle = std::coroutine_handle<RoutinePromise>;
+enum class StepResult : std::uint8_t {
+    Waiting,   // suspended at a wait
+    Ended,     // ran to its end; its owner frees the frame
+    Released,  // its owner let go during the step; the frame has been freed
+};
 
 // Whether the routine's current wait is over at this point of the frame.
 bool WaitIsOver(RoutinePromise& promise, bool endOfFrame);
-// Resumes `handle` (and whatever it waits on) as far as the waits allow. Returns true when it finished.
-bool StepRoutine(RoutineHandle handle, bool endOfFrame);
+// Resumes `handle` (and whatever it waits on) as far as the waits allow. The step may free what owns
+// `handle`; callers read only the result afterwards.
+StepResult StepRoutine(RoutineHandle handle, bool endOfFrame);
+// Frees the frame now, or, while it runs, once its step has returned; either way it never runs again.
+void ReleaseFrame(RoutineHandle handle);
 void BeginWait(RoutinePromise& promise, WaitKind kind);
 
 }  // namespace detail
@@ -60,12 +79,14 @@ class [[nodiscard]] Routine {
     Routine() = default;
     explicit Routine(detail::RoutineHandle h) : handle_(h) {}
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    // Replacing or destroying a routine while it runs (from its own step) frees it after that step.
     Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
-    // Steps by hand: resumes the routine if its wait is over. Returns false once it has ended.
+    // Steps by hand: resumes the routine if its wait is over. Returns false once it has run to its end; a
+    // routine replaced during its own step reports true, so the owner keeps what replaced it.
     bool MoveNext();
     bool done() const { return !handle_ || handle_.done(); }
     bool valid() const { return static_cast<bool>(handle_); }
@@ -117,9 +138,10 @@ struct TimedWait {
 struct PredicateWait {
     std::function<bool()> predicate;
     bool until;
+    RoutineHandle waiting;
     bool await_ready() const { return until ? predicate() : !predicate(); }
     void await_suspend(RoutineHandle h);
-    void await_resume() const noexcept {}
+    void await_resume() const;
 };
 }  // namespace detail
 
@@ -140,10 +162,10 @@ inline detail::TimedWait WaitForSecondsRealtime(double seconds) {
     return {detail::WaitKind::RealSeconds, seconds};
 }
 inline detail::PredicateWait WaitUntil(std::function<bool()> predicate) {
-    return {std::move(predicate), true};
+    return {std::move(predicate), true, {}};
 }
 inline detail::PredicateWait WaitWhile(std::function<bool()> predicate) {
-    return {std::move(predicate), false};
+    return {std::move(predicate), false, {}};
 }
 
 }  // namespace engine

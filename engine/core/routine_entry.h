@@ -1,25 +1,32 @@
 #pragma once
 // A routine started on a component, as the world schedules it.
+#include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace engine {
+class Component;
+}
+
 namespace engine::detail {
 
 struct RoutineEntry {
-    RoutineHandle handle;
-    class Component* owner = nullptr;
+    RoutineHandle handle;  // null once it has ended or been stopped
+    const Component* owner = nullptr;
     std::shared_ptr<Life> ownerLife;
-    bool running = false;  // inside its step: its frame may not be freed yet
-    bool stopped = false;
+    std::size_t ownerSlot = 0;  // where it sits among its owner's routines
 
-    bool alive() const { return handle && !stopped && !handle.done(); }
-    void FreeFrame() {
-        if (handle) handle.destroy();
-        handle = {};
-    }
-    ~RoutineEntry() { FreeFrame(); }
+    RoutineEntry() = default;
+    RoutineEntry(const RoutineEntry&) = delete;
+    RoutineEntry& operator=(const RoutineEntry&) = delete;
+    ~RoutineEntry() { Release(); }
+
+    bool alive() const { return handle && !handle.done(); }
+    // Lets go of the frame: freed now, or after its step if it is running.
+    void Release() { ReleaseFrame(std::exchange(handle, {})); }
 };
 
 }  // namespace engine::detail

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
-#include "engine/core/routine_entry.h"
+#include "engine/core/routine_table.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ struct World::Impl {
     std::size_t nullUpdatables = 0;
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<Component>> startBatch;
-    std::vector<std::shared_ptr<detail::RoutineEntry>> routines;
+    detail::RoutineTable routines;
     struct InvokeEntry {
         Ref<Component> owner;
         std::string method;
@@ -432,31 +432,15 @@ Coroutine World::StartRoutine(Component& owner, Routine routine) {
                    owner.gameObject());
         return {};
     }
-    auto entry = std::make_shared<detail::RoutineEntry>();
-    entry->handle = routine.release();
-    entry->owner = &owner;
-    entry->ownerLife = owner.life();
-    impl_->routines.push_back(entry);
-    entry->running = true;
-    detail::StepRoutine(entry->handle, time_.inEndOfFrame);
-    entry->running = false;
-    if (entry->stopped || entry->handle.done()) entry->FreeFrame();
-    return Coroutine(entry);
+    return Coroutine(impl_->routines.Start(owner, routine.release(), time_.inEndOfFrame));
 }
 
 void World::StopRoutine(const Coroutine& routine) {
-    auto& entry = routine.entry();
-    if (!entry || entry->stopped) return;
-    entry->stopped = true;
-    if (!entry->running) entry->FreeFrame();
+    if (const auto& entry = routine.entry()) impl_->routines.Stop(*entry);
 }
 
 void World::StopRoutinesOf(const Component& owner) {
-    for (auto& entry : impl_->routines) {
-        if (entry->owner != &owner || entry->stopped) continue;
-        entry->stopped = true;
-        if (!entry->running) entry->FreeFrame();
-    }
+    impl_->routines.StopAllOf(owner);
 }
 
 void World::TakeMovedTransforms(std::vector<Transform*>& out) {
@@ -466,28 +450,11 @@ void World::TakeMovedTransforms(std::vector<Transform*>& out) {
 }
 
 std::size_t World::routineCount() const {
-    return static_cast<std::size_t>(std::count_if(impl_->routines.begin(), impl_->routines.end(),
-                                                  [](const auto& e) { return e->alive(); }));
+    return impl_->routines.aliveCount();
 }
 
 void World::RunRoutines(bool endOfFrame) {
-    auto& list = impl_->routines;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        detail::RoutineEntry* entry = list[i].get();
-        if (!entry->alive()) continue;
-        if (!entry->ownerLife->alive) {
-            entry->stopped = true;
-            entry->FreeFrame();
-            continue;
-        }
-        entry->running = true;
-        bool finished = detail::StepRoutine(entry->handle, endOfFrame);
-        // The list may have grown during the step; `entry` stays valid (owned by a shared_ptr).
-        entry = list[i].get();
-        entry->running = false;
-        if (finished || entry->stopped) entry->FreeFrame();
-    }
-    std::erase_if(list, [](const auto& e) { return !e->handle && !e->running; });
+    impl_->routines.Run(endOfFrame);
 }
 
 void World::AddInvoke(Component& owner, std::string_view method, float delay, float rate) {

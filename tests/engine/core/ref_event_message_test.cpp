@@ -145,4 +145,29 @@ TEST_F(RefEventTest, TransformHierarchyKeepsWorldPoseWhenAsked) {
     EXPECT_NEAR(glm::distance(child->transform()->position(), local), 0, 1e-4);
 }
 
+struct Popup : engine::Behaviour {
+    engine::Event<int> onClose;
+};
+
+TEST_F(RefEventTest, EventDestroyedDuringItsOwnInvoke) {
+    // The popup is destroyed by a close subscriber, in the call itself or in a call made from inside it.
+    for (bool fromNestedCall : {false, true}) {
+        SCOPED_TRACE(fromNestedCall ? "from a nested call" : "from the call");
+        auto* popup = world.CreateGameObject("popup")->AddComponent<Popup>();
+        int later = 0, tiedToPopup = 0;
+        popup->onClose.Add([&](int depth) {
+            if (fromNestedCall && depth == 0)
+                popup->onClose.Invoke(1);
+            else
+                world.DestroyImmediate(popup->gameObject());
+        });
+        popup->onClose.Add([&](int) { ++later; });
+        popup->onClose.Add(popup, [&](int) { ++tiedToPopup; });
+        popup->onClose.Invoke(0);
+        // Every call still reaches the rest of its snapshot, except subscribers of the destroyed popup.
+        EXPECT_EQ(later, fromNestedCall ? 2 : 1);
+        EXPECT_EQ(tiedToPopup, 0);
+    }
+}
+
 }  // namespace

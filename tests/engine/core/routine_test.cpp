@@ -1,10 +1,12 @@
 // Routines: when steps run, how waits behave under the time scale, nesting, and stopping from inside.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
 
@@ -171,6 +173,77 @@ TEST_F(RoutineTest, WaitsForHandlesPredicatesAndEndOfFrame) {
     world.Step(0.016f);
     EXPECT_TRUE(handleDone);
     EXPECT_TRUE(predDone);
+}
+
+// ---- a wait predicate that throws ------------------------------------------------------------------------
+
+struct SetsOnExit {
+    bool* ended;
+    ~SetsOnExit() { *ended = true; }
+};
+
+// Not over when the wait begins; throws when next asked.
+Routine ThrowingWait(bool until, int& after, bool& ended) {
+    SetsOnExit guard{&ended};
+    int asked = 0;
+    auto predicate = [&asked, until]() -> bool {
+        if (++asked > 1) throw std::runtime_error("predicate broke");
+        return !until;
+    };
+    if (until)
+        co_await engine::WaitUntil(predicate);
+    else
+        co_await engine::WaitWhile(predicate);
+    ++after;
+}
+Routine AwaitsChild(Routine child, int& after) {
+    co_await std::move(child);
+    ++after;
+}
+
+class HandStepper : public engine::Behaviour {
+  public:
+    void Update() override { going = current.MoveNext(); }
+    void LateUpdate() override { ++lateUpdates; }
+    Routine current;
+    bool going = false;
+    int lateUpdates = 0;
+};
+
+TEST(RoutineThrowingWait, IsLoggedEndsTheRoutineAndTheFrameGoesOn) {
+    enum class Runs { Started, ByHand, NestedInStarted };
+    for (bool until : {true, false}) {
+        for (Runs runs : {Runs::Started, Runs::ByHand, Runs::NestedInStarted}) {
+            SCOPED_TRACE(testing::Message()
+                         << (until ? "until" : "while") << ", runs " << static_cast<int>(runs));
+            engine::World world;
+            engine::LogCapture capture;
+            engine::Log::SetConsoleEnabled(false);
+            auto* stepper = world.CreateGameObject("stepper")->AddComponent<HandStepper>();
+            int after = 0, parentAfter = 0, siblingTicks = 0;
+            bool ended = false;
+            Routine waits = ThrowingWait(until, after, ended);
+            if (runs == Runs::Started) stepper->StartCoroutine(std::move(waits));
+            if (runs == Runs::ByHand) stepper->current = std::move(waits);
+            if (runs == Runs::NestedInStarted)
+                stepper->StartCoroutine(AwaitsChild(std::move(waits), parentAfter));
+            stepper->StartCoroutine(Forever(siblingTicks));  // stepped after it in the same pass
+            EXPECT_NO_THROW(world.Step(0.02f));
+            EXPECT_NO_THROW(world.Step(0.02f));
+            engine::Log::SetConsoleEnabled(true);
+            EXPECT_TRUE(
+                capture.Contains(engine::LogLevel::Error, "Routine ended by an exception: predicate broke"));
+            EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
+            EXPECT_TRUE(ended);
+            EXPECT_EQ(after, 0);
+            EXPECT_EQ(parentAfter, runs == Runs::NestedInStarted ? 1 : 0);  // as after a child that throws
+            EXPECT_EQ(stepper->lateUpdates, 2);
+            EXPECT_EQ(siblingTicks, 3);
+            EXPECT_FALSE(stepper->going);
+            EXPECT_TRUE(stepper->current.done());
+            EXPECT_EQ(world.routineCount(), 1u);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The routines started on components: in start order for the frame's passes, and by owner, so that
+// stopping one component's routines costs only those.
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/routine_entry.h"
+
+namespace engine::detail {
+
+class RoutineTable {
+  public:
+    RoutineTable() = default;
+    RoutineTable(const RoutineTable&) = delete;
+    RoutineTable& operator=(const RoutineTable&) = delete;
+    ~RoutineTable() { clear(); }
+
+    // Adds the routine and runs its first step.
+    std::shared_ptr<RoutineEntry> Start(Component& owner, RoutineHandle handle, bool endOfFrame);
+    void Stop(RoutineEntry& entry);
+    // Stops the routines `owner` has now; one started meanwhile (from a frame's destructor) runs on.
+    void StopAllOf(const Component& owner);
+    // Steps every routine whose wait is over.
+    void Run(bool endOfFrame);
+    std::size_t aliveCount() const;
+    // Stops everything, also what the frames' destructors start meanwhile.
+    void clear();
+
+  private:
+    void Forget(const RoutineEntry& entry);
+    void Finish(RoutineEntry& entry, StepResult result);
+
+    std::vector<std::shared_ptr<RoutineEntry>> order_;
+    std::unordered_map<const Component*, std::vector<std::shared_ptr<RoutineEntry>>> byOwner_;
+};
+
+}  // namespace engine::detail
