@@ -27,7 +27,8 @@ class WorldSystem {
     virtual void OnFixedStep(World&) {}
     virtual void OnLateFrame(World&) {}  // after LateUpdate and destroys, before drawing
     virtual void OnDraw(World&) {}
-    // A component is about to be freed: drop references to it. (Deactivation reaches components as OnDisable.)
+    // A component is about to be freed: drop references to it. (Deactivation reaches components as
+    // OnDisable.)
     virtual void OnComponentGone(Component&) {}
 };
 
@@ -66,6 +67,10 @@ class World {
     // wakes, so references inside the copied tree can be pointed at the copy (the scene module sets it).
     using CopyHook = void (*)(const std::vector<std::pair<const Object*, Object*>>& originalToCopy);
     static void SetCopyHook(CopyHook hook);
+    // Copies the registered designer fields of `from` into `to` (same type); false when the type registers
+    // none, or one that cannot be copied. Set by the module that keeps the field registry.
+    using FieldCopy = bool (*)(Component& to, const Component& from);
+    static void SetFieldCopy(FieldCopy copy);
     // Builds objects without callbacks; FinishConstruction wakes the tree (used by template loaders).
     GameObject* CreateUnderConstruction(std::string name, Transform* parent);
     void FinishConstruction(GameObject& root);
@@ -148,6 +153,21 @@ class World {
     friend class Transform;
     struct Impl;
 
+    // While a pass runs (waking, switching off, freeing a tree), what a callback frees keeps its memory and
+    // its place in the lists, so the pass can still look at it; the outermost pass releases it.
+    class Pass {
+      public:
+        explicit Pass(World& world) : world_(world) { ++world_.passDepth_; }
+        ~Pass() {
+            if (--world_.passDepth_ == 0) world_.ReleaseFreed();
+        }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+      private:
+        World& world_;
+    };
+
     GameObject* CreateObject(std::string name, Transform* parent, bool underConstruction);
     void RegisterComponent(Component& component);
     void ActivateTree(GameObject& go);
@@ -158,6 +178,12 @@ class World {
     void MarkTreeDestroyed(GameObject& go);
     void FreeObject(GameObject* go);
     void FreeComponent(Component* component);
+    void ReleaseFreed();
+    void DetachFreedRoot(Transform& root, bool batched);
+    void CompactChildLists();
+    void TearDown();
+    void CopyComponent(Component& to, const Component& from);
+    void DropMoved(Transform& transform);
     void RunDestroys();
     void RunFixedSteps(float scaledDelta);
     void RunStarts();
@@ -176,6 +202,8 @@ class World {
     std::vector<SceneInfo> scenes_;
     int activeScene_ = 0;
     bool quitRequested_ = false;
+    bool tearingDown_ = false;
+    int passDepth_ = 0;
     World* previous_ = nullptr;
     std::vector<Transform*> movedTransforms_;
 };
