@@ -18,7 +18,8 @@ enum class Space { Self, World };
 class Transform final : public Component {
   public:
     Transform* parent() const { return parent_; }
-    // Keeps the world pose when `worldPositionStays`, else keeps the local values.
+    // Keeps the world pose when `worldPositionStays`, else keeps the local values. Refused, with an error,
+    // while this object or the new parent is being destroyed.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root();
     int childCount() const { return static_cast<int>(children_.size()); }

@@ -59,7 +59,8 @@ class World {
     GameObject* CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr) {
         return CreateObject(std::move(name), parent, false);
     }
-    // Copies an object tree (designer state of every copyable component), under `parent`.
+    // Copies an object tree under `parent`: each component's designer state (see Component::operator=),
+    // with fresh runtime state.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
     GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                             Transform* parent = nullptr);
@@ -77,6 +78,8 @@ class World {
 
     // Deferred to the frame's end; the object reads as destroyed at once.
     void Destroy(Object* object, float delay = 0);
+    // OnDisable and OnDestroy run at once. From inside a callback of a pass that wakes, switches off or
+    // frees objects, the memory and the place in the lists stay until that pass ends.
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);
 
