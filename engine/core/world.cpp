@@ -95,6 +95,9 @@ void World::TearDown() {
                 c.freed_ = true;
                 if (c.awoken_ && &c != go->transform_) c.OnDestroy();
             }
+        // Frames of routines end here, while their owners exist; what their clean-up creates is torn
+        // down in the next round.
+        impl_->routines.clear();
     }
     for (auto& go : objects_)
         for (auto& c : go->components_) NotifyComponentGone(*c);

@@ -353,6 +353,16 @@ class AsksTrackerOnDestroy : public engine::Behaviour {
     void OnDestroy() override { LazyTracker::Get(world()); }
 };
 
+// A routine whose clean-up, run when its frame ends, leaves a note object behind.
+struct LeavesANoteOnExit {
+    World* world;
+    ~LeavesANoteOnExit() { AddProbe(world->CreateGameObject("note"), "note"); }
+};
+engine::Routine WaitsWithCleanUp(World* world) {
+    LeavesANoteOnExit guard{world};
+    for (;;) co_await engine::NextFrame();
+}
+
 TEST(LifecycleReentryTest, TeardownAlsoDestroysWhatCallbacksCreateMeanwhile) {
     LazyTracker::instance.Reset();
     LazyTracker::created = LazyTracker::trackersDestroyed = 0;
@@ -360,12 +370,15 @@ TEST(LifecycleReentryTest, TeardownAlsoDestroysWhatCallbacksCreateMeanwhile) {
     {
         World world;
         // 32 objects: the first creation during teardown makes the object list grow.
-        for (int i = 0; i < 31; ++i) world.CreateGameObject("asker")->AddComponent<AsksTrackerOnDestroy>();
+        for (int i = 0; i < 30; ++i) world.CreateGameObject("asker")->AddComponent<AsksTrackerOnDestroy>();
         AddProbe(world.CreateGameObject("probe"), "probe");
+        world.CreateGameObject("waiter")->AddComponent<engine::Behaviour>()->StartCoroutine(
+            WaitsWithCleanUp(&world));
         world.Step(0.01f);
     }
     EXPECT_GE(LazyTracker::created, 1);
     EXPECT_EQ(LazyTracker::trackersDestroyed, LazyTracker::created);
+    EXPECT_NE(std::find(gLog.begin(), gLog.end(), "note.OnDestroy"), gLog.end());
     ExpectOneOnDestroyPerAwake("teardown");
 }
 
