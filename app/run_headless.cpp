@@ -25,6 +25,8 @@ int RunHeadless(const AppOptions& options) {
         headless.Step();
         if (finishedAt < 0 && LoadScene::finished) finishedAt = static_cast<long long>(headless.framesRun());
     }
+    // The run ends as a closed window does: components hear the quit while every object still exists.
+    if (!world.quitRequested()) world.Quit();
     const std::string loader = finishedAt < 0 ? std::string("LoadScene.finished not reached")
                                               : "LoadScene.finished at frame " + std::to_string(finishedAt);
     const auto& stats = world.GetSystem<engine::RenderSystem>().lastStats();

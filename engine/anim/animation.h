@@ -32,6 +32,7 @@ class Animation final : public Behaviour, public IAnimationPlayer {
     ~Animation() override;
     // Instantiating copies the designer fields and the clips added so far, not what is playing.
     Animation& operator=(const Animation& other);
+    static constexpr bool kCopiesDesignerState = true;
 
     // Designer fields. `clips` and `clip` are added under their own names when the component wakes;
     // clips added later go through AddClip. `playAutomatically` plays `clip` when the component starts

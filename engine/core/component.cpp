@@ -47,9 +47,10 @@ void Component::SetEnabledInternal(bool enabled) {
     if (!gameObject_ || gameObject_->constructing_ || !gameObject_->activeInHierarchy() || destroyed())
         return;
     World& w = gameObject_->world();
+    World::Pass pass(w);
     if (enabled) {
         if (!awoken_) w.Awaken(*this);
-        if (enabled_ && gameObject_->activeInHierarchy()) w.EnableComponent(*this);
+        if (enabled_ && gameObject_->activeInHierarchy() && !destroyed()) w.EnableComponent(*this);
     } else {
         w.DisableComponent(*this);
     }

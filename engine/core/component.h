@@ -1,6 +1,7 @@
 #pragma once
 // Components: the behaviour attached to game objects, with the lifecycle callbacks in the engine's order.
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -96,7 +97,10 @@ class Component : public Object {
 
   protected:
     void SetEnabledInternal(bool enabled);
-    // Copying a component (Instantiate) copies designer state, never identity or lifecycle state.
+    // Instantiate copies a component's registered designer fields. A type whose designer state also lives
+    // outside them (meshes, materials, clips set from code) writes a copy assignment that copies exactly
+    // that state and declares `static constexpr bool kCopiesDesignerState = true;`. Types without
+    // registered fields are copied by assignment. Never identity or lifecycle state.
     Component& operator=(const Component& other);
 
   private:
@@ -112,6 +116,10 @@ class Component : public Object {
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool queuedForStart_ = false;
+    bool freed_ = false;          // being freed: OnDestroy has run or is running
+    bool updatePending_ = false;  // updateSlot_ indexes the list that joins the update order next frame
+    std::size_t updateSlot_ = kNoUpdateSlot;
+    static constexpr std::size_t kNoUpdateSlot = static_cast<std::size_t>(-1);
 };
 
 // A component that can be enabled and disabled.
@@ -128,6 +136,14 @@ constexpr int ExecutionOrderOf() {
         return T::kExecutionOrder;
     else
         return 0;
+}
+
+template <class T>
+constexpr bool CopiesDesignerStateOf() {
+    if constexpr (requires { T::kCopiesDesignerState; })
+        return T::kCopiesDesignerState;
+    else
+        return false;
 }
 
 template <class T>

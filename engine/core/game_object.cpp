@@ -67,8 +67,9 @@ void GameObject::Attach(std::unique_ptr<Component> component, const detail::Comp
     components_.push_back(std::move(component));
     world_->RegisterComponent(*c);
     if (!constructing_ && activeInHierarchy_ && !destroyed()) {
+        World::Pass pass(*world_);
         world_->Awaken(*c);
-        if (c->enabled_ && activeInHierarchy_ && !c->destroyed()) world_->EnableComponent(*c);
+        if (c->enabled_ && activeInHierarchy_ && !destroyed() && !c->destroyed()) world_->EnableComponent(*c);
     }
 }
 
@@ -100,6 +101,9 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     };
     visit(visit, this, parentActive);
     if (changed.empty()) return;
+    // Callbacks may destroy objects of the list; the pass keeps them readable until it ends. Each object
+    // gets the callbacks of its state at the time it is reached.
+    World::Pass pass(*world_);
     for (GameObject* go : changed) {
         if (go->constructing_ || go->destroyed()) continue;
         if (go->activeInHierarchy_)
@@ -111,7 +115,8 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
 
 bool GameObject::DeliverMessage(std::string_view name, const std::any& arg) {
     bool handled = false;
-    // Handlers may add components; index so the loop survives it.
+    // Handlers may add or destroy components; index, and the pass keeps destroyed ones in place.
+    World::Pass pass(*world_);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroyed()) continue;
@@ -133,7 +138,8 @@ void GameObject::SendMessageUpwards(std::string_view name, const std::any& arg, 
 }
 
 bool GameObject::BroadcastInternal(std::string_view name, const std::any& arg) {
-    if (!activeInHierarchy_) return false;
+    if (!activeInHierarchy_ || destroyed()) return false;
+    World::Pass pass(*world_);
     bool handled = DeliverMessage(name, arg);
     auto children = transform_->children();  // a handler may reparent
     for (Transform* child : children) handled |= child->gameObject()->BroadcastInternal(name, arg);

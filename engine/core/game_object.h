@@ -19,8 +19,9 @@ struct ComponentType {
     int order = 0;
     std::uint8_t callbacks = 0;
     Component* (*add)(GameObject&) = nullptr;
-    // Copies designer state from one component to another of the same type; null when not copyable.
+    // Copy assignment from one component to another of the same type; null when not copyable.
     void (*copy)(Component& to, const Component& from) = nullptr;
+    bool copiesDesignerState = false;  // the copy assignment is the type's designer copy
 };
 std::string DemangledName(const std::type_info& info);
 void RegisterComponentType(const ComponentType* type);
@@ -136,6 +137,7 @@ class GameObject final : public Object {
     int layer_ = 0;
     int scene_ = 0;
     std::size_t worldIndex_ = 0;  // slot in the world's object list
+    bool freed_ = false;          // being freed: its tree's callbacks have run or are running
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool constructing_ = false;  // set while Instantiate builds a tree: no callbacks yet
@@ -150,6 +152,7 @@ const ComponentType* TypeOf() {
         t.info = &typeid(T);
         t.order = ExecutionOrderOf<T>();
         t.callbacks = CallbackFlagsOf<T>();
+        t.copiesDesignerState = CopiesDesignerStateOf<T>();
         if constexpr (std::is_default_constructible_v<T>)
             t.add = [](GameObject& go) -> Component* { return go.template AddComponent<T>(); };
         if constexpr (std::is_copy_assignable_v<T>)

@@ -7,6 +7,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -67,7 +68,8 @@ void Transform::Unwatch() {
 
 void Transform::AddSubtreeWatchers(std::int64_t delta) {
     for (Transform* t = this; t; t = t->parent_)
-        t->subtreeWatchers_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(t->subtreeWatchers_) + delta);
+        t->subtreeWatchers_ =
+            static_cast<std::uint32_t>(static_cast<std::int64_t>(t->subtreeWatchers_) + delta);
 }
 
 // Only subtrees that hold watched transforms are walked, so moving a bone chain stays linear.
@@ -80,22 +82,37 @@ void Transform::QueueWatchedInSubtree() {
     if (subtreeWatchers_ == 0) return;
     if (watchers_ > 0 && !queuedAsMoved_) {
         queuedAsMoved_ = true;
-        gameObject()->world().movedTransforms_.push_back(this);
+        auto& moved = gameObject()->world().movedTransforms_;
+        movedSlot_ = moved.size();
+        moved.push_back(this);
     }
     for (Transform* child : children_) child->QueueWatchedInSubtree();
 }
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    if (subtreeWatchers_) parent_->AddSubtreeWatchers(-static_cast<std::int64_t>(subtreeWatchers_));
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    LeaveParent();
+}
+
+void Transform::LeaveParent() {
+    if (!parent_) return;
+    if (subtreeWatchers_) parent_->AddSubtreeWatchers(-static_cast<std::int64_t>(subtreeWatchers_));
     parent_ = nullptr;
     MarkPoseChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
+    // A tree being destroyed is freed as it was marked: nothing joins or leaves it meanwhile.
+    if (destroyed() || (parent && parent->destroyed())) {
+        if (!gameObject()->world().tearingDown_)
+            Log::Error("SetParent of '" + gameObject()->name() +
+                           "' refused: it or its new parent is being destroyed",
+                       gameObject());
+        return;
+    }
     if (parent && (parent == this || parent->IsChildOf(this))) return;  // would make a cycle
     glm::vec3 pos = position();
     glm::quat rot = rotation();

@@ -18,7 +18,8 @@ enum class Space { Self, World };
 class Transform final : public Component {
   public:
     Transform* parent() const { return parent_; }
-    // Keeps the world pose when `worldPositionStays`, else keeps the local values.
+    // Keeps the world pose when `worldPositionStays`, else keeps the local values. Refused, with an error,
+    // while this object or the new parent is being destroyed.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root();
     int childCount() const { return static_cast<int>(children_.size()); }
@@ -95,6 +96,8 @@ class Transform final : public Component {
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    // DetachFromParent but for the parent's list, which the world compacts later (many at once).
+    void LeaveParent();
     void MarkPoseChanged();
     void QueueWatchedInSubtree();
     void AddSubtreeWatchers(std::int64_t delta);
@@ -107,7 +110,10 @@ class Transform final : public Component {
     std::uint64_t poseStamp_ = 0;
     std::uint32_t watchers_ = 0;
     std::uint32_t subtreeWatchers_ = 0;  // watchers of this transform and all below it
+    std::size_t movedSlot_ = 0;          // index in the world's moved list while queuedAsMoved_
     bool queuedAsMoved_ = false;
+    bool leavingParent_ = false;    // freed, still in its old parent's list until that is compacted
+    bool compactChildren_ = false;  // holds children that are leaving
 };
 
 // The game's one Euler order (z, then x, then y), in degrees.

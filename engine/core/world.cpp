@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 World* gCurrent = nullptr;
 World::CopyHook gCopyHook = nullptr;
+World::FieldCopy gFieldCopy = nullptr;
 
 bool UpdateOrder(const Component* a, const Component* b) {
     if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
@@ -20,6 +21,7 @@ bool UpdateOrder(const Component* a, const Component* b) {
 
 struct World::Impl {
     // Components with an Update, LateUpdate or FixedUpdate, in execution order; freed ones become null.
+    // Each component knows its slot, so dropping one costs nothing however long the lists are.
     std::vector<Component*> updatables;
     std::vector<Component*> pendingUpdatables;
     std::size_t nullUpdatables = 0;
@@ -41,6 +43,13 @@ struct World::Impl {
     std::vector<DelayedDestroy> delayedDestroys;
     // Marked destroyed, freed at the frame's end. The life block tells whether it was freed meanwhile.
     std::vector<std::pair<Object*, std::shared_ptr<detail::Life>>> pendingFree;
+    // Freed during a pass; released (taken off the lists and deleted) when the outermost pass ends.
+    std::vector<Component*> releasedComponents;
+    std::vector<GameObject*> releasedObjects;
+    // The frame's destroy pass takes freed roots out of their parents' lists in one sweep per parent: one
+    // by one, freeing a quarter of a large pool would shift the pool's list once per piece.
+    bool batchDetach = false;
+    std::vector<Transform*> parentsToCompact;
     std::uint64_t nextCreationIndex = 1;
     double fixedAccumulator = 0;
 };
@@ -51,26 +60,7 @@ World::World() : impl_(std::make_unique<Impl>()) {
 }
 
 World::~World() {
-    // Every object meets OnDisable and OnDestroy while all of them still exist; then memory goes.
-    std::vector<GameObject*> roots;
-    for (auto& go : objects_)
-        if (!go->transform()->parent()) roots.push_back(go.get());
-    for (GameObject* root : roots) MarkTreeDestroyed(*root);
-    for (auto& go : objects_) {
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            if (c.enabledCalled_) {
-                c.enabledCalled_ = false;
-                c.OnDisable();
-            }
-        }
-    }
-    for (auto& go : objects_)
-        for (std::size_t i = 0; i < go->components_.size(); ++i)
-            if (go->components_[i]->awoken_ && go->components_[i].get() != go->transform())
-                go->components_[i]->OnDestroy();
-    for (auto& go : objects_)
-        for (auto& c : go->components_) NotifyComponentGone(*c);
+    TearDown();
     impl_->routines.clear();
     impl_->invokes.clear();
     movedTransforms_.clear();
@@ -78,6 +68,39 @@ World::~World() {
     systemOrder_.clear();
     systems_.clear();
     if (gCurrent == this) gCurrent = previous_;
+}
+
+void World::TearDown() {
+    Pass pass(*this);
+    tearingDown_ = true;
+    // Every object meets OnDisable and OnDestroy while all of them still exist; objects that callbacks
+    // create meanwhile (a lazily made tracker) are torn down in a further round.
+    std::vector<GameObject*> round;
+    for (;;) {
+        round.clear();
+        for (const auto& go : objects_)
+            if (!go->freed_) round.push_back(go.get());
+        if (round.empty()) break;
+        for (GameObject* go : round) {
+            go->freed_ = true;
+            go->MarkDestroyed();
+            for (auto& c : go->components_) c->MarkDestroyed();
+        }
+        for (GameObject* go : round)
+            for (std::size_t i = 0; i < go->components_.size(); ++i) DisableComponent(*go->components_[i]);
+        for (GameObject* go : round)
+            for (std::size_t i = 0; i < go->components_.size(); ++i) {
+                Component& c = *go->components_[i];
+                if (c.freed_) continue;
+                c.freed_ = true;
+                if (c.awoken_ && &c != go->transform_) c.OnDestroy();
+            }
+        // Frames of routines end here, while their owners exist; what their clean-up creates is torn
+        // down in the next round.
+        impl_->routines.clear();
+    }
+    for (auto& go : objects_)
+        for (auto& c : go->components_) NotifyComponentGone(*c);
 }
 
 World* World::Current() {
@@ -115,6 +138,7 @@ GameObject* World::CreateUnderConstruction(std::string name, Transform* parent) 
 }
 
 void World::FinishConstruction(GameObject& root) {
+    Pass pass(*this);
     auto clear = [](auto& self, GameObject* go) -> void {
         go->constructing_ = false;
         for (Transform* child : go->transform_->children()) self(self, child->gameObject());
@@ -142,7 +166,30 @@ void World::SetCopyHook(CopyHook hook) {
     gCopyHook = hook;
 }
 
+void World::SetFieldCopy(FieldCopy copy) {
+    gFieldCopy = copy;
+}
+
+void World::CopyComponent(Component& to, const Component& from) {
+    const detail::ComponentType* type = from.type_;
+    if (type->copiesDesignerState && type->copy) {
+        type->copy(to, from);
+        return;
+    }
+    // The registered designer fields; runtime state (subscribers, running phases) stays fresh.
+    if (gFieldCopy && gFieldCopy(to, from)) {
+        to.enabled_ = from.enabled_;
+        return;
+    }
+    if (type->copy)
+        type->copy(to, from);
+    else
+        Log::Warning("Instantiate: " + type->name + " cannot be copied; it keeps its defaults",
+                     to.gameObject());
+}
+
 GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+    Pass pass(*this);
     std::vector<std::pair<const Object*, Object*>> copies;
     auto clone = [this, &copies](auto& self, const GameObject& src, Transform* under) -> GameObject* {
         GameObject* go = CreateUnderConstruction(src.name(), under);
@@ -158,14 +205,10 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
         go->transform_->localScale_ = src.transform_->localScale_;
         for (const auto& c : src.components_) {
             if (c.get() == src.transform_ || c->destroyed()) continue;
-            const detail::ComponentType* type = c->type_;
-            Component* copy = go->AddComponentByType(*type);
+            Component* copy = go->AddComponentByType(*c->type_);
             if (!copy) continue;
             if (gCopyHook) copies.emplace_back(c.get(), copy);
-            if (type->copy)
-                type->copy(*copy, *c);
-            else
-                Log::Warning("Instantiate: " + type->name + " cannot be copied; it keeps its defaults", go);
+            CopyComponent(*copy, *c);
         }
         for (Transform* child : src.transform_->children())
             if (!child->destroyed()) self(self, *child->gameObject(), go->transform_);
@@ -234,7 +277,10 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 
 void World::RegisterComponent(Component& c) {
     c.creationIndex_ = impl_->nextCreationIndex++;
-    if (c.callbacks_) impl_->pendingUpdatables.push_back(&c);
+    if (!c.callbacks_) return;
+    c.updatePending_ = true;
+    c.updateSlot_ = impl_->pendingUpdatables.size();
+    impl_->pendingUpdatables.push_back(&c);
 }
 
 void World::Awaken(Component& c) {
@@ -261,7 +307,9 @@ void World::DisableComponent(Component& c) {
 }
 
 void World::ActivateTree(GameObject& go) {
-    // Only this object: RefreshActiveInHierarchy hands each changed object in tree order.
+    // Only this object: RefreshActiveInHierarchy hands each changed object in tree order. The pass keeps
+    // the list steady when a callback destroys a component, so none is skipped.
+    Pass pass(*this);
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         Component& c = *go.components_[i];
         if (c.destroyed()) continue;
@@ -273,10 +321,13 @@ void World::ActivateTree(GameObject& go) {
 }
 
 void World::DeactivateTree(GameObject& go) {
+    Pass pass(*this);
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         Component& c = *go.components_[i];
         StopRoutinesOf(c);
         DisableComponent(c);
+        // Reactivated (or destroyed) by a callback: the rest stays as that left it.
+        if (go.activeInHierarchy_ || go.destroyed()) return;
     }
 }
 
@@ -307,6 +358,7 @@ void World::Destroy(Object* object, float delay) {
 
 void World::DestroyImmediate(Object* object) {
     if (!object) return;
+    Pass pass(*this);
     if (dynamic_cast<Transform*>(object)) {
         Log::Error("Destroying a Transform is not allowed; destroy its GameObject");
         return;
@@ -328,69 +380,128 @@ void World::NotifyComponentGone(Component& c) {
 }
 
 void World::DropUpdatable(Component& c) {
-    if (!c.callbacks_) return;
+    if (c.updateSlot_ == Component::kNoUpdateSlot) return;
     // Null the slot rather than erase it: a frame pass may be walking the list right now.
-    auto& list = impl_->updatables;
-    auto it = std::find(list.begin(), list.end(), &c);
-    if (it != list.end()) {
-        *it = nullptr;
+    if (c.updatePending_) {
+        impl_->pendingUpdatables[c.updateSlot_] = nullptr;
+    } else {
+        impl_->updatables[c.updateSlot_] = nullptr;
         ++impl_->nullUpdatables;
     }
-    std::erase(impl_->pendingUpdatables, &c);
+    c.updateSlot_ = Component::kNoUpdateSlot;
+}
+
+void World::DropMoved(Transform& t) {
+    if (!t.queuedAsMoved_) return;
+    t.queuedAsMoved_ = false;
+    Transform* last = movedTransforms_.back();
+    movedTransforms_[t.movedSlot_] = last;
+    last->movedSlot_ = t.movedSlot_;
+    movedTransforms_.pop_back();
 }
 
 void World::FreeComponent(Component* c) {
     GameObject* go = c->gameObject_;
-    if (!go || c == go->transform_) return;
+    // A component of an object being freed goes with it.
+    if (!go || c == go->transform_ || c->freed_ || go->freed_) return;
+    Pass pass(*this);
+    c->freed_ = true;
     StopRoutinesOf(*c);
-    CancelInvokes(*c, {}, true);
     if (go->activeInHierarchy_) DisableComponent(*c);
     if (c->awoken_) c->OnDestroy();
     NotifyComponentGone(*c);
     DropUpdatable(*c);
-    auto& comps = go->components_;
-    for (auto cit = comps.begin(); cit != comps.end(); ++cit)
-        if (cit->get() == c) {
-            comps.erase(cit);
-            break;
-        }
+    impl_->releasedComponents.push_back(c);
 }
 
 void World::FreeObject(GameObject* root) {
+    if (root->freed_) return;                                       // its tree is being freed already
+    const bool batched = std::exchange(impl_->batchDetach, false);  // frees from callbacks detach at once
+    Pass pass(*this);
+    // The tree is fixed here: a destroyed object can neither gain nor lose children (SetParent refuses).
     std::vector<GameObject*> tree;
     auto collect = [&tree](auto& self, GameObject* go) -> void {
+        go->freed_ = true;
         tree.push_back(go);
-        for (Transform* child : go->transform_->children()) self(self, child->gameObject());
+        for (Transform* child : go->transform_->children())
+            if (!child->leavingParent_) self(self, child->gameObject());
     };
     collect(collect, root);
     for (GameObject* go : tree)
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
+            if (c.freed_) continue;
             StopRoutinesOf(c);
-            CancelInvokes(c, {}, true);
             if (go->activeInHierarchy_) DisableComponent(c);
         }
     for (GameObject* go : tree)
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
+            if (c.freed_) continue;
+            c.freed_ = true;
             if (c.awoken_ && &c != go->transform_) c.OnDestroy();
         }
-    root->transform_->DetachFromParent();
-    for (GameObject* go : tree)
-        if (go->transform_->queuedAsMoved_) std::erase(movedTransforms_, go->transform_);
+    DetachFreedRoot(*root->transform_, batched);
     for (GameObject* go : tree) {
+        DropMoved(*go->transform_);
         for (auto& c : go->components_) {
+            c->MarkDestroyed();  // also what a callback added meanwhile
             NotifyComponentGone(*c);
             DropUpdatable(*c);
         }
     }
-    for (GameObject* go : tree) {
-        auto it =
-            std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
-        if (it != objects_.end()) {
-            std::swap(*it, objects_.back());
+    impl_->releasedObjects.insert(impl_->releasedObjects.end(), tree.begin(), tree.end());
+}
+
+void World::DetachFreedRoot(Transform& root, bool batched) {
+    Transform* parent = root.parent_;
+    if (!parent) return;
+    if (!batched) {
+        root.DetachFromParent();
+        return;
+    }
+    root.leavingParent_ = true;
+    if (!parent->compactChildren_) {
+        parent->compactChildren_ = true;
+        impl_->parentsToCompact.push_back(parent);
+    }
+    root.LeaveParent();
+}
+
+void World::CompactChildLists() {
+    for (Transform* parent : impl_->parentsToCompact) {
+        std::erase_if(parent->children_, [](const Transform* child) { return child->leavingParent_; });
+        parent->compactChildren_ = false;
+    }
+    impl_->parentsToCompact.clear();
+}
+
+void World::ReleaseFreed() {
+    auto& components = impl_->releasedComponents;
+    auto& released = impl_->releasedObjects;
+    while (!components.empty() || !released.empty()) {
+        ++passDepth_;  // destructors that free more wait for the next round
+        std::vector<Component*> comps = std::move(components);
+        components.clear();
+        for (Component* c : comps) {
+            GameObject* go = c->gameObject_;
+            if (go->freed_) continue;  // deleted with its object below
+            auto& list = go->components_;
+            auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+            if (it != list.end()) list.erase(it);
+        }
+        std::vector<GameObject*> objects = std::move(released);
+        released.clear();
+        for (GameObject* go : objects) {
+            // Swap with the last slot: the object list has no order to keep.
+            std::size_t slot = go->worldIndex_;
+            if (slot != objects_.size() - 1) {
+                std::swap(objects_[slot], objects_.back());
+                objects_[slot]->worldIndex_ = slot;
+            }
             objects_.pop_back();
         }
+        --passDepth_;
     }
 }
 
@@ -407,18 +518,24 @@ void World::RunDestroys() {
             ++i;
         }
     }
-    // OnDestroy may destroy more; loop until the queue is empty.
+    // OnDestroy may destroy more; loop until the queue is empty. The pass keeps what is freed readable
+    // until the parents' lists are compacted.
+    Pass pass(*this);
     while (!impl_->pendingFree.empty()) {
         auto batch = std::move(impl_->pendingFree);
         impl_->pendingFree.clear();
         for (auto& [object, life] : batch) {
-            if (!life->object) continue;  // freed with an ancestor already
-            if (auto* go = dynamic_cast<GameObject*>(object))
-                FreeObject(go);
-            else if (auto* c = dynamic_cast<Component*>(object))
+            if (!life->object) continue;
+            if (auto* go = dynamic_cast<GameObject*>(object)) {
+                impl_->batchDetach = true;
+                FreeObject(go);  // nothing when freed with an ancestor already
+                impl_->batchDetach = false;
+            } else if (auto* c = dynamic_cast<Component*>(object)) {
                 FreeComponent(c);
+            }
         }
     }
+    CompactChildLists();
 }
 
 // ---- routines and invocations
@@ -539,11 +656,10 @@ void World::RunFixedSteps(float scaledDelta) {
 void World::Step(float frameSeconds) {
     // New components join the update order at the frame's start.
     auto& impl = *impl_;
-    if (impl.nullUpdatables) {
+    if (impl.nullUpdatables || !impl.pendingUpdatables.empty()) {
         std::erase(impl.updatables, nullptr);
         impl.nullUpdatables = 0;
-    }
-    if (!impl.pendingUpdatables.empty()) {
+        std::erase(impl.pendingUpdatables, nullptr);
         std::sort(impl.pendingUpdatables.begin(), impl.pendingUpdatables.end(), UpdateOrder);
         std::size_t middle = impl.updatables.size();
         impl.updatables.insert(impl.updatables.end(), impl.pendingUpdatables.begin(),
@@ -552,6 +668,10 @@ void World::Step(float frameSeconds) {
                            impl.updatables.begin() + static_cast<std::ptrdiff_t>(middle),
                            impl.updatables.end(), UpdateOrder);
         impl.pendingUpdatables.clear();
+        for (std::size_t i = 0; i < impl.updatables.size(); ++i) {
+            impl.updatables[i]->updateSlot_ = i;
+            impl.updatables[i]->updatePending_ = false;
+        }
     }
 
     float clamped = std::clamp(frameSeconds, 0.0f, time_.maximumDeltaTime);

@@ -27,7 +27,8 @@ class WorldSystem {
     virtual void OnFixedStep(World&) {}
     virtual void OnLateFrame(World&) {}  // after LateUpdate and destroys, before drawing
     virtual void OnDraw(World&) {}
-    // A component is about to be freed: drop references to it. (Deactivation reaches components as OnDisable.)
+    // A component is about to be freed: drop references to it. (Deactivation reaches components as
+    // OnDisable.)
     virtual void OnComponentGone(Component&) {}
 };
 
@@ -58,7 +59,8 @@ class World {
     GameObject* CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr) {
         return CreateObject(std::move(name), parent, false);
     }
-    // Copies an object tree (designer state of every copyable component), under `parent`.
+    // Copies an object tree under `parent`: each component's designer state (see Component::operator=),
+    // with fresh runtime state.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
     GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                             Transform* parent = nullptr);
@@ -66,12 +68,18 @@ class World {
     // wakes, so references inside the copied tree can be pointed at the copy (the scene module sets it).
     using CopyHook = void (*)(const std::vector<std::pair<const Object*, Object*>>& originalToCopy);
     static void SetCopyHook(CopyHook hook);
+    // Copies the registered designer fields of `from` into `to` (same type); false when the type registers
+    // none, or one that cannot be copied. Set by the module that keeps the field registry.
+    using FieldCopy = bool (*)(Component& to, const Component& from);
+    static void SetFieldCopy(FieldCopy copy);
     // Builds objects without callbacks; FinishConstruction wakes the tree (used by template loaders).
     GameObject* CreateUnderConstruction(std::string name, Transform* parent);
     void FinishConstruction(GameObject& root);
 
     // Deferred to the frame's end; the object reads as destroyed at once.
     void Destroy(Object* object, float delay = 0);
+    // OnDisable and OnDestroy run at once. From inside a callback of a pass that wakes, switches off or
+    // frees objects, the memory and the place in the lists stay until that pass ends.
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);
 
@@ -148,6 +156,21 @@ class World {
     friend class Transform;
     struct Impl;
 
+    // While a pass runs (waking, switching off, freeing a tree), what a callback frees keeps its memory and
+    // its place in the lists, so the pass can still look at it; the outermost pass releases it.
+    class Pass {
+      public:
+        explicit Pass(World& world) : world_(world) { ++world_.passDepth_; }
+        ~Pass() {
+            if (--world_.passDepth_ == 0) world_.ReleaseFreed();
+        }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+      private:
+        World& world_;
+    };
+
     GameObject* CreateObject(std::string name, Transform* parent, bool underConstruction);
     void RegisterComponent(Component& component);
     void ActivateTree(GameObject& go);
@@ -158,6 +181,12 @@ class World {
     void MarkTreeDestroyed(GameObject& go);
     void FreeObject(GameObject* go);
     void FreeComponent(Component* component);
+    void ReleaseFreed();
+    void DetachFreedRoot(Transform& root, bool batched);
+    void CompactChildLists();
+    void TearDown();
+    void CopyComponent(Component& to, const Component& from);
+    void DropMoved(Transform& transform);
     void RunDestroys();
     void RunFixedSteps(float scaledDelta);
     void RunStarts();
@@ -176,6 +205,8 @@ class World {
     std::vector<SceneInfo> scenes_;
     int activeScene_ = 0;
     bool quitRequested_ = false;
+    bool tearingDown_ = false;
+    int passDepth_ = 0;
     World* previous_ = nullptr;
     std::vector<Transform*> movedTransforms_;
 };

@@ -16,8 +16,8 @@
 
 #include "engine/core/component.h"
 #include "engine/physics/aabb.h"
-#include "engine/util/bounds.h"
 #include "engine/physics/geometry.h"
+#include "engine/util/bounds.h"
 
 namespace engine {
 
@@ -52,7 +52,9 @@ class Collider : public Behaviour {
   public:
     Collider();
     ~Collider() override;
+    // Copies the shape fields and re-reads the shape.
     Collider& operator=(const Collider& other);
+    static constexpr bool kCopiesDesignerState = true;
 
     // Designer fields.
     bool isTrigger = false;

@@ -12,6 +12,7 @@ class MeshFilter : public Component {
   public:
     // A copy shares the mesh and makes its own when asked for mesh().
     MeshFilter& operator=(const MeshFilter& other);
+    static constexpr bool kCopiesDesignerState = true;
 
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);

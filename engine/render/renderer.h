@@ -22,6 +22,7 @@ class Renderer : public Behaviour {
     Renderer(const Renderer&) = delete;
     // Copies the shared materials; a copy makes its own private materials when asked again.
     Renderer& operator=(const Renderer& other);
+    static constexpr bool kCopiesDesignerState = true;
 
     // The first material slot; null when there is none.
     MaterialPtr sharedMaterial() const;

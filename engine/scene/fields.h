@@ -167,6 +167,8 @@ struct FieldInfo {
     std::string_view name;
     bool (*read)(void* object, const FieldNode& node, FieldContext& context) = nullptr;
     void (*visitRefs)(void* object, const RefVisitor& visitor) = nullptr;  // null when it holds no Refs
+    // Copies the value from one object to another (Instantiate); null when the kind cannot be copied.
+    void (*copy)(void* to, const void* from) = nullptr;
 };
 
 // The designer fields of one type.
@@ -175,6 +177,7 @@ struct FieldTable {
     const std::type_info* type = nullptr;
     const detail::ComponentType* component = nullptr;  // null for plain structs
     void* (*fromComponent)(Component& component) = nullptr;
+    const void* (*fromConstComponent)(const Component& component) = nullptr;
     std::vector<FieldInfo> fields;
     bool holdsRefs = false;
 
@@ -226,10 +229,16 @@ void VisitMemberRefs(void* object, const RefVisitor& visitor) {
 }
 
 template <class Owner, auto Member>
+void CopyMember(void* to, const void* from) {
+    static_cast<Owner*>(to)->*Member = static_cast<const Owner*>(from)->*Member;
+}
+
+template <class Owner, auto Member>
 FieldInfo MakeField(std::string_view name) {
     using Value = std::remove_cvref_t<decltype(std::declval<Owner&>().*Member)>;
     FieldInfo info{name, &ReadMember<Owner, Member>, nullptr};
     if constexpr (FieldHoldsRefs<Value>) info.visitRefs = &VisitMemberRefs<Owner, Member>;
+    if constexpr (std::is_copy_assignable_v<Value>) info.copy = &CopyMember<Owner, Member>;
     return info;
 }
 
@@ -241,6 +250,9 @@ FieldTable MakeFieldTable(std::initializer_list<FieldInfo> fields) {
         table.component = TypeOf<T>();
         table.typeName = table.component->name;
         table.fromComponent = [](Component& component) -> void* { return static_cast<T*>(&component); };
+        table.fromConstComponent = [](const Component& component) -> const void* {
+            return static_cast<const T*>(&component);
+        };
     } else {
         table.typeName = DemangledName(typeid(T));
     }

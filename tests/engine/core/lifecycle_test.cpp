@@ -186,6 +186,48 @@ TEST_F(LifecycleTest, DestroyDuringUpdateStopsFurtherCallbacksAndFreesAtFrameEnd
     EXPECT_TRUE(world.objects().empty());
 }
 
+TEST_F(LifecycleTest, DeferredDestroysOfSiblingsKeepTheRestInOrder) {
+    struct Case {
+        const char* name;
+        bool destroyParentToo;
+        bool parentFirst;
+    };
+    for (const Case& c :
+         {Case{"children only", false, false}, Case{"children, then their parent", true, false},
+          Case{"parent, then its children", true, true}}) {
+        calls.clear();
+        engine::World w;
+        auto* keep = w.CreateGameObject("keep");
+        auto* parent = w.CreateGameObject("parent", keep->transform());
+        std::vector<engine::GameObject*> kids;
+        for (int i = 0; i < 6; ++i) {
+            kids.push_back(w.CreateGameObject("k" + std::to_string(i), parent->transform()));
+            kids.back()->AddComponent<Recorder>();
+        }
+        w.Step(0.01f);
+        calls.clear();
+        if (c.destroyParentToo && c.parentFirst) w.Destroy(parent);
+        for (int i : {1, 3, 4}) w.Destroy(kids[static_cast<std::size_t>(i)]);
+        if (c.destroyParentToo && !c.parentFirst) w.Destroy(parent);
+        w.Step(0.01f);
+        std::vector<std::string> destroyed;
+        for (const std::string& call : calls)
+            if (call.ends_with(".OnDestroy")) destroyed.push_back(call);
+        if (c.destroyParentToo) {
+            EXPECT_EQ(keep->transform()->childCount(), 0) << c.name;
+            EXPECT_EQ(destroyed.size(), 6u) << c.name;
+            EXPECT_EQ(w.objects().size(), 1u) << c.name;
+        } else {
+            std::vector<std::string> left;
+            for (engine::Transform* t : parent->transform()->children())
+                left.push_back(t->gameObject()->name());
+            EXPECT_EQ(left, (Calls{"k0", "k2", "k5"})) << c.name;
+            EXPECT_EQ(destroyed, (Calls{"k1.OnDestroy", "k3.OnDestroy", "k4.OnDestroy"})) << c.name;
+            EXPECT_EQ(w.objects().size(), 5u) << c.name;
+        }
+    }
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     struct Adder : engine::Behaviour {
         void Update() override {
