@@ -1,0 +1,150 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/overlay.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/side_anchor.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
+
+namespace engine::ui {
+namespace {
+
+// Overlay depths of the UI cameras: above anything else drawn in the overlay, in camera order.
+constexpr int kOverlayDepthBase = 1 << 20;
+constexpr int kOverlayDepthStep = 1 << 10;
+
+struct ScreenMapping {
+    glm::mat4 viewProjection{1.0f};
+    Rect pixels;
+
+    glm::vec2 operator()(const glm::vec3& world) const {
+        glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+        float w = clip.w != 0 ? clip.w : 1e-12f;
+        return {pixels.x + (clip.x / w * 0.5f + 0.5f) * pixels.width,
+                pixels.y + (clip.y / w * 0.5f + 0.5f) * pixels.height};
+    }
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+Rect ScreenClip(const Panel& panel, const ScreenMapping& map) {
+    auto corners = panel.ClipWorldCorners();
+    glm::vec2 lo = map(corners[0]), hi = lo;
+    for (const glm::vec3& c : corners) {
+        glm::vec2 p = map(c);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return Intersect({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, map.pixels);
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : world_(world) {}
+
+glm::vec2 UiSystem::ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+void UiSystem::Layout() {
+    glm::vec2 screen = ScreenSize();
+    for (UiRoot* root : roots_)
+        if (root->NeedsRefit(screen)) root->Refit(screen);
+    for (UiCamera* camera : cameras_) camera->Sync();
+    for (SideAnchor* anchor : anchors_) anchor->Apply();
+    for (Widget* widget : widgets_) widget->UpdateAnchors();
+}
+
+void UiSystem::OnLateFrame(World&) {
+    Layout();
+    stats_ = {};
+    RenderSystem* render = world_.FindSystem<RenderSystem>();
+    if (!render || cameras_.empty()) return;
+    drawOrder_.assign(cameras_.begin(), cameras_.end());
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const UiCamera* a, const UiCamera* b) {
+        const Camera* ca = a->camera();
+        const Camera* cb = b->camera();
+        return (ca ? ca->depth() : 0.0f) < (cb ? cb->depth() : 0.0f);
+    });
+    int rank = 0;
+    for (UiCamera* uiCamera : drawOrder_) {
+        Camera* camera = uiCamera->camera();
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        Draw(*uiCamera, *camera, kOverlayDepthBase + kOverlayDepthStep * rank++, render->overlay());
+    }
+}
+
+void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overlay) {
+    const int mask = camera.cullingMask();
+    entries_.clear();
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        Widget* w = widgets_[i];
+        if (!w->isActiveAndEnabled() || !(mask & (1 << w->gameObject()->layer()))) continue;
+        Panel* p = w->panel();
+        entries_.push_back({w, p, p ? p->depth : 0, w->depth, i});
+    }
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+        if (a.panel != b.panel) return std::less<const Panel*>()(a.panel, b.panel);
+        if (a.widgetDepth != b.widgetDepth) return a.widgetDepth < b.widgetDepth;
+        return a.order < b.order;
+    });
+
+    ScreenMapping map{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.pixelRect()};
+    const Panel* clipPanel = nullptr;
+    Rect clip = map.pixels;
+    const Texture* lastTexture = nullptr;
+    Rect lastClip{-1, -1, -1, -1};
+    bool first = true;
+    for (const Entry& e : entries_) {
+        if (e.panel != clipPanel || first) {
+            clipPanel = e.panel;
+            clip = e.panel && e.panel->clips() ? ScreenClip(*e.panel, map) : map.pixels;
+        }
+        first = false;
+        int before = e.widget->rebuilds();
+        const Geometry& geometry = e.widget->geometry();
+        if (e.widget->rebuilds() != before) ++stats_.rebuilt;
+        ++stats_.widgets;
+        Color tint = e.widget->color;
+        tint.a = e.widget->finalAlpha();
+        const glm::mat4 model = e.widget->transform()->localToWorldMatrix();
+        for (const GeometryQuad& q : geometry.quads()) {
+            OverlayQuad out;
+            for (std::size_t k = 0; k < 4; ++k)
+                out.corners[k] = map(glm::vec3(model * glm::vec4(q.corners[k], 0.0f, 1.0f)));
+            out.uvs = q.uvs;
+            out.color = q.color * tint;
+            out.texture = q.texture;
+            out.depth = overlayDepth;
+            out.clip = clip;
+            if (q.texture.get() != lastTexture || clip != lastClip) ++stats_.drawCalls;
+            lastTexture = q.texture.get();
+            lastClip = clip;
+            ++stats_.quads;
+            overlay.Add(std::move(out));
+        }
+    }
+}
+
+void UiSystem::OnComponentGone(Component& component) {
+    if (auto* w = dynamic_cast<Widget*>(&component)) Erase(widgets_, w);
+    if (auto* p = dynamic_cast<Panel*>(&component)) Erase(panels_, p);
+    if (auto* r = dynamic_cast<UiRoot*>(&component)) Erase(roots_, r);
+    if (auto* a = dynamic_cast<SideAnchor*>(&component)) Erase(anchors_, a);
+    if (auto* c = dynamic_cast<UiCamera*>(&component)) Erase(cameras_, c);
+}
+
+}  // namespace engine::ui
