@@ -1,0 +1,105 @@
+// Panels: drawing order, alpha, clipping and batching of what the UI cameras draw.
+#include <gtest/gtest.h>
+
+#include "engine/render/texture.h"
+#include "ui_test_support.h"
+
+namespace engine::ui {
+namespace {
+
+using PanelDrawTest = testing::UiTest;
+using testing::Solid;
+
+TEST_F(PanelDrawTest, PanelDepthOrdersBeforeWidgetDepth) {
+    Panel* low = AddPanel("Low", 1);
+    Panel* high = AddPanel("High", 2);
+    Solid* top = AddWidget("OnHigh", high->gameObject());
+    top->depth = -5;
+    top->color = Color::red;
+    Solid* under = AddWidget("OnLow", low->gameObject());
+    under->depth = 50;
+    under->color = Color::blue;
+    Solid* loose = AddWidget("NoPanel");  // no panel: depth 0, drawn first
+    loose->color = Color::green;
+    Frame();
+    ASSERT_EQ(DrawnQuads().size(), 3u);
+    EXPECT_EQ(DrawnQuads()[0].color, Color::green);
+    EXPECT_EQ(DrawnQuads()[1].color, Color::blue);
+    EXPECT_EQ(DrawnQuads()[2].color, Color::red);
+    // Raising a panel's subtree, inactive panels too, keeps their spacing.
+    Panel* inner = AddPanel("Inner", 3, low->gameObject());
+    inner->gameObject()->SetActive(false);
+    low->SetDepthOfSubtree(10);
+    EXPECT_EQ(low->depth, 10);
+    EXPECT_EQ(inner->depth, 12);
+    Frame();
+    EXPECT_EQ(DrawnQuads()[2].color, Color::blue);
+}
+
+TEST_F(PanelDrawTest, AlphaMultipliesThroughNestedPanels) {
+    Panel* outer = AddPanel("Outer", 0);
+    outer->alpha = 0.5f;
+    Panel* inner = AddPanel("Inner", 1, outer->gameObject());
+    inner->alpha = 0.5f;
+    Solid* w = AddWidget("W", inner->gameObject());
+    w->SetAlpha(0.5f);
+    Frame();
+    ASSERT_EQ(DrawnQuads().size(), 1u);
+    EXPECT_FLOAT_EQ(DrawnQuads()[0].color.a, 0.125f);
+    EXPECT_FLOAT_EQ(w->finalAlpha(), 0.125f);
+}
+
+TEST_F(PanelDrawTest, ClippedPanelsClipToTheirRegionOnScreen) {
+    Panel* list = AddPanel("List", 1);
+    list->clipping = Clipping::Hard;
+    list->clipRegion = {0, 0, 200, 100};
+    list->clipOffset = {0, 50};  // scrolled down by 50
+    list->transform()->SetLocalPosition({10, 0, 0});
+    Solid* row = AddWidget("Row", list->gameObject());
+    Frame();
+    ASSERT_EQ(DrawnQuads().size(), 1u);
+    ASSERT_TRUE(DrawnQuads()[0].clip.has_value());
+    // Two pixels a unit around (540, 960).
+    EXPECT_EQ(*DrawnQuads()[0].clip, (Rect{540 + 2 * (10 - 100), 960 + 2 * 0, 400, 200}));
+    EXPECT_TRUE(list->IsVisible(row->transform()->TransformPoint({0, 10, 0})));
+    EXPECT_FALSE(list->IsVisible(row->transform()->TransformPoint({0, -10, 0})));
+}
+
+TEST_F(PanelDrawTest, CameraRectClipsAndCullingMaskSelects) {
+    camera->SetRect({0, 0.5f, 1, 0.5f});
+    AddWidget("Seen");
+    Solid* other = AddWidget("OtherLayer");
+    other->gameObject()->SetLayer(5);
+    camera->SetCullingMask(1 << 0);
+    Frame();
+    ASSERT_EQ(DrawnQuads().size(), 1u);
+    EXPECT_EQ(*DrawnQuads()[0].clip, (Rect{0, 960, 1080, 960}));
+}
+
+TEST_F(PanelDrawTest, DrawCallsCountTextureAndClipChangesInDrawingOrder) {
+    auto texA = std::make_shared<Texture2D>(2, 2);
+    auto texB = std::make_shared<Texture2D>(2, 2);
+    class Textured : public Widget {
+      public:
+        std::shared_ptr<const Texture> texture;
+
+      protected:
+        void Fill(Geometry& out) override { out.AddRect(LocalRect(), {0, 0, 1, 1}, texture); }
+    };
+    Panel* panel = AddPanel("P", 0);
+    Panel* clipped = AddPanel("Clipped", 1);
+    clipped->clipping = Clipping::Hard;
+    const std::shared_ptr<const Texture> order[] = {texA, texA, texB, texA};
+    for (int i = 0; i < 4; ++i) {
+        auto* w = AddWidget<Textured>("W" + std::to_string(i), panel->gameObject());
+        w->texture = order[i];
+        w->depth = i;
+    }
+    AddWidget<Textured>("InClip", clipped->gameObject())->texture = texA;
+    Frame();
+    EXPECT_EQ(system().lastStats().quads, 5);
+    EXPECT_EQ(system().lastStats().drawCalls, 4);  // A A | B | A | A clipped
+}
+
+}  // namespace
+}  // namespace engine::ui
