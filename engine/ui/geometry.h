@@ -22,6 +22,9 @@ struct GeometryQuad {
     std::array<glm::vec2, 4> uvs{glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)};
     Color color = Color::white;
     std::shared_ptr<const Texture> texture;
+    // Drawn in `color` as it is, the widget lending only its alpha (marked-up text, outlines); otherwise
+    // `color` is multiplied by the widget's.
+    bool ownColor = false;
 };
 
 class Geometry {
@@ -38,6 +41,10 @@ class Geometry {
         q.texture = texture;
     }
     GeometryQuad& AddQuad() { return quads_.emplace_back(); }
+    // Quads from `first` on keep their own colours.
+    void MarkOwnColor(std::size_t first) {
+        for (std::size_t i = first; i < quads_.size(); ++i) quads_[i].ownColor = true;
+    }
     const std::vector<GeometryQuad>& quads() const { return quads_; }
 
   private:

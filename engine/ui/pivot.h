@@ -7,10 +7,10 @@
 
 namespace engine::ui {
 
-#define ENGINE_UI_PIVOTS(X)                                                                    \
-    X(TopLeft, 0)                                                                              \
-    X(Top, 1) X(TopRight, 2) X(Left, 3) X(Center, 4) X(Right, 5) X(BottomLeft, 6) X(Bottom, 7) \
-        X(BottomRight, 8)
+#define ENGINE_UI_PIVOTS(X) \
+    X(TopLeft, 0)           \
+    X(Top, 1)               \
+    X(TopRight, 2) X(Left, 3) X(Center, 4) X(Right, 5) X(BottomLeft, 6) X(Bottom, 7) X(BottomRight, 8)
 ENGINE_ENUM(Pivot, ENGINE_UI_PIVOTS);
 
 // The point as a fraction of the rectangle: (0, 0) bottom-left, (1, 1) top-right.

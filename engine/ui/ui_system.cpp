@@ -126,7 +126,8 @@ void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overla
             for (std::size_t k = 0; k < 4; ++k)
                 out.corners[k] = map(glm::vec3(model * glm::vec4(q.corners[k], 0.0f, 1.0f)));
             out.uvs = q.uvs;
-            out.color = q.color * tint;
+            out.color =
+                q.ownColor ? Color(q.color.r, q.color.g, q.color.b, q.color.a * tint.a) : q.color * tint;
             out.texture = q.texture;
             out.depth = overlayDepth;
             out.clip = clip;
