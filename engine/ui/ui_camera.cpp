@@ -9,7 +9,7 @@
 
 namespace engine::ui {
 
-ENGINE_FIELDS(UiCamera, root);
+ENGINE_FIELDS(UiCamera, root, eventType, eventMask, dragThreshold, clickThreshold);
 
 Camera* UiCamera::camera() const {
     return gameObject()->GetComponent<Camera>();
@@ -21,6 +21,7 @@ UiRoot* UiCamera::FindRoot() const {
 }
 
 void UiCamera::Sync() {
+    if (eventType != EventType::UI) return;
     Camera* cam = camera();
     UiRoot* r = FindRoot();
     if (!cam || !r) return;
@@ -29,7 +30,12 @@ void UiCamera::Sync() {
     if (cam->orthographicSize() != size) cam->SetOrthographicSize(size);
 }
 
+void UiCamera::Update() {
+    UiSystem::Of(world()).ProcessInput();
+}
+
 void UiCamera::Awake() {
+    if (eventType != EventType::UI) return;
     if (Camera* cam = camera()) {
         cam->SetOrthographic(true);
         cam->SetClearFlags(CameraClearFlags::Depth);

@@ -58,6 +58,13 @@ glm::vec2 UiSystem::ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
+void UiSystem::ProcessInput() {
+    std::int64_t frame = world_.time().frameCount;
+    if (frame == inputFrame_) return;
+    inputFrame_ = frame;
+    events_.Process(world_);
+}
+
 void UiSystem::Layout() {
     glm::vec2 screen = ScreenSize();
     for (UiRoot* root : roots_)
@@ -81,7 +88,7 @@ void UiSystem::OnLateFrame(World&) {
     int rank = 0;
     for (UiCamera* uiCamera : drawOrder_) {
         Camera* camera = uiCamera->camera();
-        if (!camera || !camera->isActiveAndEnabled()) continue;
+        if (!camera || !camera->isActiveAndEnabled() || uiCamera->eventType != EventType::UI) continue;
         Draw(*uiCamera, *camera, kOverlayDepthBase + kOverlayDepthStep * rank++, render->overlay());
     }
 }

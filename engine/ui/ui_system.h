@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/world.h"
+#include "engine/ui/event_router.h"
 #include "engine/util/rect.h"
 
 namespace engine {
@@ -46,6 +47,10 @@ class UiSystem final : public WorldSystem {
 
     const std::vector<UiCamera*>& cameras() const { return cameras_; }
     const std::vector<Widget*>& widgets() const { return widgets_; }
+
+    // Touch 0 into messages, once a frame (the event cameras' Update calls it).
+    void ProcessInput();
+    EventRouter& events() { return events_; }
 
     // Fits roots, then places side anchors and anchored widgets (done each frame; callable at once).
     void Layout();
@@ -90,6 +95,8 @@ class UiSystem final : public WorldSystem {
     std::vector<UiCamera*> drawOrder_;
     std::vector<Entry> entries_;
     Stats stats_;
+    EventRouter events_{*this};
+    std::int64_t inputFrame_ = -1;
 };
 
 }  // namespace engine::ui
