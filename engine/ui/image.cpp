@@ -5,8 +5,7 @@
 
 namespace engine::ui {
 
-ENGINE_FIELDS(Image, width, height, pivot, depth, color, leftAnchor, rightAnchor, bottomAnchor, topAnchor,
-              texturePath, uvRect);
+ENGINE_FIELDS(Image, ENGINE_UI_WIDGET_FIELDS, texturePath, uvRect);
 
 const std::shared_ptr<const Texture>& Image::texture() {
     if (texturePath != loadedPath_) {

@@ -9,9 +9,8 @@
 
 namespace engine::ui {
 
-ENGINE_FIELDS(Label, width, height, pivot, depth, color, leftAnchor, rightAnchor, bottomAnchor, topAnchor,
-              text, bold, fontSize, overflow, alignment, multiLine, maxLineCount, supportEncoding, effect,
-              effectColor, effectDistance);
+ENGINE_FIELDS(Label, ENGINE_UI_WIDGET_FIELDS, text, bold, fontSize, overflow, alignment, multiLine,
+              maxLineCount, supportEncoding, effect, effectColor, effectDistance);
 
 float Label::PixelsPerUnit() const {
     const UiRoot* root = UiRoot::Of(*gameObject());

@@ -8,8 +8,8 @@
 
 namespace engine::ui {
 
-ENGINE_FIELDS(Sprite, width, height, pivot, depth, color, leftAnchor, rightAnchor, bottomAnchor, topAnchor,
-              atlas, spriteName, type, fillDirection, fillAmount, invert, fillCenter);
+ENGINE_FIELDS(Sprite, ENGINE_UI_WIDGET_FIELDS, atlas, spriteName, type, fillDirection, fillAmount, invert,
+              fillCenter);
 
 namespace {
 

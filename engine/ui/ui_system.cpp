@@ -71,7 +71,10 @@ void UiSystem::Layout() {
         if (root->NeedsRefit(screen)) root->Refit(screen);
     for (UiCamera* camera : cameras_) camera->Sync();
     for (SideAnchor* anchor : anchors_) anchor->Apply();
-    for (Widget* widget : widgets_) widget->UpdateAnchors();
+    for (Widget* widget : widgets_) {
+        widget->UpdateAnchors();
+        if (widget->resizeCollider) widget->ResizeCollider();
+    }
 }
 
 void UiSystem::OnLateFrame(World&) {

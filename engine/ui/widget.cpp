@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_root.h"
@@ -12,7 +13,7 @@
 
 namespace engine::ui {
 
-ENGINE_FIELDS(Widget, width, height, pivot, depth, color, leftAnchor, rightAnchor, bottomAnchor, topAnchor);
+ENGINE_FIELDS(Widget, ENGINE_UI_WIDGET_FIELDS);
 
 namespace {
 
@@ -89,6 +90,16 @@ void Widget::UpdateAnchors() {
     width = PlaceAxis(leftAnchor, rightAnchor, true, space, offset.x, width, position.x);
     height = PlaceAxis(bottomAnchor, topAnchor, false, space, offset.y, height, position.y);
     if (position != transform()->localPosition()) transform()->SetLocalPosition(position);
+}
+
+void Widget::ResizeCollider() {
+    BoxCollider* box = gameObject()->GetComponent<BoxCollider>();
+    if (!box) return;
+    Rect r = LocalRect();
+    glm::vec3 center(r.center(), box->center.z);
+    glm::vec3 size(r.width, r.height, box->size.z);
+    if (center != box->center) box->SetCenter(center);
+    if (size != box->size) box->SetSize(size);
 }
 
 bool Widget::ShapeChanged() {

@@ -40,6 +40,7 @@ class Widget : public Behaviour {
     EdgeAnchor rightAnchor;
     EdgeAnchor bottomAnchor;
     EdgeAnchor topAnchor;
+    bool resizeCollider = false;  // keep a box collider on this object the size of the widget
 
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
@@ -56,6 +57,8 @@ class Widget : public Behaviour {
     }
     // Moves and sizes the widget to its anchored edges.
     void UpdateAnchors();
+    // Fits the object's box collider to the widget (its depth kept).
+    void ResizeCollider();
 
     // The drawn quads, rebuilt when the shape changed since the last call.
     const Geometry& geometry();
@@ -80,6 +83,10 @@ class Widget : public Behaviour {
     bool changed_ = true;
     int rebuilds_ = 0;
 };
+
+// The designer fields every widget type lists before its own.
+#define ENGINE_UI_WIDGET_FIELDS \
+    width, height, pivot, depth, color, leftAnchor, rightAnchor, bottomAnchor, topAnchor, resizeCollider
 
 // The box holding every active widget at or below `content`, in the space of `relativeTo`.
 Bounds CalculateRelativeWidgetBounds(const Transform& relativeTo, const Transform& content);
