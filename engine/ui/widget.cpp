@@ -129,6 +129,16 @@ void Widget::OnDisable() {
     UiSystem::Of(world()).Remove(*this);
 }
 
+BoxCollider* AddColliderToFit(GameObject& object) {
+    if (!object.GetComponentInChildren<Widget>()) return nullptr;
+    Bounds b = CalculateRelativeWidgetBounds(*object.transform(), *object.transform());
+    BoxCollider* box = object.GetComponent<BoxCollider>();
+    if (!box) box = object.AddComponent<BoxCollider>();
+    box->SetCenter({b.center.x, b.center.y, box->center.z});
+    box->SetSize({b.size().x, b.size().y, std::max(box->size.z, 1.0f)});
+    return box;
+}
+
 Bounds CalculateRelativeWidgetBounds(const Transform& relativeTo, const Transform& content) {
     Bounds bounds;
     bool any = false;

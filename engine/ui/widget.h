@@ -16,6 +16,10 @@
 #include "engine/util/color.h"
 #include "engine/util/rect.h"
 
+namespace engine {
+class BoxCollider;
+}
+
 namespace engine::ui {
 
 class Panel;
@@ -83,6 +87,10 @@ class Widget : public Behaviour {
     bool changed_ = true;
     int rebuilds_ = 0;
 };
+
+// Gives `object` a box collider (keeping one it has) covering its widgets and those below it, so it
+// takes touches; null when there is no widget to fit.
+BoxCollider* AddColliderToFit(GameObject& object);
 
 // The designer fields every widget type lists before its own.
 #define ENGINE_UI_WIDGET_FIELDS \

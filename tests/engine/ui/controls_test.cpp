@@ -41,6 +41,25 @@ TEST_F(ControlsTest, CollidersFollowTheWidgetSize) {
     EXPECT_EQ(box->size.x, 200);
 }
 
+TEST_F(ControlsTest, AColliderAddedToFitCoversTheWidgetsBelow) {
+    GameObject* card = world.CreateGameObject("Card", rootObject->transform());
+    card->transform()->SetLocalPosition({0, -200, 0});
+    EXPECT_EQ(AddColliderToFit(*card), nullptr);  // nothing to fit yet
+    Solid* face = AddWidget("Face", card);
+    face->width = 120;
+    face->height = 80;
+    Solid* badge = AddWidget("Badge", card);
+    badge->pivot = Pivot::BottomLeft;
+    badge->transform()->SetLocalPosition({60, 40, 0});
+    badge->width = 20;
+    badge->height = 20;
+    BoxCollider* box = AddColliderToFit(*card);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->center, glm::vec3(10, 10, 0));
+    EXPECT_EQ(box->size, glm::vec3(140, 100, 1));
+    EXPECT_TRUE(driver.Tap("UI Root/Card"));
+}
+
 TEST_F(ControlsTest, TogglesInAGroupKeepOneOnAndNameTheOneThatChanged) {
     Toggle* toggles[3];
     std::vector<std::string> changes;
