@@ -65,6 +65,11 @@ DriveResult Driver::Check(const GameObject& target) const {
     return {false, "aimed at " + PathOf(&target) + " but the touch went down on " + PathOf(hit)};
 }
 
+void Driver::Key(KeyCode key) {
+    headless_.PressKey(key);
+    headless_.Step(2);
+}
+
 DriveResult Driver::Tap(std::string_view path) {
     glm::vec2 at;
     std::string why;

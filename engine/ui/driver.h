@@ -8,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/input.h"
+
 namespace engine {
 class GameObject;
 class Headless;
@@ -29,6 +31,8 @@ class Driver {
     DriveResult Tap(std::string_view path);
     // Down on the target, moved `pixels` over `frames` frames, then up.
     DriveResult Drag(std::string_view path, glm::vec2 pixels, int frames);
+    // A key pressed and released (one frame, then one more for the release to be seen).
+    void Key(KeyCode key);
     // Where a touch aimed at the target lands on screen; false (with `why`) when it cannot be aimed.
     bool Aim(std::string_view path, glm::vec2& screen, std::string& why) const;
 

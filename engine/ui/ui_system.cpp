@@ -107,7 +107,10 @@ void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overla
     }
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
-        if (a.panel != b.panel) return std::less<const Panel*>()(a.panel, b.panel);
+        // Panels of one depth keep the order they were made in.
+        if (a.panel != b.panel)
+            return (a.panel ? a.panel->creationIndex() + 1 : 0) <
+                   (b.panel ? b.panel->creationIndex() + 1 : 0);
         if (a.widgetDepth != b.widgetDepth) return a.widgetDepth < b.widgetDepth;
         return a.order < b.order;
     });

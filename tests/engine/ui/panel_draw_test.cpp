@@ -36,6 +36,22 @@ TEST_F(PanelDrawTest, PanelDepthOrdersBeforeWidgetDepth) {
     EXPECT_EQ(DrawnQuads()[2].color, Color::blue);
 }
 
+TEST_F(PanelDrawTest, PanelsOfOneDepthDrawInTheOrderTheyWereMade) {
+    // Made in an order unlike the one their memory might give.
+    std::vector<Panel*> panels;
+    for (int i = 0; i < 12; ++i) {
+        Panel* p = AddPanel("P" + std::to_string(i), 4);
+        Solid* w = AddWidget("W", p->gameObject());
+        w->color = Color(static_cast<float>(i) / 16.0f, 0, 0, 1);
+        w->depth = 11 - i;
+        panels.push_back(p);
+    }
+    Frame();
+    ASSERT_EQ(DrawnQuads().size(), 12u);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_FLOAT_EQ(DrawnQuads()[static_cast<std::size_t>(i)].color.r, static_cast<float>(i) / 16.0f);
+}
+
 TEST_F(PanelDrawTest, AlphaMultipliesThroughNestedPanels) {
     Panel* outer = AddPanel("Outer", 0);
     outer->alpha = 0.5f;

@@ -43,6 +43,27 @@ TEST_F(TweenTest, RunsOnceToItsEndThenBackInReverse) {
     EXPECT_FLOAT_EQ(X(go), 0);
 }
 
+TEST_F(TweenTest, ADelayWaitsBeforeTheTweenMovesAndEasingKeepsTheEnds) {
+    GameObject* go = world.CreateGameObject("Late", rootObject->transform());
+    auto* tween = go->AddComponent<TweenPosition>();
+    tween->to = {60, 0, 0};
+    tween->duration = 0.5f;
+    tween->delay = 0.25f;
+    tween->method = TweenMethod::EaseInOut;
+    Frames(1);   // the starting frame
+    Frames(15);  // the delay
+    EXPECT_FLOAT_EQ(X(go), 0);
+    Frames(15);  // half way: an ease in and out is at the middle there
+    EXPECT_NEAR(X(go), 30, 0.5);
+    Frames(20);
+    EXPECT_FLOAT_EQ(X(go), 60);
+    for (TweenMethod m : EnumValues<TweenMethod>()) {
+        SCOPED_TRACE(std::string(EnumName(m)));
+        EXPECT_NEAR(Tweener::Ease(m, 0), 0, 1e-5);
+        EXPECT_NEAR(Tweener::Ease(m, 1), 1, 1e-5);
+    }
+}
+
 TEST_F(TweenTest, DurationZeroSetsTheEndAtOnce) {
     GameObject* go = world.CreateGameObject("Jump", rootObject->transform());
     int finished = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/headless.h"
+#include "engine/ui/driver.h"
 #include "engine/ui/ui_space.h"
 #include "ui_test_support.h"
 
@@ -36,10 +37,10 @@ TEST_F(UiSpaceTest, TheBackKeyIsEscapeGoingDown) {
         void Update() override { *count += BackKeyDown() ? 1 : 0; }
     };
     world.CreateGameObject("Watcher")->AddComponent<Watcher>()->count = &backs;
-    headless.PressKey(KeyCode::Escape);
-    headless.Step(3);
-    headless.PressKey(KeyCode::Return);
-    headless.Step(2);
+    Driver driver(headless);
+    driver.Key(KeyCode::Escape);
+    headless.Step(1);
+    driver.Key(KeyCode::Return);
     EXPECT_EQ(backs, 1);
 }
 
