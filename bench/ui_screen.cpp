@@ -35,7 +35,9 @@ std::shared_ptr<const engine::ui::Atlas> MakeAtlas(const char* name) {
     return engine::ui::Atlas::Parse(json, texture, name);
 }
 
-void BM_MenuScreenFrame(benchmark::State& state) {
+// The screen; `only` times just the UI's layout and batch building, without the rest of the frame.
+void RunMenuScreen(benchmark::State& state, bool only) {
+    const bool changing = state.range(0) != 0;
     using namespace engine;
     using namespace engine::ui;
     World world;
@@ -98,8 +100,13 @@ void BM_MenuScreenFrame(benchmark::State& state) {
     auto step = [&] {
         text = "Score ";
         text += std::to_string(frame++ % 1000);
-        labels[0]->text = text;
-        world.Step(1.0f / 60.0f);
+        if (changing) labels[0]->text = text;
+        if (!only) {
+            world.Step(1.0f / 60.0f);
+            return;
+        }
+        ui.OnLateFrame(world);
+        render.overlay().EndFrame();
     };
     for (int i = 0; i < 3; ++i) step();
     std::size_t before = gAllocations;
@@ -111,10 +118,21 @@ void BM_MenuScreenFrame(benchmark::State& state) {
     state.counters["rebuilt"] = static_cast<double>(ui.lastStats().rebuilt);
     state.counters["overlay_quads"] = static_cast<double>(render.overlay().lastFrameQuads().size());
 }
-BENCHMARK(BM_MenuScreenFrame)->Unit(benchmark::kMicrosecond);
+void BM_MenuScreenFrame(benchmark::State& state) {
+    RunMenuScreen(state, false);
+}
+void BM_MenuScreenLayoutAndBatch(benchmark::State& state) {
+    RunMenuScreen(state, true);
+}
+// Argument: whether one label changes every frame.
+BENCHMARK(BM_MenuScreenFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuScreenLayoutAndBatch)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// The replaced operators pair malloc with free on purpose; the compiler, seeing both inlined into the
+// widget code, takes them for the standard ones.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

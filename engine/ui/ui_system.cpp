@@ -118,6 +118,7 @@ void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overla
     ScreenMapping map{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.pixelRect()};
     const Panel* clipPanel = nullptr;
     Rect clip = map.pixels;
+    float panelAlpha = 1;
     const Texture* lastTexture = nullptr;
     Rect lastClip{-1, -1, -1, -1};
     bool first = true;
@@ -125,6 +126,7 @@ void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overla
         if (e.panel != clipPanel || first) {
             clipPanel = e.panel;
             clip = e.panel && e.panel->clips() ? ScreenClip(*e.panel, map) : map.pixels;
+            panelAlpha = e.panel ? e.panel->finalAlpha() : 1.0f;
         }
         first = false;
         int before = e.widget->rebuilds();
@@ -132,7 +134,7 @@ void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overla
         if (e.widget->rebuilds() != before) ++stats_.rebuilt;
         ++stats_.widgets;
         Color tint = e.widget->color;
-        tint.a = e.widget->finalAlpha();
+        tint.a *= panelAlpha;  // as Widget::finalAlpha, with the panel's worked out once
         const glm::mat4 model = e.widget->transform()->localToWorldMatrix();
         for (const GeometryQuad& q : geometry.quads()) {
             OverlayQuad out;
