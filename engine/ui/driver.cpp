@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/headless.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_system.h"
 
@@ -63,6 +64,11 @@ DriveResult Driver::Check(const GameObject& target) const {
     const GameObject* hit = UiSystem::Of(headless_.world()).events().lastPressed();
     if (hit == &target) return {true, {}};
     return {false, "aimed at " + PathOf(&target) + " but the touch went down on " + PathOf(hit)};
+}
+
+void Driver::Type(std::string_view utf8) {
+    if (TextInput* input = UiSystem::Of(headless_.world()).focusedInput()) input->InsertText(utf8);
+    headless_.Step(1);
 }
 
 void Driver::Key(KeyCode key) {

@@ -1,8 +1,10 @@
 #include "engine/ui/ui_space.h"
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
@@ -26,9 +28,11 @@ glm::vec3 WorldToUiPoint(const Camera& worldCamera, const Camera& uiCamera, cons
 }
 
 bool BackKeyDown() {
-    // No text field exists yet to take the key.
     const InputSystem* input = InputSystem::Current();
-    return input && input->keyDown(KeyCode::Escape);
+    if (!input || !input->keyDown(KeyCode::Escape)) return false;
+    World* world = World::Current();
+    const UiSystem* system = world ? world->FindSystem<UiSystem>() : nullptr;
+    return !(system && system->escapeTaken());
 }
 
 }  // namespace engine::ui

@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/side_anchor.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
@@ -161,6 +162,7 @@ void UiSystem::OnComponentGone(Component& component) {
     if (auto* r = dynamic_cast<UiRoot*>(&component)) Erase(roots_, r);
     if (auto* a = dynamic_cast<SideAnchor*>(&component)) Erase(anchors_, a);
     if (auto* c = dynamic_cast<UiCamera*>(&component)) Erase(cameras_, c);
+    if (focused_ && dynamic_cast<TextInput*>(&component) == focused_) focused_ = nullptr;
 }
 
 }  // namespace engine::ui

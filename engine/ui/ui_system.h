@@ -22,6 +22,7 @@ namespace engine::ui {
 
 class Panel;
 class SideAnchor;
+class TextInput;
 class UiCamera;
 class UiRoot;
 class Widget;
@@ -51,6 +52,13 @@ class UiSystem final : public WorldSystem {
     // Touch 0 into messages, once a frame (the event cameras' Update calls it).
     void ProcessInput();
     EventRouter& events() { return events_; }
+
+    // The text field being typed into, and whether Escape went to one this frame (the back key then
+    // stays unseen).
+    TextInput* focusedInput() const { return focused_; }
+    void SetFocusedInput(TextInput* input) { focused_ = input; }
+    void TakeEscapeThisFrame() { escapeFrame_ = world_.time().frameCount; }
+    bool escapeTaken() const { return focused_ || escapeFrame_ == world_.time().frameCount; }
 
     // Fits roots, then places side anchors and anchored widgets (done each frame; callable at once).
     void Layout();
@@ -97,6 +105,8 @@ class UiSystem final : public WorldSystem {
     Stats stats_;
     EventRouter events_{*this};
     std::int64_t inputFrame_ = -1;
+    TextInput* focused_ = nullptr;
+    std::int64_t escapeFrame_ = -1;
 };
 
 }  // namespace engine::ui
