@@ -51,6 +51,53 @@ Rect ScreenClip(const Panel& panel, const ScreenMapping& map) {
     return Intersect({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, map.pixels);
 }
 
+// How far inside a soft clip a point is: 0 at the edge, 1 past the softness.
+float SoftFade(const Rect& clip, glm::vec2 softness, glm::vec2 p) {
+    float fade = 1;
+    if (softness.x > 0) fade = std::min(fade, std::min(p.x - clip.xMin(), clip.xMax() - p.x) / softness.x);
+    if (softness.y > 0) fade = std::min(fade, std::min(p.y - clip.yMin(), clip.yMax() - p.y) / softness.y);
+    return std::clamp(fade, 0.0f, 1.0f);
+}
+
+glm::vec2 Bilinear(const std::array<glm::vec2, 4>& c, float u, float v) {
+    glm::vec2 bottom = c[0] + (c[1] - c[0]) * u;
+    glm::vec2 top = c[3] + (c[2] - c[3]) * u;
+    return bottom + (top - bottom) * v;
+}
+
+// A quad in a soft clip: whole where it lies past the softness, else in pieces, each faded by how far
+// inside the clip its centre lies (the overlay gives a quad one colour).
+void AddSoftened(Overlay& overlay, const OverlayQuad& quad, const Rect& clip, glm::vec2 softness) {
+    constexpr int kPieces = 4;
+    glm::vec2 lo = quad.corners[0], hi = quad.corners[0];
+    for (const glm::vec2& c : quad.corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    Rect inner{clip.x + softness.x, clip.y + softness.y, clip.width - 2 * softness.x,
+               clip.height - 2 * softness.y};
+    if (lo.x >= inner.xMin() && hi.x <= inner.xMax() && lo.y >= inner.yMin() && hi.y <= inner.yMax()) {
+        overlay.Add(quad);
+        return;
+    }
+    for (int j = 0; j < kPieces; ++j) {
+        for (int i = 0; i < kPieces; ++i) {
+            float u0 = static_cast<float>(i) / kPieces, u1 = static_cast<float>(i + 1) / kPieces;
+            float v0 = static_cast<float>(j) / kPieces, v1 = static_cast<float>(j + 1) / kPieces;
+            OverlayQuad piece = quad;
+            const float us[4] = {u0, u1, u1, u0};
+            const float vs[4] = {v0, v0, v1, v1};
+            for (std::size_t k = 0; k < 4; ++k) {
+                piece.corners[k] = Bilinear(quad.corners, us[k], vs[k]);
+                piece.uvs[k] = Bilinear(quad.uvs, us[k], vs[k]);
+            }
+            piece.color.a *=
+                SoftFade(clip, softness, Bilinear(quad.corners, (u0 + u1) * 0.5f, (v0 + v1) * 0.5f));
+            if (piece.color.a > 0) overlay.Add(std::move(piece));
+        }
+    }
+}
+
 }  // namespace
 
 UiSystem::UiSystem(World& world) : world_(world) {}
@@ -120,6 +167,7 @@ void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overla
     const Panel* clipPanel = nullptr;
     Rect clip = map.pixels;
     float panelAlpha = 1;
+    glm::vec2 softness{0.0f};
     const Texture* lastTexture = nullptr;
     Rect lastClip{-1, -1, -1, -1};
     bool first = true;
@@ -128,6 +176,14 @@ void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overla
             clipPanel = e.panel;
             clip = e.panel && e.panel->clips() ? ScreenClip(*e.panel, map) : map.pixels;
             panelAlpha = e.panel ? e.panel->finalAlpha() : 1.0f;
+            softness = glm::vec2(0.0f);
+            if (e.panel && e.panel->clipping == Clipping::Soft) {
+                // The softness in screen pixels along the panel's axes.
+                const Transform* t = e.panel->transform();
+                glm::vec2 o = map(t->TransformPoint({0, 0, 0}));
+                softness = {glm::length(map(t->TransformPoint({e.panel->clipSoftness.x, 0, 0})) - o),
+                            glm::length(map(t->TransformPoint({0, e.panel->clipSoftness.y, 0})) - o)};
+            }
         }
         first = false;
         int before = e.widget->rebuilds();
@@ -151,7 +207,10 @@ void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overla
             lastTexture = q.texture.get();
             lastClip = clip;
             ++stats_.quads;
-            overlay.Add(std::move(out));
+            if (softness.x > 0 || softness.y > 0)
+                AddSoftened(overlay, out, clip, softness);
+            else
+                overlay.Add(std::move(out));
         }
     }
 }

@@ -1,6 +1,6 @@
 // A sample popup drawn by the GL back-end under a real (or virtual) X display: a sliced frame, three
-// buttons in scheme colours, a marked-up outlined title and a clipped list dragged through the input
-// system.
+// buttons in scheme colours, a marked-up outlined title and a softly clipped list dragged through the
+// input system.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -125,8 +125,9 @@ TEST_F(GlPanelTest, DrawsASamplePopup) {
     GameObject* listObject = world->CreateGameObject("List", popup->transform());
     Panel* list = listObject->AddComponent<Panel>();
     list->depth = 2;
-    list->clipping = Clipping::Hard;
+    list->clipping = Clipping::Soft;
     list->clipRegion = {0, -100, 400, 400};
+    list->clipSoftness = {0, 12};
     listObject->AddComponent<ScrollView>();
     for (int i = 0; i < 20; ++i) {
         Solid* row = Add("Row" + std::to_string(i), listObject, {0, 80.0f - 40.0f * static_cast<float>(i)},
@@ -150,8 +151,17 @@ TEST_F(GlPanelTest, DrawsASamplePopup) {
         EXPECT_TRUE(Near(PixelAtUi(-150.0f + 150.0f * static_cast<float>(i), 320), schemes[i], 2));
     // The frame (the atlas's red) just outside the list's clip, a row just inside it.
     EXPECT_TRUE(Near(PixelAtUi(0, 103), Color::red, 2));
-    Color32 inside = PixelAtUi(0, 97);
+    Color32 inside = PixelAtUi(0, 40);
     EXPECT_TRUE(Near(inside, Color::green, 2) || Near(inside, Color::white, 2));
+    // The soft edge: within it rows show part way over the frame, deeper in fully.
+    int blended = 0;
+    std::string column;
+    for (int y = 88; y < 100; ++y) {
+        Color32 p = PixelAtUi(0, static_cast<float>(y));
+        column += " (" + std::to_string(p.r) + "," + std::to_string(p.g) + ")";
+        if (p.g > 5 && p.g < 250 && p.r > 5) ++blended;
+    }
+    EXPECT_GT(blended, 2) << column;
     // The title is not flat: yellow letters, their black outline and the red frame around them.
     int yellow = 0, dark = 0, red = 0;
     for (int y = 200; y < 250; ++y)

@@ -81,6 +81,34 @@ TEST_F(PanelDrawTest, ClippedPanelsClipToTheirRegionOnScreen) {
     EXPECT_FALSE(list->IsVisible(row->transform()->TransformPoint({0, -10, 0})));
 }
 
+TEST_F(PanelDrawTest, SoftClipsFadeTowardsTheirEdge) {
+    Panel* list = AddPanel("List", 1);
+    list->clipping = Clipping::Soft;
+    list->clipRegion = {0, 0, 200, 100};
+    list->clipSoftness = {0, 20};  // 40 pixels on screen
+    Solid* inside = AddWidget("Inside", list->gameObject());
+    inside->width = 20;
+    inside->height = 20;
+    Solid* across = AddWidget("Across", list->gameObject());
+    across->transform()->SetLocalPosition({0, 40, 0});  // 30..50: across the top band
+    across->width = 20;
+    across->height = 20;
+    across->depth = 1;
+    Frame();
+    ASSERT_GE(DrawnQuads().size(), 2u);
+    EXPECT_EQ(DrawnQuads()[0].color.a, 1.0f);  // whole, untouched, inside the band
+    // The crossing quad comes in pieces whose alpha falls towards the edge.
+    float lowest = 1, highest = 0;
+    for (std::size_t i = 1; i < DrawnQuads().size(); ++i) {
+        lowest = std::min(lowest, DrawnQuads()[i].color.a);
+        highest = std::max(highest, DrawnQuads()[i].color.a);
+        EXPECT_EQ(*DrawnQuads()[i].clip, *DrawnQuads()[0].clip);
+    }
+    EXPECT_GT(DrawnQuads().size(), 2u);
+    EXPECT_LT(lowest, 0.2f);
+    EXPECT_GT(highest, 0.8f);  // the lowest piece sits an eighth of the band above its inner edge
+}
+
 TEST_F(PanelDrawTest, CameraRectClipsAndCullingMaskSelects) {
     camera->SetRect({0, 0.5f, 1, 0.5f});
     AddWidget("Seen");
