@@ -1,0 +1,190 @@
+#include "engine/ui/label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/texture.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/ui_root.h"
+
+namespace engine::ui {
+
+ENGINE_FIELDS(Label, ENGINE_UI_WIDGET_FIELDS, text, bold, fontSize, overflow, alignment, multiLine,
+              maxLineCount, supportEncoding, effect, effectColor, effectDistance);
+
+float Label::PixelsPerUnit() const {
+    const UiRoot* root = UiRoot::Of(*gameObject());
+    return root && root->pixelSizeAdjustment() > 0 ? 1.0f / root->pixelSizeAdjustment() : 1.0f;
+}
+
+void Label::Remember(Settings& s) const {
+    s.text = text;
+    s.bold = bold;
+    s.fontSize = fontSize;
+    s.overflow = overflow;
+    s.alignment = alignment;
+    s.multiLine = multiLine;
+    s.maxLineCount = maxLineCount;
+    s.supportEncoding = supportEncoding;
+    s.effect = effect;
+    s.effectColor = effectColor;
+    s.effectDistance = effectDistance;
+    s.color = color;
+    s.pixelsPerUnit = PixelsPerUnit();
+    s.width = width;
+    s.height = height;
+}
+
+bool Label::SettingsChanged() const {
+    const Settings& s = laidOut_;
+    return !laidOutOnce_ || s.text != text || s.bold != bold || s.fontSize != fontSize ||
+           s.overflow != overflow || s.alignment != alignment || s.multiLine != multiLine ||
+           s.maxLineCount != maxLineCount || s.supportEncoding != supportEncoding || s.effect != effect ||
+           s.effectColor != effectColor || s.effectDistance != effectDistance || s.color != color ||
+           s.pixelsPerUnit != PixelsPerUnit() || s.width != width || s.height != height;
+}
+
+bool Label::ShapeChanged() {
+    bool base = Widget::ShapeChanged();
+    return base || SettingsChanged();
+}
+
+void Label::ProcessText() {
+    if (SettingsChanged()) Layout();
+}
+
+const std::string& Label::fittedText() {
+    ProcessText();
+    return fitted_;
+}
+
+glm::vec2 Label::printedSize() {
+    ProcessText();
+    return printedPixels_ / ppu_;
+}
+
+int Label::drawnPixelSize() {
+    ProcessText();
+    return style_.pixelSize;
+}
+
+void Label::Layout() {
+    ppu_ = PixelsPerUnit();
+    ParseMarkup(text, supportEncoding, marked_);
+    const std::string& plain = marked_.plain;
+    const bool resizeFreely = overflow == Overflow::ResizeFreely;
+    const bool limitHeight = overflow == Overflow::ShrinkContent || overflow == Overflow::ClampContent;
+    const bool wrap = multiLine && !resizeFreely;
+    const float maxWidth = resizeFreely ? 0.0f : static_cast<float>(width) * ppu_;
+    style_ = {std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * ppu_))), bold};
+    std::size_t allowed = 0;
+    while (true) {
+        BreakLines(plain, style_, maxWidth, wrap, lines_);
+        allowed = lines_.size();
+        if (limitHeight) {
+            float lineHeight = std::max(LineHeight(style_), 1.0f);
+            allowed = static_cast<std::size_t>(
+                std::max(0.0f, std::floor(static_cast<float>(height) * ppu_ / lineHeight)));
+            // A single line always shows when the widget is shorter than one.
+            allowed = std::max<std::size_t>(allowed, 1);
+        }
+        if (maxLineCount > 0) allowed = std::min(allowed, static_cast<std::size_t>(maxLineCount));
+        bool fits = lines_.size() <= allowed;
+        if (fits && !wrap && maxWidth > 0)
+            for (const LineSpan& l : lines_)
+                if (MeasureText(std::string_view(plain).substr(l.start, l.end - l.start), style_).x >
+                    maxWidth)
+                    fits = false;
+        if (fits || overflow != Overflow::ShrinkContent || style_.pixelSize <= 1) break;
+        --style_.pixelSize;
+    }
+    if (lines_.size() > allowed) lines_.resize(allowed);
+    if (!wrap && maxWidth > 0 && !resizeFreely)
+        for (LineSpan& l : lines_) l.end = CutToWidth(plain, l.start, l.end, style_, maxWidth);
+
+    fitted_.clear();
+    lineWidths_.clear();
+    printedPixels_ = {0, 0};
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i) fitted_.push_back('\n');
+        fitted_.append(plain, lines_[i].start, lines_[i].end - lines_[i].start);
+        float w =
+            MeasureText(std::string_view(plain).substr(lines_[i].start, lines_[i].end - lines_[i].start),
+                        style_)
+                .x;
+        lineWidths_.push_back(w);
+        printedPixels_.x = std::max(printedPixels_.x, w);
+    }
+    if (!lines_.empty())
+        printedPixels_.y =
+            static_cast<float>(lines_.size() - 1) * LineHeight(style_) + MeasureText("Ag", style_).y;
+
+    if (resizeFreely) {
+        width = static_cast<int>(std::ceil(printedPixels_.x / ppu_));
+        height = static_cast<int>(std::ceil(printedPixels_.y / ppu_));
+    } else if (overflow == Overflow::ResizeHeight) {
+        height = static_cast<int>(std::ceil(printedPixels_.y / ppu_));
+    }
+    Remember(laidOut_);
+    laidOutOnce_ = true;
+}
+
+void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) {
+    const std::string& plain = marked_.plain;
+    Rect rect = LocalRect();
+    float lineHeight = LineHeight(style_) / ppu_;
+    for (std::size_t li = 0; li < lines_.size(); ++li) {
+        const LineSpan& line = lines_[li];
+        float lineWidth = lineWidths_[li] / ppu_;
+        float x = rect.xMin();
+        if (alignment == Alignment::Center) x = rect.center().x - lineWidth * 0.5f;
+        if (alignment == Alignment::Right) x = rect.xMax() - lineWidth;
+        // Whole pixels keep the glyphs crisp.
+        x = std::round(x * ppu_) / ppu_ + offset.x;
+        float top = std::round((rect.yMax() - lineHeight * static_cast<float>(li)) * ppu_) / ppu_ + offset.y;
+        // One layout per stretch of one colour within the line.
+        std::size_t segment = line.start;
+        while (segment < line.end) {
+            std::size_t segmentEnd = line.end;
+            std::optional<Color> runColor;
+            for (const ColorRun& run : marked_.runs) {
+                if (run.start <= segment) runColor = run.color;
+                if (run.start > segment && run.start < segmentEnd) {
+                    segmentEnd = run.start;
+                    break;
+                }
+            }
+            std::string_view piece = std::string_view(plain).substr(segment, segmentEnd - segment);
+            float penX =
+                MeasureText(std::string_view(plain).substr(line.start, segment - line.start), style_).x /
+                ppu_;
+            // The widget's alpha is applied when drawing, so the glyphs carry only the colour.
+            Color base = runColor ? *runColor : color;
+            Color c = only ? *only : Color(base.r, base.g, base.b, 1.0f);
+            for (const GlyphQuad& g : LayoutText(piece, style_).glyphs) {
+                Rect r{x + penX + g.rect.x / ppu_, top + g.rect.y / ppu_, g.rect.width / ppu_,
+                       g.rect.height / ppu_};
+                out.AddRect(r, g.uv, g.page, c);
+            }
+            segment = segmentEnd;
+        }
+    }
+}
+
+void Label::Fill(Geometry& out) {
+    ProcessText();
+    std::size_t first = out.quads().size();
+    Color shade = effectColor;
+    if (effect == LabelEffect::Shadow) {
+        AddGlyphs(out, {effectDistance.x, -effectDistance.y}, &shade);
+    } else if (effect == LabelEffect::Outline) {
+        const glm::vec2 d = effectDistance;
+        for (glm::vec2 o :
+             {glm::vec2(-d.x, d.y), glm::vec2(d.x, d.y), glm::vec2(-d.x, -d.y), glm::vec2(d.x, -d.y)})
+            AddGlyphs(out, o, &shade);
+    }
+    AddGlyphs(out, {0, 0}, nullptr);
+    out.MarkOwnColor(first);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,57 @@
+#include "engine/ui/panel.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+
+ENGINE_FIELDS(Panel, depth, alpha, clipping, clipRegion, clipOffset, clipSoftness);
+
+float Panel::finalAlpha() const {
+    float a = alpha;
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        if (Panel* p = t->gameObject()->GetComponent<Panel>(); p && p->enabled()) a *= p->alpha;
+    return a;
+}
+
+Rect Panel::ClipRect() const {
+    glm::vec2 center = glm::vec2(clipRegion.x, clipRegion.y) + clipOffset;
+    return {center.x - clipRegion.z * 0.5f, center.y - clipRegion.w * 0.5f, clipRegion.z, clipRegion.w};
+}
+
+std::array<glm::vec3, 4> Panel::ClipWorldCorners() const {
+    Rect r = ClipRect();
+    const Transform* t = transform();
+    return {t->TransformPoint({r.xMin(), r.yMin(), 0}), t->TransformPoint({r.xMin(), r.yMax(), 0}),
+            t->TransformPoint({r.xMax(), r.yMax(), 0}), t->TransformPoint({r.xMax(), r.yMin(), 0})};
+}
+
+bool Panel::IsVisible(const glm::vec3& world) const {
+    if (!clips()) return true;
+    glm::vec3 local = transform()->InverseTransformPoint(world);
+    Rect r = ClipRect();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+void Panel::SetDepthOfSubtree(int newDepth) {
+    int step = newDepth - depth;
+    for (Panel* p : gameObject()->GetComponentsInChildren<Panel>(true)) p->depth += step;
+}
+
+Panel* Panel::Of(const GameObject& object) {
+    for (const GameObject* go = &object; go; go = go->parentObject())
+        if (Panel* p = go->GetComponent<Panel>(); p && p->enabled()) return p;
+    return nullptr;
+}
+
+void Panel::OnEnable() {
+    UiSystem::Of(world()).Add(*this);
+}
+
+void Panel::OnDisable() {
+    UiSystem::Of(world()).Remove(*this);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,112 @@
+#pragma once
+// The world's 2D UI: after LateUpdate it re-fits the roots to the screen, moves anchored objects and
+// widgets, then has every UI camera draw its panels through the render overlay, panel by panel in depth
+// order and widget by widget in depth order inside each, each widget's quads rebuilt only when it
+// changed.
+#include <optional>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/core/world.h"
+#include "engine/ui/event_router.h"
+#include "engine/util/rect.h"
+
+namespace engine {
+class Camera;
+class Overlay;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Panel;
+class SideAnchor;
+class TextInput;
+class UiCamera;
+class UiRoot;
+class Widget;
+
+class UiSystem final : public WorldSystem {
+  public:
+    explicit UiSystem(World& world);
+
+    static UiSystem& Of(World& world) { return world.GetSystem<UiSystem>(); }
+    // The size roots fit to: the screen's.
+    static glm::vec2 ScreenSize();
+
+    void Add(UiRoot& root) { Insert(roots_, &root); }
+    void Remove(UiRoot& root) { Erase(roots_, &root); }
+    void Add(Panel& panel) { Insert(panels_, &panel); }
+    void Remove(Panel& panel) { Erase(panels_, &panel); }
+    void Add(Widget& widget) { Insert(widgets_, &widget); }
+    void Remove(Widget& widget) { Erase(widgets_, &widget); }
+    void Add(SideAnchor& anchor) { Insert(anchors_, &anchor); }
+    void Remove(SideAnchor& anchor) { Erase(anchors_, &anchor); }
+    void Add(UiCamera& camera) { Insert(cameras_, &camera); }
+    void Remove(UiCamera& camera) { Erase(cameras_, &camera); }
+
+    const std::vector<UiCamera*>& cameras() const { return cameras_; }
+    const std::vector<Widget*>& widgets() const { return widgets_; }
+
+    // Touch 0 into messages, once a frame (the event cameras' Update calls it).
+    void ProcessInput();
+    EventRouter& events() { return events_; }
+
+    // The text field being typed into, and whether Escape went to one this frame (the back key then
+    // stays unseen).
+    TextInput* focusedInput() const { return focused_; }
+    void SetFocusedInput(TextInput* input) { focused_ = input; }
+    void TakeEscapeThisFrame() { escapeFrame_ = world_.time().frameCount; }
+    bool escapeTaken() const { return focused_ || escapeFrame_ == world_.time().frameCount; }
+
+    // Fits roots, then places side anchors and anchored widgets (done each frame; callable at once).
+    void Layout();
+
+    struct Stats {
+        int widgets = 0;  // drawn
+        int rebuilt = 0;  // whose quads were rebuilt
+        int quads = 0;
+        int drawCalls = 0;  // runs of quads sharing a texture and a clip, in drawing order
+    };
+    const Stats& lastStats() const { return stats_; }
+
+    void OnLateFrame(World& world) override;
+    void OnComponentGone(Component& component) override;
+
+  private:
+    struct Entry {
+        Widget* widget = nullptr;
+        Panel* panel = nullptr;
+        int panelDepth = 0;
+        int widgetDepth = 0;
+        std::size_t order = 0;
+    };
+    template <class T>
+    static void Insert(std::vector<T*>& list, T* item) {
+        for (T* existing : list)
+            if (existing == item) return;
+        list.push_back(item);
+    }
+    template <class T>
+    static void Erase(std::vector<T*>& list, T* item) {
+        std::erase(list, item);
+    }
+    void Draw(UiCamera& uiCamera, Camera& camera, int overlayDepth, Overlay& overlay);
+
+    World& world_;
+    std::vector<UiRoot*> roots_;
+    std::vector<Panel*> panels_;
+    std::vector<Widget*> widgets_;
+    std::vector<SideAnchor*> anchors_;
+    std::vector<UiCamera*> cameras_;
+    std::vector<UiCamera*> drawOrder_;
+    std::vector<Entry> entries_;
+    Stats stats_;
+    EventRouter events_{*this};
+    std::int64_t inputFrame_ = -1;
+    TextInput* focused_ = nullptr;
+    std::int64_t escapeFrame_ = -1;
+};
+
+}  // namespace engine::ui

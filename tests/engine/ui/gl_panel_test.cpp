@@ -1,0 +1,182 @@
+// A sample popup drawn by the GL back-end under a real (or virtual) X display: a sliced frame, three
+// buttons in scheme colours, a marked-up outlined title and a softly clipped list dragged through the
+// input system.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "atlas_fixture.h"
+#include "engine/core/singletons.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_backend.h"
+#include "engine/render/gl_window.h"
+#include "engine/render/rect_int.h"
+#include "engine/render/render_system.h"
+#include "engine/runtime/headless.h"
+#include "engine/ui/driver.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_root.h"
+#include "ui_test_support.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::Solid;
+
+const Color kPrimary{0.0f, 0.6f, 0.9f, 1};
+const Color kSelected{0.9f, 0.5f, 0.0f, 1};
+const Color kUnavailable{0.5f, 0.5f, 0.5f, 1};
+
+class GlPanelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP()
+                << "DISPLAY is not set: the GL drawing tests need an X display (the test script starts Xvfb)";
+        Singletons::ResetAll();
+        window = CreateGlWindow({"ui test", 540, 960, false, false});
+        ASSERT_TRUE(window) << "no GL 3.3 window on this display";
+        world = std::make_unique<World>();
+        auto backend = CreateGlBackend(*window);
+        ASSERT_TRUE(backend);
+        world->GetSystem<RenderSystem>().SetBackend(std::move(backend));
+        atlases = std::make_unique<testing::AtlasFolder>();
+    }
+    void TearDown() override {
+        world.reset();
+        window.reset();
+        atlases.reset();
+        Singletons::ResetAll();
+    }
+
+    template <class T = Solid>
+    T* Add(const std::string& name, GameObject* parent, glm::vec2 at, int width, int height, int depth) {
+        GameObject* go = world->CreateGameObject(name, parent->transform());
+        go->transform()->SetLocalPosition({at, 0});
+        T* w = go->AddComponent<T>();
+        w->width = width;
+        w->height = height;
+        w->depth = depth;
+        return w;
+    }
+    Color32 Pixel(int x, int y) const {
+        std::size_t i = (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+    // UI units to screen pixels: one to one around the screen's centre.
+    Color32 PixelAtUi(float x, float y) const {
+        return Pixel(static_cast<int>(270 + x), static_cast<int>(480 + y));
+    }
+    static ::testing::AssertionResult Near(Color32 actual, Color expected, int tolerance) {
+        Color32 e = ToColor32(expected);
+        int d = std::max({std::abs(actual.r - e.r), std::abs(actual.g - e.g), std::abs(actual.b - e.b)});
+        if (d > tolerance)
+            return ::testing::AssertionFailure()
+                   << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+                   << ") expected (" << int(e.r) << ", " << int(e.g) << ", " << int(e.b) << ")";
+        return ::testing::AssertionSuccess();
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<World> world;
+    std::unique_ptr<testing::AtlasFolder> atlases;
+    std::vector<std::uint8_t> pixels;
+};
+
+TEST_F(GlPanelTest, DrawsASamplePopup) {
+    GameObject* back = world->CreateGameObject("Background");
+    Camera* backCamera = back->AddComponent<Camera>();
+    backCamera->SetClearFlags(CameraClearFlags::SolidColor);
+    backCamera->SetBackgroundColor(Color::black);
+    backCamera->SetDepth(-1);
+    backCamera->SetCullingMask(0);
+
+    GameObject* rootObject = world->CreateGameObject("UI Root");
+    rootObject->AddComponent<UiRoot>();
+    GameObject* cameraObject = world->CreateGameObject("Camera", rootObject->transform());
+    cameraObject->transform()->SetLocalPosition({0, 0, -100});
+    cameraObject->AddComponent<Camera>();
+    cameraObject->AddComponent<UiCamera>();
+
+    GameObject* popup = world->CreateGameObject("Popup", rootObject->transform());
+    popup->AddComponent<Panel>()->depth = 1;
+    auto* frame = Add<Sprite>("Frame", popup, {0, 0}, 500, 800, 0);
+    frame->atlas = AssetRef<Atlas>("Atlases/Test");
+    frame->spriteName = "frame";
+    frame->type = SpriteType::Sliced;
+    const Color schemes[3] = {kPrimary, kSelected, kUnavailable};
+    for (int i = 0; i < 3; ++i)
+        Add("Button" + std::to_string(i), popup, {-150.0f + 150.0f * static_cast<float>(i), 320}, 120, 60, 2)
+            ->color = schemes[i];
+    auto* title = Add<Label>("Title", popup, {0, 220}, 400, 60, 3);
+    title->text = "[ffff00]Zarvo[-] Runner";
+    title->fontSize = 40;
+    title->alignment = Alignment::Center;
+    title->overflow = Overflow::ClampContent;
+    title->effect = LabelEffect::Outline;
+    title->effectColor = Color::black;
+
+    GameObject* listObject = world->CreateGameObject("List", popup->transform());
+    Panel* list = listObject->AddComponent<Panel>();
+    list->depth = 2;
+    list->clipping = Clipping::Soft;
+    list->clipRegion = {0, -100, 400, 400};
+    list->clipSoftness = {0, 12};
+    listObject->AddComponent<ScrollView>();
+    for (int i = 0; i < 20; ++i) {
+        Solid* row = Add("Row" + std::to_string(i), listObject, {0, 80.0f - 40.0f * static_cast<float>(i)},
+                         380, 36, 1);
+        row->color = i % 2 ? Color::white : Color::green;
+        row->resizeCollider = true;
+        row->gameObject()->AddComponent<BoxCollider>();
+        row->gameObject()->AddComponent<DragScrollView>();
+    }
+
+    Headless headless(*world);
+    Driver driver(headless);
+    ASSERT_TRUE(driver.Drag("UI Root/Popup/List/Row1", {0, 60}, 3));
+    headless.Step(90);
+    RectInt all{0, 0, 540, 960};
+    ASSERT_TRUE(world->GetSystem<RenderSystem>().ReadPixels(nullptr, all, pixels));
+    ASSERT_EQ(pixels.size(), 540u * 960u * 4u);
+
+    // Each button's centre shows its scheme colour.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Near(PixelAtUi(-150.0f + 150.0f * static_cast<float>(i), 320), schemes[i], 2));
+    // The frame (the atlas's red) just outside the list's clip, a row just inside it.
+    EXPECT_TRUE(Near(PixelAtUi(0, 103), Color::red, 2));
+    Color32 inside = PixelAtUi(0, 40);
+    EXPECT_TRUE(Near(inside, Color::green, 2) || Near(inside, Color::white, 2));
+    // The soft edge: within it rows show part way over the frame, deeper in fully.
+    int blended = 0;
+    std::string column;
+    for (int y = 88; y < 100; ++y) {
+        Color32 p = PixelAtUi(0, static_cast<float>(y));
+        column += " (" + std::to_string(p.r) + "," + std::to_string(p.g) + ")";
+        if (p.g > 5 && p.g < 250 && p.r > 5) ++blended;
+    }
+    EXPECT_GT(blended, 2) << column;
+    // The title is not flat: yellow letters, their black outline and the red frame around them.
+    int yellow = 0, dark = 0, red = 0;
+    for (int y = 200; y < 250; ++y)
+        for (int x = -200; x < 200; ++x) {
+            Color32 p = PixelAtUi(static_cast<float>(x), static_cast<float>(y));
+            if (p.r > 200 && p.g > 200 && p.b < 60) ++yellow;
+            if (p.r < 40 && p.g < 40 && p.b < 40) ++dark;
+            if (p.r > 200 && p.g < 40) ++red;
+        }
+    EXPECT_GT(yellow, 50);
+    EXPECT_GT(dark, 50);
+    EXPECT_GT(red, 1000);
+    // Outside the popup: the background camera's black.
+    EXPECT_TRUE(Near(Pixel(5, 5), Color::black, 2));
+}
+
+}  // namespace
+}  // namespace engine::ui

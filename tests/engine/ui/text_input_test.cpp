@@ -1,0 +1,82 @@
+// A text field selected by a tap: typed UTF-8, its limit, Backspace over a multi-byte letter, Return
+// submitting once, Escape restoring the old value and keeping the back key from others.
+#include <gtest/gtest.h>
+
+#include "engine/physics/box_collider.h"
+#include "engine/runtime/headless.h"
+#include "engine/ui/driver.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/ui_space.h"
+#include "ui_test_support.h"
+
+namespace engine::ui {
+namespace {
+
+class TextInputTest : public testing::UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        label = AddWidget<Label>("Name");
+        label->width = 300;
+        label->height = 40;
+        label->resizeCollider = true;
+        label->gameObject()->AddComponent<BoxCollider>();
+        field = label->gameObject()->AddComponent<TextInput>();
+        field->label = Ref<Label>(label);
+        field->onSubmit.Add([this](TextInput*) { ++submits; });
+        field->onCancel.Add([this](TextInput*) { ++cancels; });
+        struct BackWatcher : Behaviour {
+            int* count = nullptr;
+            void Update() override { *count += BackKeyDown() ? 1 : 0; }
+        };
+        world.CreateGameObject("Back")->AddComponent<BackWatcher>()->count = &backs;
+    }
+    Label* label = nullptr;
+    TextInput* field = nullptr;
+    Headless headless{world};
+    Driver driver{headless};
+    int submits = 0, cancels = 0, backs = 0;
+};
+
+TEST_F(TextInputTest, TypingBackspaceAndSubmit) {
+    field->characterLimit = 5;
+    ASSERT_TRUE(driver.Tap("UI Root/Name"));
+    ASSERT_TRUE(field->selected());
+    driver.Type("Zoë");
+    driver.Type("[ff0000]");             // markup is only text here
+    EXPECT_EQ(field->value(), "Zoë[f");  // five code points, the ë whole
+    EXPECT_EQ(label->text, "Zoë[f|");
+    EXPECT_FALSE(label->supportEncoding);
+    driver.Key(KeyCode::Backspace);
+    driver.Key(KeyCode::Backspace);
+    EXPECT_EQ(field->value(), "Zoë");
+    driver.Key(KeyCode::Backspace);
+    EXPECT_EQ(field->value(), "Zo");  // both bytes of the ë went
+    driver.Type("ë");
+    driver.Key(KeyCode::Return);
+    EXPECT_EQ(submits, 1);
+    EXPECT_FALSE(field->selected());
+    EXPECT_EQ(label->text, "Zoë");
+    driver.Key(KeyCode::Return);  // not selected: nothing more
+    driver.Type("x");
+    EXPECT_EQ(submits, 1);
+    EXPECT_EQ(field->value(), "Zoë");
+}
+
+TEST_F(TextInputTest, EscapeCancelsTheEditAndIsNoBackKey) {
+    field->SetValue("Ann");
+    ASSERT_TRUE(driver.Tap("UI Root/Name"));
+    driver.Type("ika");
+    EXPECT_EQ(field->value(), "Annika");
+    driver.Key(KeyCode::Escape);
+    EXPECT_EQ(field->value(), "Ann");
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(field->selected());
+    EXPECT_EQ(backs, 0);
+    driver.Key(KeyCode::Escape);  // nothing being typed: now it is the back key
+    EXPECT_EQ(backs, 1);
+}
+
+}  // namespace
+}  // namespace engine::ui
