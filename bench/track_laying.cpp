@@ -17,6 +17,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/util/random.h"
+#include "game/run/flypack.h"
+#include "game/run/game.h"
 #include "game/track/randomizer_hold.h"
 #include "game/track/randomizer_one.h"
 #include "game/track/selector_offset.h"
@@ -84,6 +86,9 @@ void BM_TenMinuteRun(benchmark::State& state) {
         engine::World world;
         engine::RandomGenerator random(7);
         TrackRandom::SetSource(&random);
+        // The run controller and the flight state, as the main scene has them.
+        world.CreateGameObject("Game")->AddComponent<Game>();
+        world.CreateGameObject("Flypack")->AddComponent<Flypack>();
         engine::GameObject* root = world.CreateUnderConstruction("Track", nullptr);
         engine::GameObject* left = world.CreateUnderConstruction("TrackLeft", root->transform());
         engine::GameObject* right = world.CreateUnderConstruction("TrackRight", root->transform());
@@ -150,14 +155,15 @@ BENCHMARK(BM_TenMinuteRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Out of line, so the compiler does not pair the replaced new with the free inside delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
