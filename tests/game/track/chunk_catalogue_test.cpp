@@ -215,7 +215,7 @@ TEST_F(ChunkCatalogueTest, HidingObstaclesStopsAtFlagsKeepsTheFirstPositionAndSp
     EXPECT_FLOAT_EQ(scenery->transform()->localPosition().y, 0.0f);
     piece.DeactivateObstacles(100.0f);
     piece.DeactivateObstacle(scenery);
-    EXPECT_EQ(piece.hiddenObstacleCount(), 1u);
+    EXPECT_EQ(piece.hiddenObstacles.size(), 1u);
 
     piece.RestoreHiddenObstacles();
     EXPECT_EQ(before->transform()->localPosition(), glm::vec3(20, 3, 50))
