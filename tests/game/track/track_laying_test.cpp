@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/run/flypack.h"
+#include "game/track/flag_object.h"
 #include "game/track/randomizer_one.h"
 #include "game/track/track_object.h"
 #include "game/track/track_random.h"
@@ -75,8 +76,49 @@ TEST_F(TrackLayingTest, SeededLayingsAreContiguousFromZeroAndStartWithTheTutoria
         ExpectContiguousFromZero(track);
         EXPECT_GE(track.trackPieceZ, 700.0f);
         EXPECT_LT(track.trackPieceZ, 900.0f);
+        EXPECT_FLOAT_EQ(track.GetLastCheckPoint(149.0f), 20.0f);
+        EXPECT_FLOAT_EQ(track.GetLastCheckPoint(160.0f), 150.0f);
         TrackRandom::SetSource(&random());
     }
+}
+
+TEST_F(TrackLayingTest, LanesLieBetweenTheMarkers) {
+    Track& track = MakeTrack();
+    EXPECT_FLOAT_EQ(track.trackSpacing, 20.0f);
+    for (int lane = 0; lane < 3; ++lane) {
+        const glm::vec3 p = track.GetPosition(track.GetTrackX(lane), 100.0f);
+        EXPECT_EQ(p, glm::vec3(-20.0f + 20.0f * static_cast<float>(lane), 0.0f, 100.0f)) << "lane " << lane;
+    }
+}
+
+TEST_F(TrackLayingTest, ATrackWithoutMarkersTakesLanesTwentyApart) {
+    engine::GameObject* root = world().CreateGameObject("Track");
+    Track* track = root->AddComponent<Track>();
+    EXPECT_FLOAT_EQ(track->trackSpacing, 20.0f);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "lane markers"));
+}
+
+TEST_F(TrackLayingTest, ObstaclesHiddenAheadComeBackWhenTheirChunkIsLaidAgain) {
+    Track& track = MakeTrack();
+    engine::GameObject* barrier = nullptr;
+    TrackPiece& chunk = MakeChunk("Barrier", {.zSize = 100, .zMinimum = -1}, [&](engine::GameObject& root) {
+        barrier = &Child(root, "Barrier", {20, 0, 50});
+        barrier->AddComponent<FlagObject>();
+    });
+    MakeChunk("Long", {.zSize = 2500});
+    track.Restart();
+    random().Push(0);
+    track.LayTrackPieces(0.0f);
+    ASSERT_THAT(LaidNames(), ElementsAre("Barrier", "Long"));
+
+    track.LayEmptyPieces(10.0f, 30.0f);  // up to z 40: the barrier starts beyond
+    EXPECT_FLOAT_EQ(barrier->transform()->localPosition().y, 0.0f);
+    track.LayEmptyPieces(10.0f, 41.0f);
+    EXPECT_FLOAT_EQ(barrier->transform()->localPosition().y, -1000.0f);
+
+    track.LayTrackPieces(2200.0f);  // releases the chunk and lays it again
+    EXPECT_FLOAT_EQ(chunk.StartZ(), 2600.0f);
+    EXPECT_EQ(barrier->transform()->localPosition(), glm::vec3(20, 0, 50));
 }
 
 TEST_F(TrackLayingTest, ATutorialChunkWithoutCheckpointsLeavesTheTutorialFlagOff) {
