@@ -70,13 +70,15 @@ void TextInput::Select(bool on) {
 }
 
 void TextInput::InsertText(std::string_view utf8) {
-    if (!selected_) return;
+    if (!selected_ || utf8.empty()) return;
+    const std::size_t before = value_.size();
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t start = i;
         NextCodePoint(utf8, i);
         if (characterLimit > 0 && CodePoints(value_) >= static_cast<std::size_t>(characterLimit)) break;
         value_.append(utf8, start, i - start);
     }
+    if (value_.size() == before) return;
     Show();
     onChange(this);
 }
@@ -85,6 +87,7 @@ void TextInput::Update() {
     if (!selected_) return;
     const InputSystem* input = world().FindSystem<InputSystem>();
     if (!input) return;
+    InsertText(input->typedText());
     if (input->keyDown(KeyCode::Backspace) && !value_.empty()) {
         value_.resize(LastCodePointStart(value_));
         Show();
