@@ -63,8 +63,9 @@ void TextInput::Select(bool on) {
     if (on) {
         before_ = value_;
         system.SetFocusedInput(this);
-    } else if (system.focusedInput() == this) {
-        system.SetFocusedInput(nullptr);
+    } else {
+        if (system.focusedInput() == this) system.SetFocusedInput(nullptr);
+        system.events().ForgetSelected(*gameObject());
     }
     Show();
 }

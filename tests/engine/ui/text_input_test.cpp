@@ -93,6 +93,21 @@ TEST_F(TextInputTest, EscapeCancelsTheEditAndIsNoBackKey) {
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(TextInputTest, AFieldLetGoByReturnOrEscapeIsSelectedAgainByTheNextTap) {
+    for (KeyCode key : {KeyCode::Return, KeyCode::Escape}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        field->SetValue("Ann");
+        ASSERT_TRUE(driver.Tap("UI Root/Name"));
+        driver.Key(key);
+        ASSERT_FALSE(field->selected());
+        ASSERT_TRUE(driver.Tap("UI Root/Name"));
+        EXPECT_TRUE(field->selected());
+        driver.Type("e");
+        EXPECT_EQ(field->value(), "Anne");
+        driver.Key(KeyCode::Return);
+    }
+}
+
 TEST_F(TextInputTest, KeysTypedIntoAFieldMakeNoSwipes) {
     std::string seen;
     world.CreateGameObject("Touches")->AddComponent<TouchWatcher>()->seen = &seen;
