@@ -116,7 +116,10 @@ void InputSystem::ApplyKey(const InputEvent& e) {
         held_[i] = false;
         return;
     }
-    if (!held_[i]) down_[i] = true;
+    if (!held_[i]) {
+        down_[i] = true;
+        if (textInput_ && e.key == KeyCode::Backspace) typed_ += '\b';
+    }
     held_[i] = true;
     // Letters and arrows typed into a text field are no swipes.
     glm::vec2 direction;

@@ -29,7 +29,8 @@ class InputSystem final : public WorldSystem {
     void SetTextInput(bool on);
     bool textInput() const { return textInput_; }
     void SetTextInputHandler(std::function<void(bool on)> handler);
-    // The UTF-8 text typed this frame, while text input was on.
+    // The UTF-8 text typed this frame while text input was on, in the order typed, with '\b' where
+    // Backspace went down (so a field applies text and deletions in the order they came).
     const std::string& typedText() const { return typed_; }
 
     void OnFrameBegin(World& world) override;

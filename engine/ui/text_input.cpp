@@ -88,11 +88,18 @@ void TextInput::Update() {
     if (!selected_) return;
     const InputSystem* input = world().FindSystem<InputSystem>();
     if (!input) return;
-    InsertText(input->typedText());
-    if (input->keyDown(KeyCode::Backspace) && !value_.empty()) {
-        value_.resize(LastCodePointStart(value_));
-        Show();
-        onChange(this);
+    // Text and Backspace presses in the order they were typed.
+    std::string_view typed = input->typedText();
+    while (!typed.empty()) {
+        std::size_t backspace = typed.find('\b');
+        InsertText(typed.substr(0, backspace));
+        if (backspace == std::string_view::npos) break;
+        if (!value_.empty()) {
+            value_.resize(LastCodePointStart(value_));
+            Show();
+            onChange(this);
+        }
+        typed.remove_prefix(backspace + 1);
     }
     if (input->keyDown(KeyCode::Return)) {
         Select(false);

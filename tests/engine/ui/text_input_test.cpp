@@ -93,6 +93,31 @@ TEST_F(TextInputTest, EscapeCancelsTheEditAndIsNoBackKey) {
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(TextInputTest, TextAndBackspacesInOneFrameApplyInTheOrderTyped) {
+    field->characterLimit = 3;
+    ASSERT_TRUE(driver.Tap("UI Root/Name"));
+    auto text = [](std::string_view utf8) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Text;
+        e.text = utf8;
+        return e;
+    };
+    auto key = [](InputEvent::Kind kind) {
+        InputEvent e;
+        e.kind = kind;
+        e.key = KeyCode::Backspace;
+        return e;
+    };
+    // A slow frame: "abc" reaches the limit, a Backspace, "dé", Backspace, "f" all arrive together.
+    const InputEvent events[] = {
+        text("abc"),       key(InputEvent::Kind::KeyDown), key(InputEvent::Kind::KeyUp),
+        text("d\xC3\xA9"), key(InputEvent::Kind::KeyDown), key(InputEvent::Kind::KeyUp),
+        text("f")};
+    for (const InputEvent& e : events) headless.ScheduleInput(headless.framesRun() + 1, e);
+    headless.Step(1);
+    EXPECT_EQ(field->value(), "abf");
+}
+
 TEST_F(TextInputTest, AFieldLetGoByReturnOrEscapeIsSelectedAgainByTheNextTap) {
     for (KeyCode key : {KeyCode::Return, KeyCode::Escape}) {
         SCOPED_TRACE(static_cast<int>(key));
