@@ -64,6 +64,8 @@ class Component : public Object {
 
     // The named-message table; ENGINE_MESSAGES overrides it. Returns true when a handler took the message.
     virtual bool ReceiveMessage(std::string_view /*name*/, const std::any& /*arg*/) { return false; }
+    // Whether the table has a handler of that name (checked when data binds a method by name).
+    virtual bool HandlesMessage(std::string_view /*name*/) const { return false; }
 
     // Behaviours can be switched off; plain components are always enabled.
     bool enabled() const { return enabled_; }

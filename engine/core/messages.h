@@ -46,11 +46,18 @@ void CallMessage(T& self, R (T::*method)(A), const std::any& arg) {
         return true;                                                     \
     }
 
+#define ENGINE_MESSAGE_NAME_(Type, handler) \
+    if (name == #handler) return true;
+
 #define ENGINE_MESSAGES(Type, Base, ...)                                       \
   public:                                                                      \
     bool ReceiveMessage(std::string_view name, const std::any& arg) override { \
         ENGINE_PP_FOR_EACH(ENGINE_MESSAGE_CASE_, Type, __VA_ARGS__)            \
         return Base::ReceiveMessage(name, arg);                                \
+    }                                                                          \
+    bool HandlesMessage(std::string_view name) const override {                \
+        ENGINE_PP_FOR_EACH(ENGINE_MESSAGE_NAME_, Type, __VA_ARGS__)            \
+        return Base::HandlesMessage(name);                                     \
     }                                                                          \
                                                                                \
   private:

@@ -1,6 +1,7 @@
 #pragma once
 // Input as the back-ends hand it over: a stream of small events, applied when the next frame starts.
 #include <cstdint>
+#include <string>
 
 #include <glm/vec2.hpp>
 
@@ -21,11 +22,13 @@ struct InputEvent {
         Restored,  // from minimised or maximised to a normal window
         Maximised,
         QuitRequested,
+        Text,  // typed text, UTF-8 in `text`; only taken while text input is on
     };
     Kind kind = Kind::PointerMove;
     glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
     int button = 0;
     KeyCode key = KeyCode::None;
+    std::string text = {};
 };
 
 }  // namespace engine

@@ -44,7 +44,19 @@ InputSystem* InputSystem::Current() {
     return w->FindSystem<InputSystem>();
 }
 
+void InputSystem::SetTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (textInputHandler_) textInputHandler_(on);
+}
+
+void InputSystem::SetTextInputHandler(std::function<void(bool on)> handler) {
+    textInputHandler_ = std::move(handler);
+    if (textInputHandler_) textInputHandler_(textInput_);
+}
+
 void InputSystem::OnFrameBegin(World& world) {
+    typed_.clear();
     down_.reset();
     up_.reset();
     mouseDown_ = {};
@@ -61,6 +73,9 @@ void InputSystem::OnFrameBegin(World& world) {
             case InputEvent::Kind::KeyDown:
             case InputEvent::Kind::KeyUp:
                 ApplyKey(e);
+                break;
+            case InputEvent::Kind::Text:
+                if (textInput_) typed_ += e.text;
                 break;
             default:
                 ApplyWindow(e, world);
@@ -101,10 +116,14 @@ void InputSystem::ApplyKey(const InputEvent& e) {
         held_[i] = false;
         return;
     }
-    if (!held_[i]) down_[i] = true;
+    if (!held_[i]) {
+        down_[i] = true;
+        if (textInput_ && e.key == KeyCode::Backspace) typed_ += '\b';
+    }
     held_[i] = true;
+    // Letters and arrows typed into a text field are no swipes.
     glm::vec2 direction;
-    if (SwipeDirectionOf(e.key, direction)) primary_.Swipe(direction);
+    if (!textInput_ && SwipeDirectionOf(e.key, direction)) primary_.Swipe(direction);
 }
 
 void InputSystem::ApplyWindow(const InputEvent& e, World& world) {

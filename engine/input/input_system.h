@@ -1,9 +1,12 @@
 #pragma once
 // Latches queued input events into the frame's state at the start of each frame, turns arrow keys and
-// WASD into short swipes of touch 0, and delivers focus, minimise and quit to the world.
+// WASD into short swipes of touch 0, and delivers focus, minimise and quit to the world. While text input
+// is on (a text field is being typed into), typed text is taken and keys make no swipes.
 #include <array>
 #include <bitset>
 #include <deque>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -20,6 +23,15 @@ class InputSystem final : public WorldSystem {
     void Push(const InputEvent& event) { queue_.push_back(event); }
     // Where synthetic swipes start and how long they are, in pixels.
     void SetScreenSize(int width, int height) { primary_.SetScreenSize(width, height); }
+
+    // Text input on or off; the platform is told through the handler (the window turns its text
+    // events on and off with it). Takes effect from the next frame's events.
+    void SetTextInput(bool on);
+    bool textInput() const { return textInput_; }
+    void SetTextInputHandler(std::function<void(bool on)> handler);
+    // The UTF-8 text typed this frame while text input was on, in the order typed, with '\b' where
+    // Backspace went down (so a field applies text and deletions in the order they came).
+    const std::string& typedText() const { return typed_; }
 
     void OnFrameBegin(World& world) override;
 
@@ -54,6 +66,9 @@ class InputSystem final : public WorldSystem {
     std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
     glm::vec2 mousePosition_{0.0f};
     glm::vec3 acceleration_{0.0f};
+    bool textInput_ = false;
+    std::function<void(bool)> textInputHandler_;
+    std::string typed_;
 };
 
 }  // namespace engine

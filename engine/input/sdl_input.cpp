@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -77,6 +79,10 @@ bool TranslateSdlEvent(const SDL_Event& event, int drawableHeight, float scale,
             e.kind = event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
             e.key = KeyOf(event.key.keysym.sym);
             if (e.key == KeyCode::None) return false;
+            break;
+        case SDL_TEXTINPUT:
+            e.kind = InputEvent::Kind::Text;
+            e.text.assign(event.text.text, strnlen(event.text.text, sizeof(event.text.text)));
             break;
         case SDL_QUIT:
             e.kind = InputEvent::Kind::QuitRequested;

@@ -9,6 +9,13 @@
 namespace engine {
 
 int ConnectWindowInput(Window& window, InputSystem& input) {
+    // SDL's text events (and an on-screen keyboard where there is one) only while a field is typed into.
+    input.SetTextInputHandler([](bool on) {
+        if (on)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    });
     return window.AddEventListener([&window, &input](const SDL_Event& event) {
         int windowWidth = 0, windowHeight = 0;
         SDL_GetWindowSize(window.handle(), &windowWidth, &windowHeight);

@@ -1,5 +1,6 @@
 #pragma once
-// Feeds a window's SDL events to an input system, as they are drained by Window::PumpEvents.
+// Feeds a window's SDL events to an input system, as they are drained by Window::PumpEvents, and turns
+// SDL's text input on and off with the input system's.
 #include "engine/input/input_system.h"
 #include "engine/render/window.h"
 

@@ -4,6 +4,30 @@
 #include "engine/core/log.h"
 #include "engine/ui/widget.h"
 
+namespace engine {
+
+bool FieldReader<ui::Binding>::Read(const FieldNode& node, ui::Binding& out, FieldContext& context) {
+    if (!node.IsMap()) return context.Fail("expected a map of target and method");
+    if (!OnlyKnown(node, {"target", "method"}, context)) return false;
+    ui::Binding read;
+    {
+        FieldContext::Scope scope(context, "target");
+        if (!FieldReader<Ref<Component>>::Read(node.Get("target"), read.target, context)) return false;
+    }
+    FieldContext::Scope scope(context, "method");
+    if (!FieldReader<std::string>::Read(node.Get("method"), read.method, context)) return false;
+    if (const Component* target = read.target.get(); target && !target->HandlesMessage(read.method))
+        return context.Fail(target->typeName() + " has no method '" + read.method + "'");
+    out = std::move(read);
+    return true;
+}
+
+void FieldReader<ui::Binding>::VisitRefs(ui::Binding& value, const RefVisitor& visitor) {
+    FieldReader<Ref<Component>>::VisitRefs(value.target, visitor);
+}
+
+}  // namespace engine
+
 namespace engine::ui {
 
 ENGINE_FIELDS(Button, onClick, tweenTarget, defaultColor, hover, pressed, disabledColor);

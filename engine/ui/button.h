@@ -17,9 +17,21 @@ class Widget;
 
 struct Binding {
     Ref<Component> target;  // "Path:Type" in data
-    std::string method;
+    std::string method;     // a handler in the target's message table
 };
-ENGINE_FIELDS(Binding, target, method);
+
+}  // namespace engine::ui
+
+namespace engine {
+// {target: "Path:Type", method: Name}; a method the target's type does not handle is a load error.
+template <>
+struct FieldReader<ui::Binding> {
+    static bool Read(const FieldNode& node, ui::Binding& out, FieldContext& context);
+    static void VisitRefs(ui::Binding& value, const RefVisitor& visitor);
+};
+}  // namespace engine
+
+namespace engine::ui {
 
 class Button : public Behaviour {
     ENGINE_MESSAGES(Button, Behaviour, OnClick, OnPress, OnHover)

@@ -7,7 +7,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/headless.h"
-#include "engine/ui/text_input.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_system.h"
 
@@ -67,7 +66,10 @@ DriveResult Driver::Check(const GameObject& target) const {
 }
 
 void Driver::Type(std::string_view utf8) {
-    if (TextInput* input = UiSystem::Of(headless_.world()).focusedInput()) input->InsertText(utf8);
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = utf8;
+    headless_.ScheduleInput(headless_.framesRun() + 1, e);
     headless_.Step(1);
 }
 

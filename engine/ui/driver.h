@@ -31,8 +31,8 @@ class Driver {
     DriveResult Tap(std::string_view path);
     // Down on the target, moved `pixels` over `frames` frames, then up.
     DriveResult Drag(std::string_view path, glm::vec2 pixels, int frames);
-    // Text typed into the selected text field, one frame. It is handed to the field directly until the
-    // input system carries the platform's text events.
+    // Text typed on the keyboard, as the platform's text events hand it over (one frame): it reaches the
+    // selected text field, if any.
     void Type(std::string_view utf8);
     // A key pressed and released (one frame, then one more for the release to be seen).
     void Key(KeyCode key);

@@ -56,6 +56,11 @@ class EventRouter {
     GameObject* lastPressed() const { return lastPressed_.get(); }
     GameObject* lastClicked() const { return lastClicked_.get(); }
     GameObject* selected() const { return selected_.get(); }
+    // The object let go of its selection by itself (a text field submitted): the next press on it
+    // selects it again.
+    void ForgetSelected(const GameObject& object) {
+        if (selected_.get() == &object) selected_.Reset();
+    }
 
   private:
     void Began(glm::vec2 position, World& world);

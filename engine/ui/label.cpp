@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/ui_root.h"
@@ -185,6 +186,15 @@ void Label::Fill(Geometry& out) {
     }
     AddGlyphs(out, {0, 0}, nullptr);
     out.MarkOwnColor(first);
+}
+
+void WarmUpFont(bool bold, std::string_view characters, int pixelSize) {
+    if (pixelSize <= 0) {
+        Log::Warning("Font warm-up at " + std::to_string(pixelSize) +
+                     " pixels skipped: the size must be above 0");
+        return;
+    }
+    LayoutText(characters, {pixelSize, bold});
 }
 
 }  // namespace engine::ui

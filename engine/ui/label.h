@@ -6,6 +6,7 @@
 // limits every mode. With `supportEncoding`, "[rrggbb]...[-]" colours parts of the text; switch it off
 // for text from outside (names, countries, server texts).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -87,5 +88,9 @@ class Label : public Widget {
     TextStyle style_;
     float ppu_ = 1;
 };
+
+// Renders the glyphs of `characters` in DejaVu regular or bold at `pixelSize` ahead of use, so the first
+// screen showing them does not stop to draw them.
+void WarmUpFont(bool bold, std::string_view characters, int pixelSize);
 
 }  // namespace engine::ui

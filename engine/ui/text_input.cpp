@@ -63,20 +63,23 @@ void TextInput::Select(bool on) {
     if (on) {
         before_ = value_;
         system.SetFocusedInput(this);
-    } else if (system.focusedInput() == this) {
-        system.SetFocusedInput(nullptr);
+    } else {
+        if (system.focusedInput() == this) system.SetFocusedInput(nullptr);
+        system.events().ForgetSelected(*gameObject());
     }
     Show();
 }
 
 void TextInput::InsertText(std::string_view utf8) {
-    if (!selected_) return;
+    if (!selected_ || utf8.empty()) return;
+    const std::size_t before = value_.size();
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t start = i;
         NextCodePoint(utf8, i);
         if (characterLimit > 0 && CodePoints(value_) >= static_cast<std::size_t>(characterLimit)) break;
         value_.append(utf8, start, i - start);
     }
+    if (value_.size() == before) return;
     Show();
     onChange(this);
 }
@@ -85,10 +88,18 @@ void TextInput::Update() {
     if (!selected_) return;
     const InputSystem* input = world().FindSystem<InputSystem>();
     if (!input) return;
-    if (input->keyDown(KeyCode::Backspace) && !value_.empty()) {
-        value_.resize(LastCodePointStart(value_));
-        Show();
-        onChange(this);
+    // Text and Backspace presses in the order they were typed.
+    std::string_view typed = input->typedText();
+    while (!typed.empty()) {
+        std::size_t backspace = typed.find('\b');
+        InsertText(typed.substr(0, backspace));
+        if (backspace == std::string_view::npos) break;
+        if (!value_.empty()) {
+            value_.resize(LastCodePointStart(value_));
+            Show();
+            onChange(this);
+        }
+        typed.remove_prefix(backspace + 1);
     }
     if (input->keyDown(KeyCode::Return)) {
         Select(false);

@@ -2,7 +2,8 @@
 // A text field: selected by a tap, it shows its value with a caret in its label (markup never read),
 // takes typed text up to `characterLimit` code points (0: any), Backspace removes the last whole code
 // point, Return submits once and Escape restores the value it had when selected. While selected, or in
-// the frame Escape cancelled it, the back key is not seen (BackKeyDown).
+// the frame Escape cancelled it, the back key is not seen (BackKeyDown), and the input system's text input
+// is on: typed text reaches the field and keys make no swipes.
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,8 @@ class TextInput : public Behaviour {
     void SetValue(std::string_view utf8);
     bool selected() const { return selected_; }
     void Select(bool on);
-    // Typed text (UTF-8), as the platform's text input hands it over; ignored unless selected.
+    // Adds text (UTF-8) at the end, as far as the limit allows; ignored unless selected. Text typed on
+    // the keyboard comes from the input system each frame.
     void InsertText(std::string_view utf8);
 
     void OnSelect(bool on) { Select(on); }

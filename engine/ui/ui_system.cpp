@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_system.h"
@@ -221,7 +222,12 @@ void UiSystem::OnComponentGone(Component& component) {
     if (auto* r = dynamic_cast<UiRoot*>(&component)) Erase(roots_, r);
     if (auto* a = dynamic_cast<SideAnchor*>(&component)) Erase(anchors_, a);
     if (auto* c = dynamic_cast<UiCamera*>(&component)) Erase(cameras_, c);
-    if (focused_ && dynamic_cast<TextInput*>(&component) == focused_) focused_ = nullptr;
+    if (focused_ && dynamic_cast<TextInput*>(&component) == focused_) SetFocusedInput(nullptr);
+}
+
+void UiSystem::SetFocusedInput(TextInput* input) {
+    focused_ = input;
+    if (auto* system = world_.FindSystem<InputSystem>()) system->SetTextInput(input != nullptr);
 }
 
 }  // namespace engine::ui

@@ -54,9 +54,9 @@ class UiSystem final : public WorldSystem {
     EventRouter& events() { return events_; }
 
     // The text field being typed into, and whether Escape went to one this frame (the back key then
-    // stays unseen).
+    // stays unseen). The input system's text input is on while there is one.
     TextInput* focusedInput() const { return focused_; }
-    void SetFocusedInput(TextInput* input) { focused_ = input; }
+    void SetFocusedInput(TextInput* input);
     void TakeEscapeThisFrame() { escapeFrame_ = world_.time().frameCount; }
     bool escapeTaken() const { return focused_ || escapeFrame_ == world_.time().frameCount; }
 

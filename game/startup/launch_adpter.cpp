@@ -5,16 +5,16 @@
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
-#include "game/startup/splash_image.h"
-#include "game/startup/splash_root.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_root.h"
 
 ENGINE_FIELDS(LaunchAdpter, texture, root);
 
 void LaunchAdpter::Start() {
-    SplashImage* widget = texture.get();
-    SplashRoot* layoutRoot = root.get();
+    engine::ui::Image* widget = texture.get();
+    engine::ui::UiRoot* layoutRoot = root.get();
     if (!widget || !widget->texture() || !layoutRoot) return;
-    const engine::Texture2D& image = *widget->texture();
+    const engine::Texture& image = *widget->texture();
     // An empty image has no aspect to keep.
     if (image.width() <= 0 || image.height() <= 0) return;
     if (engine::Screen::width() <= 0 || engine::Screen::height() <= 0) return;

@@ -4,13 +4,15 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
-class SplashImage;
-class SplashRoot;
+namespace engine::ui {
+class Image;
+class UiRoot;
+}  // namespace engine::ui
 
 class LaunchAdpter : public engine::Behaviour {
   public:
-    engine::Ref<SplashImage> texture;
-    engine::Ref<SplashRoot> root;
+    engine::Ref<engine::ui::Image> texture;
+    engine::Ref<engine::ui::UiRoot> root;
 
     void Start() override;
 };

@@ -9,8 +9,8 @@
 #include "engine/device/resources.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_manager.h"
-#include "game/startup/fill_bar.h"
-#include "game/startup/splash_image.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 
 ENGINE_FIELDS(LoadScene, slider, background, wait);
 
@@ -38,7 +38,7 @@ float LoadScene::Progress() const {
 }
 
 void LoadScene::Awake() {
-    if (FillBar* bar = slider.get()) bar->SetFillAmount(0);
+    if (engine::ui::Slider* bar = slider.get()) bar->SetValue(0);
 }
 
 void LoadScene::Start() {
@@ -49,13 +49,14 @@ void LoadScene::Start() {
 engine::Routine LoadScene::ProgressRoutine() {
     while (!ao.isDone() || loadingTime < wait) {
         progress = ao ? ao.progress() : 0.0f;
-        if (FillBar* bar = slider.get()) bar->SetFillAmount(Progress());
+        if (engine::ui::Slider* bar = slider.get()) bar->SetValue(Progress());
         loadingTime += engine::Time::deltaTime();
         co_await engine::NextFrame();
     }
     finished = true;
     co_await engine::NextFrame();
-    if (SplashImage* splash = background.get()) splash->ReleaseTexture();
+    // The splash's pixels can go with the unused assets.
+    if (engine::ui::Image* splash = background.get()) splash->SetTexture(nullptr);
     engine::Destroy(gameObject());
     engine::Resources::UnloadUnusedAssets();
 }

@@ -9,8 +9,10 @@
 #include "engine/core/routine.h"
 #include "engine/scene/async_operation.h"
 
-class FillBar;
-class SplashImage;
+namespace engine::ui {
+class Image;
+class Slider;
+}  // namespace engine::ui
 
 class LoadScene : public engine::Behaviour {
   public:
@@ -21,8 +23,8 @@ class LoadScene : public engine::Behaviour {
     // Forgets the flag (tests).
     static void ResetForTests();
 
-    engine::Ref<FillBar> slider;
-    engine::Ref<SplashImage> background;
+    engine::Ref<engine::ui::Slider> slider;
+    engine::Ref<engine::ui::Image> background;
     // Least time in seconds the loader stays; 0 or less: no minimum.
     float wait = 5.0f;
 

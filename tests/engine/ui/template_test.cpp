@@ -142,6 +142,10 @@ TEST_F(TemplateTest, BadValuesAreLoadErrorsNamingFileAndField) {
         {"components:\n  - Panel: {clipping: Round}\n", "Panel.clipping"},
         {"components:\n  - Button: {onClick: [{target: \"Nope:Sprite\", method: X}]}\n",
          "Button.onClick[0].target"},
+        {"components:\n  - TemplateSink:\n  - Button: {onClick: [{target: \".:TemplateSink\", method: "
+         "OnPlay},\n"
+         "      {target: \".:TemplateSink\", method: OnPlai}]}\n",
+         "Button.onClick[1].method: TemplateSink has no method 'OnPlai'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yaml);

@@ -8,8 +8,8 @@
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
-#include "game/startup/splash_image.h"
-#include "game/startup/splash_root.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_root.h"
 
 namespace {
 
@@ -19,15 +19,15 @@ class LaunchAdpterTest : public ::testing::Test {
 
     struct Rig {
         LaunchAdpter* adapter = nullptr;
-        SplashImage* widget = nullptr;
-        SplashRoot* root = nullptr;
+        engine::ui::Image* widget = nullptr;
+        engine::ui::UiRoot* root = nullptr;
     };
     Rig Make(int textureWidth, int textureHeight, int manualHeight) {
         Rig rig;
         engine::GameObject* go = world.CreateGameObject("Loader");
-        rig.root = go->AddComponent<SplashRoot>();
+        rig.root = go->AddComponent<engine::ui::UiRoot>();
         rig.root->manualHeight = manualHeight;
-        rig.widget = world.CreateGameObject("Splash", go->transform())->AddComponent<SplashImage>();
+        rig.widget = world.CreateGameObject("Splash", go->transform())->AddComponent<engine::ui::Image>();
         rig.widget->width = 11;
         rig.widget->height = 22;
         if (textureWidth >= 0)

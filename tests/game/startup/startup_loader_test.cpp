@@ -7,8 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
-#include "game/startup/fill_bar.h"
-#include "game/startup/splash_image.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "startup_fixture.h"
 
 namespace {
@@ -46,10 +46,10 @@ class LoaderTest : public StartupFixture {
         engine::GameObject* bar = world().CreateUnderConstruction("Bar", root->transform());
         engine::GameObject* splash = world().CreateUnderConstruction("Splash", root->transform());
         auto* loader = root->AddComponent<LoadScene>();
-        loader->slider = bar->AddComponent<FillBar>();
-        loader->background = splash->AddComponent<SplashImage>();
+        loader->slider = bar->AddComponent<engine::ui::Slider>();
+        loader->background = splash->AddComponent<engine::ui::Image>();
         loader->background->SetTexture(std::make_shared<engine::Texture2D>(4, 8));
-        loader->slider->fillAmount = 0.7f;
+        loader->slider->SetValue(0.7f);
         loader->wait = wait;
         world().FinishConstruction(*root);
         return loader;
@@ -59,10 +59,10 @@ class LoaderTest : public StartupFixture {
 TEST_F(LoaderTest, BarMovesUntilLoadAndWaitAreDoneThenTheLoaderGoes) {
     LoadScene* loader = MakeLoader(5);
     engine::Ref<LoadScene> ref(loader);
-    engine::Ref<FillBar> bar(loader->slider.get());
-    engine::Ref<SplashImage> splash(loader->background.get());
-    EXPECT_EQ(bar->fillAmount, 0.0f);  // cleared on wake
-    std::shared_ptr<engine::Texture2D> image = splash->texture();
+    engine::Ref<engine::ui::Slider> bar(loader->slider.get());
+    engine::Ref<engine::ui::Image> splash(loader->background.get());
+    EXPECT_EQ(bar->value(), 0.0f);  // cleared on wake
+    std::shared_ptr<const engine::Texture> image = splash->texture();
 
     int finishedFrame = -1;
     int loadDoneFrame = -1;
@@ -81,10 +81,10 @@ TEST_F(LoaderTest, BarMovesUntilLoadAndWaitAreDoneThenTheLoaderGoes) {
         // The time the frame saw, before its own frame time was added.
         const float t = loader->loadingTime - kFrame;
         EXPECT_FLOAT_EQ(t, secondsBefore);
-        EXPECT_NEAR(bar->fillAmount, LoadScene::BarFill(loader->progress, t, 5), 1e-6f) << frame;
+        EXPECT_NEAR(bar->value(), LoadScene::BarFill(loader->progress, t, 5), 1e-6f) << frame;
         if (doneBefore) {
             EXPECT_EQ(loader->progress, 1.0f);
-            EXPECT_NEAR(bar->fillAmount, t <= 1 ? 0.2f * (1 + t / 5) : 0.95f * (1 + t / 5) - 0.9f, 1e-5f)
+            EXPECT_NEAR(bar->value(), t <= 1 ? 0.2f * (1 + t / 5) : 0.95f * (1 + t / 5) - 0.9f, 1e-5f)
                 << frame;
         }
     }
@@ -115,8 +115,8 @@ TEST_F(LoaderTest, WithoutMinimumWaitTheLoadAloneDecides) {
         }
         EXPECT_TRUE(LoadScene::finished) << wait;
         EXPECT_LT(frames, 10) << wait;
-        EXPECT_GE(loader->slider->fillAmount, 0.0f);
-        EXPECT_LE(loader->slider->fillAmount, 1.0f);
+        EXPECT_GE(loader->slider->value(), 0.0f);
+        EXPECT_LE(loader->slider->value(), 1.0f);
         world().Step(kFrame);
     }
 }

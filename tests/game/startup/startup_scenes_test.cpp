@@ -1,6 +1,8 @@
 // The shipped loader and main scenes, loaded as the game loads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -10,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/slider.h"
 #include "game/audio/sound_manager.h"
 #include "game/progression/settings.h"
 #include "game/startup/global_init.h"
@@ -40,10 +43,27 @@ TEST_F(ShippedScenesTest, LoaderBringsUpTheMainSceneAndGoes) {
     EXPECT_GE(splash.corners[2].x, static_cast<float>(engine::Screen::width()));
     EXPECT_GE(splash.corners[2].y, static_cast<float>(engine::Screen::height()));
 
+    // The bar's fill (the opaque quads of the atlas over the splash) reaches as far right as its value.
+    const engine::ui::Slider* bar = world().FindObjectOfType<LoadScene>()->slider.get();
+    ASSERT_NE(bar, nullptr);
+    const float pixelsPerUnit = static_cast<float>(engine::Screen::height()) / 960.0f;
+    const float barLeft = static_cast<float>(engine::Screen::width()) * 0.5f - 200 * pixelsPerUnit;
+    const std::shared_ptr<const engine::Texture> splashTexture = splash.texture;
+    auto fillRight = [&] {
+        float right = barLeft;
+        for (const engine::OverlayQuad& q :
+             world().GetSystem<engine::RenderSystem>().overlay().lastFrameQuads())
+            if (q.texture && q.texture != splashTexture && q.color.a == 1)
+                for (const glm::vec2& corner : q.corners) right = std::max(right, corner.x);
+        return right;
+    };
     int frames = 1;
     while (!LoadScene::finished && frames < 100) {
         world().Step(kFrame);
         ++frames;
+        if (frames % 10 == 0 && !LoadScene::finished) {
+            EXPECT_NEAR(fillRight(), barLeft + 400 * pixelsPerUnit * bar->value(), 1.0f) << frames;
+        }
     }
     ASSERT_TRUE(LoadScene::finished);
     EXPECT_EQ(frames, 41);
