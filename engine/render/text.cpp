@@ -184,11 +184,16 @@ glm::vec2 Walk(std::string_view utf8, const TextStyle& style, OnGlyph&& onGlyph)
 
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style) {
     TextLayout layout;
-    layout.size =
-        Walk(utf8, style, [&layout](const Rect& r, const Rect& uv, const std::shared_ptr<Texture2D>& page) {
-            layout.glyphs.push_back({r, uv, page});
-        });
+    LayoutText(utf8, style, layout);
     return layout;
+}
+
+void LayoutText(std::string_view utf8, const TextStyle& style, TextLayout& out) {
+    out.glyphs.clear();
+    out.size =
+        Walk(utf8, style, [&out](const Rect& r, const Rect& uv, const std::shared_ptr<Texture2D>& page) {
+            out.glyphs.push_back({r, uv, page});
+        });
 }
 
 glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style) {
