@@ -16,8 +16,11 @@ int UiDrawList::AddQuad(const std::array<glm::vec2, 4>& corners, const std::arra
         drawCalls_.push_back(
             {texture, queue, clip, softness, static_cast<std::uint32_t>(vertices_.size()), 0});
     }
+    const std::size_t at = vertices_.size();
+    vertices_.resize(at + 6);
+    UiVertex* v = vertices_.data() + at;
     static constexpr std::size_t kTriangles[6] = {0, 1, 2, 0, 2, 3};
-    for (std::size_t k : kTriangles) vertices_.push_back({corners[k], uvs[k], color});
+    for (std::size_t k : kTriangles) *v++ = {corners[k], uvs[k], color};
     drawCalls_.back().vertexCount += 6;
     return drawCalls_.back().queue;
 }
