@@ -225,5 +225,58 @@ TEST_F(GlPanelTest, DrawsASamplePopup) {
     EXPECT_TRUE(Near(Pixel(5, 5), Color::black, 2));
 }
 
+// A widget drawing one rectangle of a texture.
+class TexturedSolid : public Widget {
+  public:
+    std::shared_ptr<const Texture> texture;
+
+  protected:
+    void Fill(Geometry& out) override { out.AddRect(LocalRect(), {0, 0, 1, 1}, texture); }
+};
+
+TEST_F(GlPanelTest, ABoxOnTheUiCamerasLayerDrawsBetweenItsDrawCallsByQueue) {
+    GameObject* rootObject = world->CreateGameObject("UI Root");
+    rootObject->AddComponent<UiRoot>();
+    GameObject* cameraObject = world->CreateGameObject("Camera", rootObject->transform());
+    cameraObject->transform()->SetLocalPosition({0, 0, -300});
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::black);
+    cameraObject->AddComponent<UiCamera>();
+    // Two draw calls (no texture, then a texture): queues 3000 and 3001.
+    Add("Back", rootObject, {0, 0}, 300, 300, 0)->color = Color::red;
+    auto* front = Add<TexturedSolid>("Front", rootObject, {0, 0}, 100, 100, 1);
+    front->texture = std::make_shared<Texture2D>(2, 2);
+    front->color = Color::blue;
+    GameObject* box = CreatePrimitive(*world, PrimitiveType::Cube, "Box");
+    box->transform()->SetParent(rootObject->transform(), false);
+    box->transform()->SetLocalScale({200, 200, 200});
+    auto glass = std::make_shared<Material>(ShaderKind::Transparent, "Glass");
+    glass->SetColor(Color::magenta);
+    box->GetComponent<MeshRenderer>()->SetSharedMaterial(glass);
+
+    struct Case {
+        int queue;
+        Color centre;  // where all three overlap
+        Color ring;    // the box over the back widget only
+    };
+    const Case cases[] = {
+        {3000, Color::blue, Color::magenta},  // after the back widget (a tie), before the front one
+        {3003, Color::magenta, Color::magenta},
+        {2990, Color::blue, Color::red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue);
+        glass->SetRenderQueue(c.queue);
+        world->Step(1.0f / 60.0f);
+        world->Step(1.0f / 60.0f);  // drawn frames are read once the next one starts
+        RectInt all{0, 0, 540, 960};
+        ASSERT_TRUE(world->GetSystem<RenderSystem>().ReadPixels(nullptr, all, pixels));
+        EXPECT_TRUE(Near(PixelAtUi(0, 0), c.centre, 2));
+        EXPECT_TRUE(Near(PixelAtUi(75, 0), c.ring, 2));
+        EXPECT_TRUE(Near(PixelAtUi(130, 0), Color::red, 2));
+    }
+}
+
 }  // namespace
 }  // namespace engine::ui
