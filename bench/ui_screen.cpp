@@ -1,8 +1,9 @@
 // Frame cost of a menu screen: 300 widgets from two atlases (80 labels, one changing every frame, 20
-// buttons) in three panels, one a clipped scroll view, drawn by a UI camera into the overlay.
+// buttons) in three panels, one a clipped scroll view, drawn by a UI camera through its UI draw list.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_backend.h"
+#include "engine/render/gl_window.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/ui/atlas.h"
@@ -35,12 +38,26 @@ std::shared_ptr<const engine::ui::Atlas> MakeAtlas(const char* name) {
     return engine::ui::Atlas::Parse(json, texture, name);
 }
 
-// The screen; `only` times just the UI's layout and batch building, without the rest of the frame.
-void RunMenuScreen(benchmark::State& state, bool only) {
+enum class Measure {
+    Frame,           // the whole frame, drawn by the null back-end
+    LayoutAndBatch,  // just the UI's layout and batch building
+    GlFrame,         // the whole frame drawn by OpenGL into a window (needs DISPLAY)
+};
+
+void RunMenuScreen(benchmark::State& state, Measure measure) {
     const bool changing = state.range(0) != 0;
     using namespace engine;
     using namespace engine::ui;
+    std::unique_ptr<Window> window;
+    if (measure == Measure::GlFrame) {
+        window = std::getenv("DISPLAY") ? CreateGlWindow({"ui bench", 540, 960, false, false}) : nullptr;
+        if (!window) {
+            state.SkipWithError("no GL window: DISPLAY unset or without OpenGL 3.3");
+            return;
+        }
+    }
     World world;
+    if (window) world.GetSystem<RenderSystem>().SetBackend(CreateGlBackend(*window));
     auto menu = MakeAtlas("Menu");
     auto icons = MakeAtlas("Icons");
     GameObject* root = world.CreateGameObject("UI Root");
@@ -101,14 +118,16 @@ void RunMenuScreen(benchmark::State& state, bool only) {
         text = "Score ";
         text += std::to_string(frame++ % 1000);
         if (changing) labels[0]->text = text;
-        if (!only) {
+        if (measure != Measure::LayoutAndBatch) {
             world.Step(1.0f / 60.0f);
             return;
         }
         ui.OnLateFrame(world);
-        render.overlay().EndFrame();
     };
-    for (int i = 0; i < 3; ++i) step();
+    // A whole cycle of the changing label first, so every glyph and buffer it needs has been met once
+    // (a second of frames is enough to time drawing).
+    const int warmUp = measure == Measure::GlFrame ? 60 : 1000;
+    for (int i = 0; i < warmUp; ++i) step();
     std::size_t before = gAllocations;
     for (auto _ : state) step();
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(gAllocations - before) /
@@ -116,17 +135,21 @@ void RunMenuScreen(benchmark::State& state, bool only) {
     state.counters["quads"] = static_cast<double>(ui.lastStats().quads);
     state.counters["draw_calls"] = static_cast<double>(ui.lastStats().drawCalls);
     state.counters["rebuilt"] = static_cast<double>(ui.lastStats().rebuilt);
-    state.counters["overlay_quads"] = static_cast<double>(render.overlay().lastFrameQuads().size());
+    state.counters["ui_draw_calls"] = static_cast<double>(render.lastStats().uiDrawCalls);
 }
 void BM_MenuScreenFrame(benchmark::State& state) {
-    RunMenuScreen(state, false);
+    RunMenuScreen(state, Measure::Frame);
 }
 void BM_MenuScreenLayoutAndBatch(benchmark::State& state) {
-    RunMenuScreen(state, true);
+    RunMenuScreen(state, Measure::LayoutAndBatch);
+}
+void BM_MenuScreenFrameGl(benchmark::State& state) {
+    RunMenuScreen(state, Measure::GlFrame);
 }
 // Argument: whether one label changes every frame.
 BENCHMARK(BM_MenuScreenFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuScreenLayoutAndBatch)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuScreenFrameGl)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -37,6 +37,10 @@ struct OverlayVertex {
     glm::vec2 uv;
     Color color;
 };
+// UI vertices go through the overlay's vertex layout.
+static_assert(sizeof(OverlayVertex) == sizeof(UiVertex) &&
+              offsetof(OverlayVertex, uv) == offsetof(UiVertex, uv) &&
+              offsetof(OverlayVertex, color) == offsetof(UiVertex, color));
 
 GLint Round(float v) {
     return static_cast<GLint>(std::lround(v));
@@ -50,7 +54,7 @@ class GlBackend final : public RenderBackend {
     explicit GlBackend(Window& window) : window_(window), context_(std::make_shared<GlContextLife>()) {}
 
     ~GlBackend() override {
-        for (GlProgram* p : {&lit_, &unlit_, &additive_, &particle_, &particleAdditive_, &overlay_})
+        for (GlProgram* p : {&lit_, &unlit_, &additive_, &particle_, &particleAdditive_, &overlay_, &ui_})
             if (p->id) glDeleteProgram(p->id);
         GLuint buffers[] = {frameUbo_, instances_, particleVbo_, overlayVbo_};
         glDeleteBuffers(4, buffers);
@@ -72,7 +76,9 @@ class GlBackend final : public RenderBackend {
             LinkProgram(particleAdditive_, gl_shaders::kParticleVertex, gl_shaders::kParticleFragment,
                         "#define ADDITIVE 1\n", true, "particle additive") &&
             LinkProgram(overlay_, gl_shaders::kOverlayVertex, gl_shaders::kOverlayFragment, "", false,
-                        "overlay");
+                        "overlay") &&
+            LinkProgram(ui_, gl_shaders::kOverlayVertex, gl_shaders::kOverlayFragment, "#define CLIP 1\n",
+                        false, "ui");
         if (!ok) return false;
         glGenBuffers(1, &frameUbo_);
         glBindBuffer(GL_UNIFORM_BUFFER, frameUbo_);
@@ -175,10 +181,14 @@ class GlBackend final : public RenderBackend {
         for (const DrawBatch& batch : pass.opaque) DrawBatchNow(batch);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        for (const DrawBatch& batch : pass.blended) {
-            Blend(batch.material->shader());
-            DrawBatchNow(batch);
-        }
+        uiUploaded_ = false;
+        ForEachBlended(
+            pass,
+            [this](const DrawBatch& batch) {
+                Blend(batch.material->shader());
+                DrawBatchNow(batch);
+            },
+            [this, &pass](const UiDrawCall& call) { DrawUi(pass, call); });
         DrawParticles(pass);
         glDepthMask(GL_TRUE);
         if (pass.tint) DrawTint(*pass.tint);
@@ -354,6 +364,48 @@ class GlBackend final : public RenderBackend {
                                 static_cast<GLsizei>(batch.count));
     }
 
+    // UI quads lie in the camera's pixel rectangle; they are neither depth tested nor culled.
+    void DrawUi(const CameraPass& pass, const UiDrawCall& call) {
+        const Rect logical = pass.camera ? pass.camera->pixelRect() : pass.viewport;
+        if (logical.width <= 0 || logical.height <= 0) return;
+        const glm::vec2 scale(pass.viewport.width / logical.width, pass.viewport.height / logical.height);
+        auto toTarget = [&](glm::vec2 p) {
+            return glm::vec2(pass.viewport.x, pass.viewport.y) +
+                   (p - glm::vec2(logical.x, logical.y)) * scale;
+        };
+        glBindVertexArray(overlayVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+        if (!uiUploaded_) {
+            const auto& vertices = pass.ui->vertices();
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                         vertices.data(), GL_STREAM_DRAW);
+            uiUploaded_ = true;
+        }
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        Blend(ShaderKind::Transparent);
+        UseProgram(ui_);
+        glUniform4f(ui_.toNdc, 2.0f / logical.width, 2.0f / logical.height,
+                    -1.0f - 2.0f * logical.x / logical.width, -1.0f - 2.0f * logical.y / logical.height);
+        const glm::vec2 lo = toTarget({call.clip.xMin(), call.clip.yMin()});
+        const glm::vec2 hi = toTarget({call.clip.xMax(), call.clip.yMax()});
+        glUniform4f(ui_.clip, lo.x, lo.y, hi.x, hi.y);
+        glUniform2f(ui_.softness, call.softness.x * scale.x, call.softness.y * scale.y);
+        // The scissor keeps the hard edge, inside the camera's own rectangle.
+        const GLint vx = Round(pass.viewport.x), vy = Round(pass.viewport.y);
+        const GLint x0 = std::max(Round(lo.x), vx), y0 = std::max(Round(lo.y), vy);
+        const GLint x1 = std::min(Round(hi.x), Round(pass.viewport.xMax()));
+        const GLint y1 = std::min(Round(hi.y), Round(pass.viewport.yMax()));
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        BindTexture(call.texture.get());
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(call.firstVertex),
+                     static_cast<GLsizei>(call.vertexCount));
+        glScissor(vx, vy, std::max(0, Round(pass.viewport.xMax()) - vx),
+                  std::max(0, Round(pass.viewport.yMax()) - vy));
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+    }
+
     void DrawParticles(const CameraPass& pass) {
         if (pass.particleVertices.empty()) return;
         glDisable(GL_CULL_FACE);
@@ -394,7 +446,8 @@ class GlBackend final : public RenderBackend {
     Window& window_;
     std::shared_ptr<GlContextLife> context_;
     std::unique_ptr<GlResources> resources_;
-    GlProgram lit_, unlit_, additive_, particle_, particleAdditive_, overlay_;
+    GlProgram lit_, unlit_, additive_, particle_, particleAdditive_, overlay_, ui_;
+    bool uiUploaded_ = false;
     GLuint frameUbo_ = 0;
     GLuint instances_ = 0;
     GLuint particleVao_ = 0, particleVbo_ = 0;

@@ -54,6 +54,8 @@ bool LinkProgram(GlProgram& program, const char* vertex, const char* fragment, c
     program.texST = glGetUniformLocation(program.id, "u_texST");
     program.texture = glGetUniformLocation(program.id, "u_texture");
     program.toNdc = glGetUniformLocation(program.id, "u_toNdc");
+    program.clip = glGetUniformLocation(program.id, "u_clip");
+    program.softness = glGetUniformLocation(program.id, "u_softness");
     if (frameBlock) {
         GLuint block = glGetUniformBlockIndex(program.id, "Frame");
         if (block != GL_INVALID_INDEX) glUniformBlockBinding(program.id, block, 0);

@@ -12,6 +12,8 @@ struct GlProgram {
     GLint texST = -1;
     GLint texture = -1;
     GLint toNdc = -1;
+    GLint clip = -1;
+    GLint softness = -1;
 };
 
 // Compiles "#version 330 core", then `defines`, then (when asked) the Frame block, before each source.

@@ -131,9 +131,21 @@ const char* const kOverlayFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
+#ifdef CLIP
+// Target pixels: the clip's corners (x0, y0, x1, y1) and the width of its fading band (0: a hard edge,
+// left to the scissor).
+uniform vec4 u_clip;
+uniform vec2 u_softness;
+#endif
 out vec4 o_color;
 void main() {
     o_color = texture(u_texture, v_uv) * v_color;
+#ifdef CLIP
+    vec2 inside = min(gl_FragCoord.xy - u_clip.xy, u_clip.zw - gl_FragCoord.xy);
+    vec2 fade = mix(vec2(1.0), clamp(inside / max(u_softness, vec2(1e-6)), 0.0, 1.0),
+                    step(vec2(1e-6), u_softness));
+    o_color.a *= min(fade.x, fade.y);
+#endif
 }
 )";
 

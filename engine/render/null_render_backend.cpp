@@ -6,8 +6,12 @@
 namespace engine {
 
 void NullRenderBackend::BeginFrame(const FrameTarget& target) {
-    current_ = FrameRecord{};
     current_.target = target;
+    current_.cameras.clear();
+    current_.uiDraws.clear();
+    current_.uiVertices.clear();
+    current_.blendedOrder.clear();
+    current_.overlayQuads = 0;
 }
 
 void NullRenderBackend::DrawCamera(const CameraPass& pass, const SceneLighting& lighting) {
@@ -22,7 +26,22 @@ void NullRenderBackend::DrawCamera(const CameraPass& pass, const SceneLighting& 
     record.batches = pass.opaque.size() + pass.blended.size();
     record.particles = pass.particleVertices.size() / 6;
     record.tint = pass.tint;
+    const std::size_t camera = current_.cameras.size();
     current_.cameras.push_back(std::move(record));
+    ForEachBlended(
+        pass,
+        [&](const DrawBatch& batch) {
+            current_.blendedOrder.push_back({camera, false, RenderQueueOf(batch)});
+        },
+        [&](const UiDrawCall& call) {
+            current_.blendedOrder.push_back({camera, true, call.queue});
+            const auto first = static_cast<std::uint32_t>(current_.uiVertices.size());
+            const auto& vertices = pass.ui->vertices();
+            current_.uiVertices.insert(current_.uiVertices.end(), vertices.begin() + call.firstVertex,
+                                       vertices.begin() + call.firstVertex + call.vertexCount);
+            current_.uiDraws.push_back(
+                {camera, call.texture.get(), call.queue, call.clip, call.softness, first, call.vertexCount});
+        });
     lighting_ = lighting;
 }
 
@@ -32,7 +51,7 @@ void NullRenderBackend::DrawOverlay(std::span<const OverlayQuad> quads) {
 
 void NullRenderBackend::EndFrame() {
     if (current_.target.offscreen) return;
-    last_ = std::move(current_);
+    std::swap(last_, current_);
     ++frames_;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
-// Draws nothing; records what each frame asked for so tests can read it. Reads give black: opaque from
-// the screen, transparent from render textures.
+// Draws nothing; records what each frame asked for so tests can read it, the UI draw calls per camera
+// among them (the records' buffers are reused from frame to frame). Reads give black: opaque from the
+// screen, transparent from render textures.
 #include <string>
 #include <vector>
 
 #include "engine/render/render_backend.h"
 
 namespace engine {
+
+class Texture;
 
 class NullRenderBackend final : public RenderBackend {
   public:
@@ -21,9 +24,27 @@ class NullRenderBackend final : public RenderBackend {
         std::size_t particles = 0;
         std::optional<Color> tint;
     };
+    struct UiDrawRecord {
+        std::size_t camera = 0;  // index in `cameras`
+        const Texture* texture = nullptr;
+        int queue = 0;
+        Rect clip;
+        glm::vec2 softness{0.0f};
+        std::uint32_t firstVertex = 0;  // in `uiVertices`, six a quad
+        std::uint32_t vertexCount = 0;
+    };
+    // A camera's blended batches and UI draw calls as they were drawn.
+    struct BlendedRecord {
+        std::size_t camera = 0;
+        bool ui = false;
+        int queue = 0;
+    };
     struct FrameRecord {
         FrameTarget target;
         std::vector<CameraRecord> cameras;
+        std::vector<UiDrawRecord> uiDraws;
+        std::vector<UiVertex> uiVertices;
+        std::vector<BlendedRecord> blendedOrder;
         std::size_t overlayQuads = 0;
     };
 

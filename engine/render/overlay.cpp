@@ -41,8 +41,17 @@ glm::vec2 Overlay::AddText(std::string_view utf8, glm::vec2 topLeft, const TextS
 }
 
 const std::vector<OverlayQuad>& Overlay::SortedForDrawing() {
-    std::stable_sort(quads_.begin(), quads_.end(),
-                     [](const OverlayQuad& a, const OverlayQuad& b) { return a.depth < b.depth; });
+    // Sorting keys that carry the submission order keeps ties in order without the buffer a stable sort
+    // would allocate every frame.
+    if (std::is_sorted(quads_.begin(), quads_.end(),
+                       [](const OverlayQuad& a, const OverlayQuad& b) { return a.depth < b.depth; }))
+        return quads_;
+    order_.clear();
+    for (std::size_t i = 0; i < quads_.size(); ++i) order_.emplace_back(quads_[i].depth, i);
+    std::sort(order_.begin(), order_.end());
+    sorted_.clear();
+    for (const auto& [depth, index] : order_) sorted_.push_back(std::move(quads_[index]));
+    quads_.swap(sorted_);
     return quads_;
 }
 

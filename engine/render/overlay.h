@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -61,6 +62,8 @@ class Overlay {
 
   private:
     std::vector<OverlayQuad> quads_;
+    std::vector<std::pair<int, std::size_t>> order_;  // depth and submission, sorted; reused
+    std::vector<OverlayQuad> sorted_;
     std::vector<OverlayText> texts_;
     std::vector<OverlayQuad> lastQuads_;
     std::vector<OverlayText> lastTexts_;

@@ -1,6 +1,7 @@
 #pragma once
 // What the render system hands a drawing back-end each frame: one pass per camera (instances already
-// culled, sorted and grouped into batches), the overlay quads, and reads of drawn pixels.
+// culled, sorted and grouped into batches, and the camera's UI draw calls), the overlay quads, and reads
+// of drawn pixels.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/rect_int.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/ui_draw_list.h"
 #include "engine/util/color.h"
 #include "engine/util/rect.h"
 
@@ -62,12 +64,20 @@ struct CameraPass {
     std::vector<InstanceData> instances;
     std::vector<DrawBatch> opaque;   // front-to-back order does not matter: depth testing sorts them
     std::vector<DrawBatch> blended;  // in drawing order, back to front
+    // Drawn after the opaque batches, merged with the blended ones by render queue (a UI draw call first
+    // when the queues are equal); null when the camera draws no UI.
+    const UiDrawList* ui = nullptr;
     std::vector<ParticleVertex> particleVertices;
     std::vector<ParticleBatch> particles;
     std::optional<Color> tint;
 
     void Clear();
 };
+
+// The pass's blended batches and UI draw calls in drawing order: by render queue, a UI draw call before a
+// batch of the same queue.
+template <class OnBatch, class OnUi>
+void ForEachBlended(const CameraPass& pass, OnBatch&& onBatch, OnUi&& onUi);
 
 struct SceneLighting {
     bool hasLight = false;
@@ -105,5 +115,19 @@ class RenderBackend {
     virtual bool ReadPixels(const RenderTexture* target, const RectInt& rect,
                             std::vector<std::uint8_t>& rgba) = 0;
 };
+
+int RenderQueueOf(const DrawBatch& batch);
+
+template <class OnBatch, class OnUi>
+void ForEachBlended(const CameraPass& pass, OnBatch&& onBatch, OnUi&& onUi) {
+    std::size_t ui = 0;
+    const std::size_t uiCount = pass.ui ? pass.ui->drawCalls().size() : 0;
+    for (const DrawBatch& batch : pass.blended) {
+        const int queue = RenderQueueOf(batch);
+        for (; ui < uiCount && pass.ui->drawCalls()[ui].queue <= queue; ++ui) onUi(pass.ui->drawCalls()[ui]);
+        onBatch(batch);
+    }
+    for (; ui < uiCount; ++ui) onUi(pass.ui->drawCalls()[ui]);
+}
 
 }  // namespace engine

@@ -151,6 +151,7 @@ void RenderSystem::OnComponentGone(Component& component) {
         Unregister(*renderer);
     } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
         Unregister(*camera);
+        std::erase_if(uiLists_, [camera](const auto& entry) { return entry.first == camera; });
     } else if (auto* light = dynamic_cast<Light*>(&component)) {
         Unregister(*light);
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
@@ -174,15 +175,25 @@ void RenderSystem::UpdateRenderers() {
     }
 }
 
-std::vector<Camera*> RenderSystem::DrawOrder() const {
-    // Cameras that draw into textures go first, so the screen's cameras can show their results.
-    std::vector<Camera*> order = cameras_;
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+const std::vector<Camera*>& RenderSystem::DrawOrder() {
+    // Cameras that draw into textures go first, so the screen's cameras can show their results. Ties keep
+    // the order of enabling (an insertion sort: stable without a buffer, and the list is short).
+    drawOrder_.assign(cameras_.begin(), cameras_.end());
+    auto before = [](const Camera* a, const Camera* b) {
         bool at = a->targetTexture() != nullptr, bt = b->targetTexture() != nullptr;
         if (at != bt) return at;
         return a->depth() < b->depth();
-    });
-    return order;
+    };
+    for (std::size_t i = 1; i < drawOrder_.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(drawOrder_[j], drawOrder_[j - 1]); --j)
+            std::swap(drawOrder_[j], drawOrder_[j - 1]);
+    return drawOrder_;
+}
+
+UiDrawList& RenderSystem::uiDrawList(const Camera& camera) {
+    for (auto& [owner, list] : uiLists_)
+        if (owner == &camera) return *list;
+    return *uiLists_.emplace_back(&camera, std::make_unique<UiDrawList>()).second;
 }
 
 SceneLighting RenderSystem::Lighting() const {
@@ -217,6 +228,8 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     pass.background = camera.backgroundColor();
     if (auto* tint = camera.GetComponent<ScreenTint>(); tint && tint->isActiveAndEnabled())
         pass.tint = tint->color();
+    for (const auto& [owner, list] : uiLists_)
+        if (owner == &camera && !list->empty()) pass.ui = list.get();
 
     const glm::vec3 forward = camera.transform()->forward();
     const auto planes = FrustumPlanes(pass.projection * pass.view);
@@ -293,6 +306,7 @@ void RenderSystem::DrawFrame(const std::vector<Camera*>& order, const SceneLight
             stats_.instances += static_cast<int>(pass_.instances.size());
             stats_.batches += static_cast<int>(pass_.opaque.size() + pass_.blended.size());
             stats_.particles += static_cast<int>(pass_.particleVertices.size() / 6);
+            if (pass_.ui) stats_.uiDrawCalls += static_cast<int>(pass_.ui->drawCalls().size());
         }
         backend_->DrawCamera(pass_, lighting);
     }
@@ -307,7 +321,7 @@ void RenderSystem::OnDraw(World&) {
     ++frames_;
     stats_ = Stats{};
     UpdateRenderers();
-    const std::vector<Camera*> order = DrawOrder();
+    const std::vector<Camera*>& order = DrawOrder();
     const SceneLighting lighting = Lighting();
     frameSize_ = {Screen::width(), Screen::height()};
     FrameTarget target{frameSize_.x, frameSize_.y, glm::vec2(frameSize_), nullptr};
@@ -317,6 +331,7 @@ void RenderSystem::OnDraw(World&) {
     ServeCaptures(order, lighting);
     presentPending_ = true;
     overlay_.EndFrame();
+    for (auto& entry : uiLists_) entry.second->Clear();
     DeliverVisibility();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The world's drawing: keeps the enabled cameras, renderers, lights and particle systems, simulates
 // particles after LateUpdate, and in the frame's drawing step culls, sorts and batches what each camera
-// sees, hands it to the back-end (null until one is set), draws the overlay, serves screen captures and
-// then sends OnBecameVisible / OnBecameInvisible.
+// sees, hands it to the back-end (null until one is set) with what the UI gave the camera to draw, draws
+// the overlay, serves screen captures and then sends OnBecameVisible / OnBecameInvisible.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +34,9 @@ class RenderSystem final : public WorldSystem {
     void SetBackend(std::unique_ptr<RenderBackend> backend);
 
     Overlay& overlay() { return overlay_; }
+    // The UI quads `camera` draws this frame among its blended renderers (see ui_draw_list.h). Fill it
+    // before drawing, every frame; it is emptied, keeping its buffers, once the frame is drawn.
+    UiDrawList& uiDrawList(const Camera& camera);
 
     void Register(Camera& camera);
     void Unregister(Camera& camera);
@@ -64,6 +67,7 @@ class RenderSystem final : public WorldSystem {
         int instances = 0;
         int batches = 0;
         int particles = 0;
+        int uiDrawCalls = 0;
     };
     const Stats& lastStats() const { return stats_; }
 
@@ -78,7 +82,7 @@ class RenderSystem final : public WorldSystem {
         int superSize = 1;
     };
     void UpdateRenderers();
-    std::vector<Camera*> DrawOrder() const;
+    const std::vector<Camera*>& DrawOrder();
     SceneLighting Lighting() const;
     void BuildPass(Camera& camera, float scale);
     void DrawFrame(const std::vector<Camera*>& order, const SceneLighting& lighting, float scale,
@@ -89,6 +93,8 @@ class RenderSystem final : public WorldSystem {
     std::unique_ptr<RenderBackend> backend_;
     Overlay overlay_;
     std::vector<Camera*> cameras_;
+    std::vector<Camera*> drawOrder_;
+    std::vector<std::pair<const Camera*, std::unique_ptr<UiDrawList>>> uiLists_;
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particles_;

@@ -4,8 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/render/glyph_atlas.h"
@@ -24,11 +26,13 @@ struct FontFile {
 
 struct Face {
     FontFile* file = nullptr;
+    int size = 0;
     int height = 0;
     int lineSkip = 0;
     int ascent = 0;
     char32_t replacement = 0xFFFD;  // drawn for every code point the font lacks
     GlyphTable glyphs;
+    std::unordered_map<std::uint64_t, int> kerning;  // by the pair's code points
     TTF_Font* font() const { return file->font; }
 };
 
@@ -44,36 +48,30 @@ class FontCache {
         if (ready_) TTF_Quit();
     }
 
-    // The face at the style's size, with that size set on its font.
+    // The face at the style's size. Its font is set to that size only when a glyph or a kerning pair is
+    // met for the first time: setting a size is costly, and shrinking text tries several.
     Face* FaceFor(const TextStyle& style) {
         FontFile* file = FileFor(style.bold);
         if (!file) return nullptr;
         const int size = std::clamp(style.pixelSize, 1, 512);
-        if (file->size != size) {
-            if (TTF_SetFontSize(file->font, size) != 0) {
-                Log::Error(std::string("Text: cannot set the font size ") + std::to_string(size) + ": " +
-                           TTF_GetError());
-                file->size = 0;
-                return nullptr;
-            }
-            file->size = size;
-        }
-        auto [it, added] = faces_.try_emplace({style.bold, size});
-        Face& face = it->second;
-        if (added) {
-            face.file = file;
-            face.height = TTF_FontHeight(file->font);
-            face.lineSkip = TTF_FontLineSkip(file->font);
-            face.ascent = TTF_FontAscent(file->font);
-            if (!TTF_GlyphIsProvided32(file->font, face.replacement)) face.replacement = '?';
-        }
-        return &face;
+        auto it = faces_.find({style.bold, size});
+        if (it != faces_.end()) return &it->second;
+        Face face;
+        face.file = file;
+        face.size = size;
+        if (!Select(face)) return nullptr;
+        face.height = TTF_FontHeight(file->font);
+        face.lineSkip = TTF_FontLineSkip(file->font);
+        face.ascent = TTF_FontAscent(file->font);
+        if (!TTF_GlyphIsProvided32(file->font, face.replacement)) face.replacement = '?';
+        return &faces_.emplace(std::make_pair(style.bold, size), std::move(face)).first->second;
     }
 
-    // `face` must be the last one FaceFor gave.
     const AtlasGlyph& GlyphFor(Face& face, char32_t cp) {
         auto it = face.glyphs.find(cp);
         if (it != face.glyphs.end()) return it->second;
+        static const AtlasGlyph kNothing;
+        if (!Select(face)) return kNothing;
         if (cp != face.replacement && !TTF_GlyphIsProvided32(face.font(), cp))
             return GlyphFor(face, face.replacement);
         AtlasGlyph& glyph = face.glyphs[cp];
@@ -84,9 +82,32 @@ class FontCache {
         return glyph;
     }
 
+    int Kerning(Face& face, char32_t previous, char32_t cp) {
+        const std::uint64_t key = (static_cast<std::uint64_t>(previous) << 32) | cp;
+        auto it = face.kerning.find(key);
+        if (it != face.kerning.end()) return it->second;
+        const int kerning = Select(face) ? TTF_GetFontKerningSizeGlyphs32(face.font(), previous, cp) : 0;
+        face.kerning.emplace(key, kerning);
+        return kerning;
+    }
+
     const std::shared_ptr<Texture2D>& Use(int page) { return atlas_.Use(page); }
 
   private:
+    // Sets the face's size on its font.
+    static bool Select(Face& face) {
+        FontFile* file = face.file;
+        if (file->size == face.size) return true;
+        if (TTF_SetFontSize(file->font, face.size) != 0) {
+            Log::Error(std::string("Text: cannot set the font size ") + std::to_string(face.size) + ": " +
+                       TTF_GetError());
+            file->size = 0;
+            return false;
+        }
+        file->size = face.size;
+        return true;
+    }
+
     FontFile* FileFor(bool bold) {
         if (!ready_) {
             if (failed_) return nullptr;
@@ -163,9 +184,7 @@ glm::vec2 Walk(std::string_view utf8, const TextStyle& style, OnGlyph&& onGlyph)
             continue;
         }
         if (cp == '\r') continue;
-        if (previous) {
-            penX += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font(), previous, cp));
-        }
+        if (previous) penX += static_cast<float>(cache.Kerning(*face, previous, cp));
         const AtlasGlyph& glyph = cache.GlyphFor(*face, cp);
         if (glyph.page >= 0) {
             Rect r = glyph.rect;
@@ -184,11 +203,16 @@ glm::vec2 Walk(std::string_view utf8, const TextStyle& style, OnGlyph&& onGlyph)
 
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style) {
     TextLayout layout;
-    layout.size =
-        Walk(utf8, style, [&layout](const Rect& r, const Rect& uv, const std::shared_ptr<Texture2D>& page) {
-            layout.glyphs.push_back({r, uv, page});
-        });
+    LayoutText(utf8, style, layout);
     return layout;
+}
+
+void LayoutText(std::string_view utf8, const TextStyle& style, TextLayout& out) {
+    out.glyphs.clear();
+    out.size =
+        Walk(utf8, style, [&out](const Rect& r, const Rect& uv, const std::shared_ptr<Texture2D>& page) {
+            out.glyphs.push_back({r, uv, page});
+        });
 }
 
 glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style) {

@@ -32,6 +32,8 @@ struct TextLayout {
 };
 
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style);
+// The same into `out`, whose glyph buffer is reused.
+void LayoutText(std::string_view utf8, const TextStyle& style, TextLayout& out);
 glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style);
 // Distance from one line's top to the next line's top.
 float LineHeight(const TextStyle& style);

@@ -162,7 +162,8 @@ void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) {
             // The widget's alpha is applied when drawing, so the glyphs carry only the colour.
             Color base = runColor ? *runColor : color;
             Color c = only ? *only : Color(base.r, base.g, base.b, 1.0f);
-            for (const GlyphQuad& g : LayoutText(piece, style_).glyphs) {
+            LayoutText(piece, style_, glyphs_);
+            for (const GlyphQuad& g : glyphs_.glyphs) {
                 Rect r{x + penX + g.rect.x / ppu_, top + g.rect.y / ppu_, g.rect.width / ppu_,
                        g.rect.height / ppu_};
                 out.AddRect(r, g.uv, g.page, c);

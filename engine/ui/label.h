@@ -84,6 +84,7 @@ class Label : public Widget {
     std::vector<LineSpan> lines_;
     std::vector<float> lineWidths_;
     std::string fitted_;
+    TextLayout glyphs_;  // reused for every stretch of text laid out
     glm::vec2 printedPixels_{0.0f};
     TextStyle style_;
     float ppu_ = 1;

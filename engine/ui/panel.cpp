@@ -4,10 +4,11 @@
 #include "engine/core/transform.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
 
 namespace engine::ui {
 
-ENGINE_FIELDS(Panel, depth, alpha, clipping, clipRegion, clipOffset, clipSoftness);
+ENGINE_FIELDS(Panel, depth, alpha, clipping, clipRegion, clipOffset, clipSoftness, widgetsAreStatic);
 
 float Panel::finalAlpha() const {
     float a = alpha;
@@ -38,6 +39,11 @@ bool Panel::IsVisible(const glm::vec3& world) const {
 void Panel::SetDepthOfSubtree(int newDepth) {
     int step = newDepth - depth;
     for (Panel* p : gameObject()->GetComponentsInChildren<Panel>(true)) p->depth += step;
+}
+
+void Panel::Refresh() {
+    for (Widget* w : gameObject()->GetComponentsInChildren<Widget>(true))
+        if (w->panel() == this) w->MarkChanged();
 }
 
 Panel* Panel::Of(const GameObject& object) {

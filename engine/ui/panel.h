@@ -27,6 +27,8 @@ class Panel : public Behaviour {
     glm::vec4 clipRegion{0, 0, 300, 200};  // centre x, y and size, in the panel's space
     glm::vec2 clipOffset{0.0f};            // moves the region (a scroll view moves it against its content)
     glm::vec2 clipSoftness{4, 4};
+    // Its widgets are taken not to move: where they were when first drawn (or last refreshed) is kept.
+    bool widgetsAreStatic = false;
 
     // Alpha times that of every panel above this one.
     float finalAlpha() const;
@@ -39,6 +41,8 @@ class Panel : public Behaviour {
     bool IsVisible(const glm::vec3& world) const;
     // Sets the depth of this panel and of every panel below it, inactive ones too, by the same step.
     void SetDepthOfSubtree(int newDepth);
+    // Rebuilds the widgets this panel draws, and re-reads where they are, at the next draw.
+    void Refresh();
 
     // The panel that draws `object`: the nearest one at or above it.
     static Panel* Of(const GameObject& object);

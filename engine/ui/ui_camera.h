@@ -2,7 +2,8 @@
 // An event camera: touches are cast through it (see event_router.h). As a UI camera (the default) it
 // also makes its object's Camera a 2D UI camera: orthographic, sized so one UI unit of its root is one
 // unit of the view, clearing only depth so it draws over the cameras before it. It draws the panels on
-// the layers it culls, through the render overlay, clipped to its pixel rectangle.
+// the layers it culls, clipped to its pixel rectangle, among its own 3D renderers by render queue (see
+// engine/render/ui_draw_list.h), in camera depth order with the other cameras.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/util/enum_table.h"

@@ -6,9 +6,9 @@
 #include "engine/core/transform.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
-#include "engine/render/overlay.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/ui_draw_list.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/side_anchor.h"
 #include "engine/ui/text_input.h"
@@ -18,10 +18,6 @@
 
 namespace engine::ui {
 namespace {
-
-// Overlay depths of the UI cameras: above anything else drawn in the overlay, in camera order.
-constexpr int kOverlayDepthBase = 1 << 20;
-constexpr int kOverlayDepthStep = 1 << 10;
 
 struct ScreenMapping {
     glm::mat4 viewProjection{1.0f};
@@ -50,53 +46,6 @@ Rect ScreenClip(const Panel& panel, const ScreenMapping& map) {
         hi = glm::max(hi, p);
     }
     return Intersect({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, map.pixels);
-}
-
-// How far inside a soft clip a point is: 0 at the edge, 1 past the softness.
-float SoftFade(const Rect& clip, glm::vec2 softness, glm::vec2 p) {
-    float fade = 1;
-    if (softness.x > 0) fade = std::min(fade, std::min(p.x - clip.xMin(), clip.xMax() - p.x) / softness.x);
-    if (softness.y > 0) fade = std::min(fade, std::min(p.y - clip.yMin(), clip.yMax() - p.y) / softness.y);
-    return std::clamp(fade, 0.0f, 1.0f);
-}
-
-glm::vec2 Bilinear(const std::array<glm::vec2, 4>& c, float u, float v) {
-    glm::vec2 bottom = c[0] + (c[1] - c[0]) * u;
-    glm::vec2 top = c[3] + (c[2] - c[3]) * u;
-    return bottom + (top - bottom) * v;
-}
-
-// A quad in a soft clip: whole where it lies past the softness, else in pieces, each faded by how far
-// inside the clip its centre lies (the overlay gives a quad one colour).
-void AddSoftened(Overlay& overlay, const OverlayQuad& quad, const Rect& clip, glm::vec2 softness) {
-    constexpr int kPieces = 4;
-    glm::vec2 lo = quad.corners[0], hi = quad.corners[0];
-    for (const glm::vec2& c : quad.corners) {
-        lo = glm::min(lo, c);
-        hi = glm::max(hi, c);
-    }
-    Rect inner{clip.x + softness.x, clip.y + softness.y, clip.width - 2 * softness.x,
-               clip.height - 2 * softness.y};
-    if (lo.x >= inner.xMin() && hi.x <= inner.xMax() && lo.y >= inner.yMin() && hi.y <= inner.yMax()) {
-        overlay.Add(quad);
-        return;
-    }
-    for (int j = 0; j < kPieces; ++j) {
-        for (int i = 0; i < kPieces; ++i) {
-            float u0 = static_cast<float>(i) / kPieces, u1 = static_cast<float>(i + 1) / kPieces;
-            float v0 = static_cast<float>(j) / kPieces, v1 = static_cast<float>(j + 1) / kPieces;
-            OverlayQuad piece = quad;
-            const float us[4] = {u0, u1, u1, u0};
-            const float vs[4] = {v0, v0, v1, v1};
-            for (std::size_t k = 0; k < 4; ++k) {
-                piece.corners[k] = Bilinear(quad.corners, us[k], vs[k]);
-                piece.uvs[k] = Bilinear(quad.uvs, us[k], vs[k]);
-            }
-            piece.color.a *=
-                SoftFade(clip, softness, Bilinear(quad.corners, (u0 + u1) * 0.5f, (v0 + v1) * 0.5f));
-            if (piece.color.a > 0) overlay.Add(std::move(piece));
-        }
-    }
 }
 
 }  // namespace
@@ -129,23 +78,18 @@ void UiSystem::Layout() {
 void UiSystem::OnLateFrame(World&) {
     Layout();
     stats_ = {};
+    for (Widget* widget : widgets_) widget->SetDrawCallQueue(std::nullopt);
     RenderSystem* render = world_.FindSystem<RenderSystem>();
     if (!render || cameras_.empty()) return;
-    drawOrder_.assign(cameras_.begin(), cameras_.end());
-    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const UiCamera* a, const UiCamera* b) {
-        const Camera* ca = a->camera();
-        const Camera* cb = b->camera();
-        return (ca ? ca->depth() : 0.0f) < (cb ? cb->depth() : 0.0f);
-    });
-    int rank = 0;
-    for (UiCamera* uiCamera : drawOrder_) {
+    for (UiCamera* uiCamera : cameras_) {
         Camera* camera = uiCamera->camera();
         if (!camera || !camera->isActiveAndEnabled() || uiCamera->eventType != EventType::UI) continue;
-        Draw(*uiCamera, *camera, kOverlayDepthBase + kOverlayDepthStep * rank++, render->overlay());
+        Draw(*camera, render->uiDrawList(*camera));
     }
 }
 
-void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overlay) {
+void UiSystem::Draw(Camera& camera, UiDrawList& list) {
+    list.Clear();
     const int mask = camera.cullingMask();
     entries_.clear();
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
@@ -168,15 +112,16 @@ void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overla
     const Panel* clipPanel = nullptr;
     Rect clip = map.pixels;
     float panelAlpha = 1;
+    bool keepMatrices = false;
     glm::vec2 softness{0.0f};
-    const Texture* lastTexture = nullptr;
-    Rect lastClip{-1, -1, -1, -1};
     bool first = true;
+    std::array<glm::vec2, 4> corners;
     for (const Entry& e : entries_) {
         if (e.panel != clipPanel || first) {
             clipPanel = e.panel;
             clip = e.panel && e.panel->clips() ? ScreenClip(*e.panel, map) : map.pixels;
             panelAlpha = e.panel ? e.panel->finalAlpha() : 1.0f;
+            keepMatrices = e.panel && e.panel->widgetsAreStatic;
             softness = glm::vec2(0.0f);
             if (e.panel && e.panel->clipping == Clipping::Soft) {
                 // The softness in screen pixels along the panel's axes.
@@ -193,27 +138,20 @@ void UiSystem::Draw(UiCamera&, Camera& camera, int overlayDepth, Overlay& overla
         ++stats_.widgets;
         Color tint = e.widget->color;
         tint.a *= panelAlpha;  // as Widget::finalAlpha, with the panel's worked out once
-        const glm::mat4 model = e.widget->transform()->localToWorldMatrix();
+        const glm::mat4& model = e.widget->DrawMatrix(keepMatrices);
+        std::optional<int> queue;
         for (const GeometryQuad& q : geometry.quads()) {
-            OverlayQuad out;
             for (std::size_t k = 0; k < 4; ++k)
-                out.corners[k] = map(glm::vec3(model * glm::vec4(q.corners[k], 0.0f, 1.0f)));
-            out.uvs = q.uvs;
-            out.color =
+                corners[k] = map(glm::vec3(model * glm::vec4(q.corners[k], 0.0f, 1.0f)));
+            const Color color =
                 q.ownColor ? Color(q.color.r, q.color.g, q.color.b, q.color.a * tint.a) : q.color * tint;
-            out.texture = q.texture;
-            out.depth = overlayDepth;
-            out.clip = clip;
-            if (q.texture.get() != lastTexture || clip != lastClip) ++stats_.drawCalls;
-            lastTexture = q.texture.get();
-            lastClip = clip;
+            const int joined = list.AddQuad(corners, q.uvs, color, q.texture, clip, softness);
+            if (!queue) queue = joined;
             ++stats_.quads;
-            if (softness.x > 0 || softness.y > 0)
-                AddSoftened(overlay, out, clip, softness);
-            else
-                overlay.Add(std::move(out));
         }
+        e.widget->SetDrawCallQueue(queue);
     }
+    stats_.drawCalls += static_cast<int>(list.drawCalls().size());
 }
 
 void UiSystem::OnComponentGone(Component& component) {

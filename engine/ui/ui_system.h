@@ -1,8 +1,9 @@
 #pragma once
 // The world's 2D UI: after LateUpdate it re-fits the roots to the screen, moves anchored objects and
-// widgets, then has every UI camera draw its panels through the render overlay, panel by panel in depth
-// order and widget by widget in depth order inside each, each widget's quads rebuilt only when it
-// changed.
+// widgets, then gives every UI camera the quads of the panels it sees (its UI draw list, drawn with the
+// camera's own renderers), panel by panel in depth order and widget by widget in depth order inside each,
+// each widget's quads rebuilt only when it changed. Runs of quads sharing a texture and a clip make one
+// draw call.
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,7 @@
 
 namespace engine {
 class Camera;
-class Overlay;
+class UiDrawList;
 }  // namespace engine
 
 namespace engine::ui {
@@ -67,7 +68,7 @@ class UiSystem final : public WorldSystem {
         int widgets = 0;  // drawn
         int rebuilt = 0;  // whose quads were rebuilt
         int quads = 0;
-        int drawCalls = 0;  // runs of quads sharing a texture and a clip, in drawing order
+        int drawCalls = 0;  // of every UI camera
     };
     const Stats& lastStats() const { return stats_; }
 
@@ -92,7 +93,7 @@ class UiSystem final : public WorldSystem {
     static void Erase(std::vector<T*>& list, T* item) {
         std::erase(list, item);
     }
-    void Draw(UiCamera& uiCamera, Camera& camera, int overlayDepth, Overlay& overlay);
+    void Draw(Camera& camera, UiDrawList& list);
 
     World& world_;
     std::vector<UiRoot*> roots_;
@@ -100,7 +101,6 @@ class UiSystem final : public WorldSystem {
     std::vector<Widget*> widgets_;
     std::vector<SideAnchor*> anchors_;
     std::vector<UiCamera*> cameras_;
-    std::vector<UiCamera*> drawOrder_;
     std::vector<Entry> entries_;
     Stats stats_;
     EventRouter events_{*this};

@@ -121,12 +121,21 @@ const Geometry& Widget::geometry() {
     return geometry_;
 }
 
+const glm::mat4& Widget::DrawMatrix(bool keep) {
+    if (!keep || !matrixKept_) {
+        drawMatrix_ = transform()->localToWorldMatrix();
+        matrixKept_ = keep;
+    }
+    return drawMatrix_;
+}
+
 void Widget::OnEnable() {
     UiSystem::Of(world()).Add(*this);
 }
 
 void Widget::OnDisable() {
     UiSystem::Of(world()).Remove(*this);
+    drawCallQueue_.reset();
 }
 
 BoxCollider* AddColliderToFit(GameObject& object) {

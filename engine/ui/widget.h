@@ -4,7 +4,9 @@
 // panel's. Edges can be anchored to another widget or to the UI root: each anchored edge follows a point
 // `relative` of the way across the target (0 left/bottom, 1 right/top) plus `absolute` units.
 #include <array>
+#include <optional>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
@@ -66,9 +68,21 @@ class Widget : public Behaviour {
 
     // The drawn quads, rebuilt when the shape changed since the last call.
     const Geometry& geometry();
-    // Forces a rebuild at the next draw (for changes the widget cannot see, like an atlas reloaded).
-    void MarkChanged() { changed_ = true; }
+    // Forces a rebuild at the next draw (for changes the widget cannot see, like an atlas reloaded, or a
+    // move under a panel whose widgets are static).
+    void MarkChanged() {
+        changed_ = true;
+        matrixKept_ = false;
+    }
     int rebuilds() const { return rebuilds_; }
+    // Where the widget is drawn from: its transform's matrix, read again each time unless `keep` (its
+    // panel's widgets are static) and it was kept before.
+    const glm::mat4& DrawMatrix(bool keep);
+
+    // The render queue of the draw call holding the widget's first quad in the last frame drawn; nothing
+    // while it was not drawn.
+    std::optional<int> drawCallQueue() const { return drawCallQueue_; }
+    void SetDrawCallQueue(std::optional<int> queue) { drawCallQueue_ = queue; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -86,6 +100,9 @@ class Widget : public Behaviour {
     Pivot builtPivot_ = Pivot::Center;
     bool changed_ = true;
     int rebuilds_ = 0;
+    glm::mat4 drawMatrix_{1.0f};
+    bool matrixKept_ = false;
+    std::optional<int> drawCallQueue_;
 };
 
 // Gives `object` a box collider (keeping one it has) covering its widgets and those below it, so it

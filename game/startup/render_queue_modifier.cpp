@@ -4,11 +4,15 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/widget.h"
 
 ENGINE_FIELDS(RenderQueueModifier, m_target, m_type);
 
 RenderQueueModifier::DrawCallQueue& RenderQueueModifier::drawCallQueue() {
-    static DrawCallQueue hook;
+    static DrawCallQueue hook = [](const engine::Component& target) -> std::optional<int> {
+        const auto* widget = dynamic_cast<const engine::ui::Widget*>(&target);
+        return widget ? widget->drawCallQueue() : std::nullopt;
+    };
     return hook;
 }
 

@@ -19,8 +19,8 @@ class RenderQueueModifier : public engine::Behaviour {
   public:
     ENGINE_ENUM_DECLARE(RenderType, ZARVO_RENDERQUEUEMODIFIER_RENDERTYPE);
 
-    // The render queue of a widget's current draw call; nothing while it has none. The widget toolkit
-    // sets it; tests replace it.
+    // The render queue of a widget's current draw call; nothing while it has none. By default the widget
+    // toolkit's (engine::ui::Widget::drawCallQueue); tests replace it.
     using DrawCallQueue = std::function<std::optional<int>(const engine::Component& widget)>;
     static DrawCallQueue& drawCallQueue();
 

@@ -67,6 +67,28 @@ bool HasInk(const GlyphQuad& g) {
     return false;
 }
 
+TEST(Text, SizesUsedInTurnMeasureAndDrawAsEachAlone) {
+    // One font file serves every size, so each glyph and kerning pair must be read at its own size
+    // whichever size was used last. Sizes here are used by no other test, so every glyph is new.
+    const TextStyle small{19, false}, large{57, false};
+    const glm::vec2 largeFirst = MeasureText("AVA", large);
+    const glm::vec2 smallNext = MeasureText("AVA", small);  // new glyphs right after the large ones
+    TextLayout smallGlyphs = LayoutText("Wq", small);
+    TextLayout largeGlyphs = LayoutText("Wq", large);
+    EXPECT_NEAR(smallNext.x * 3, largeFirst.x, largeFirst.x * 0.1f);
+    ASSERT_EQ(smallGlyphs.glyphs.size(), 2u);
+    ASSERT_EQ(largeGlyphs.glyphs.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(smallGlyphs.glyphs[i].rect.height * 3, largeGlyphs.glyphs[i].rect.height,
+                    largeGlyphs.glyphs[i].rect.height * 0.15f);
+    }
+    // Measured again in the other order, nothing moves.
+    EXPECT_EQ(MeasureText("AVA", small), smallNext);
+    EXPECT_EQ(MeasureText("AVA", large), largeFirst);
+    EXPECT_EQ(LayoutText("Wq", small).size, smallGlyphs.size);
+}
+
 TEST(Text, CapitalsWithMarksSitOnTheBaseline) {
     for (int size : {24, 48, 96}) {
         const TextStyle style{size, false};

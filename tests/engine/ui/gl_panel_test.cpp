@@ -1,6 +1,6 @@
 // A sample popup drawn by the GL back-end under a real (or virtual) X display: a sliced frame, three
-// buttons in scheme colours, a marked-up outlined title and a softly clipped list dragged through the
-// input system.
+// buttons in scheme colours, a marked-up outlined title, a softly clipped list dragged through the input
+// system, and a 3D box drawn by a camera between the popup's UI camera and an overlay UI camera.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +12,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl_backend.h"
 #include "engine/render/gl_window.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/rect_int.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/headless.h"
@@ -32,6 +35,8 @@ using testing::Solid;
 const Color kPrimary{0.0f, 0.6f, 0.9f, 1};
 const Color kSelected{0.9f, 0.5f, 0.0f, 1};
 const Color kUnavailable{0.5f, 0.5f, 0.5f, 1};
+constexpr int kModelLayer = 8;
+constexpr int kOverlayLayer = 9;
 
 class GlPanelTest : public ::testing::Test {
   protected:
@@ -101,8 +106,37 @@ TEST_F(GlPanelTest, DrawsASamplePopup) {
     rootObject->AddComponent<UiRoot>();
     GameObject* cameraObject = world->CreateGameObject("Camera", rootObject->transform());
     cameraObject->transform()->SetLocalPosition({0, 0, -100});
-    cameraObject->AddComponent<Camera>();
+    cameraObject->AddComponent<Camera>()->SetCullingMask(1 << 0);
     cameraObject->AddComponent<UiCamera>();
+
+    // Over the popup: a box seen by a 3D camera that clears only depth, and over both a label of an
+    // overlay UI camera.
+    GameObject* modelCameraObject = world->CreateGameObject("Model Camera");
+    modelCameraObject->transform()->SetPosition({1000, 0, -10});
+    Camera* modelCamera = modelCameraObject->AddComponent<Camera>();
+    modelCamera->SetClearFlags(CameraClearFlags::Depth);
+    modelCamera->SetCullingMask(1 << kModelLayer);
+    modelCamera->SetDepth(1);
+    GameObject* box = CreatePrimitive(*world, PrimitiveType::Cube, "Box");
+    box->SetLayer(kModelLayer);
+    // 150 pixels above the screen's centre at 10 units with a 60 degree view: 1.804 units; 70 pixels wide.
+    box->transform()->SetPosition({1000, 1.804f, 0});
+    box->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
+    auto magenta = std::make_shared<Material>(ShaderKind::Unlit, "Magenta");
+    magenta->SetColor(Color::magenta);
+    box->GetComponent<MeshRenderer>()->SetSharedMaterial(magenta);
+    GameObject* overlayCameraObject = world->CreateGameObject("Overlay Camera", rootObject->transform());
+    overlayCameraObject->transform()->SetLocalPosition({0, 0, -100});
+    overlayCameraObject->AddComponent<Camera>()->SetCullingMask(1 << kOverlayLayer);
+    overlayCameraObject->GetComponent<Camera>()->SetDepth(2);
+    overlayCameraObject->AddComponent<UiCamera>();
+    auto* badge = Add<Label>("Badge", rootObject, {0, 150}, 60, 40, 0);
+    badge->gameObject()->SetLayer(kOverlayLayer);
+    badge->text = "88";
+    badge->bold = true;
+    badge->fontSize = 30;
+    badge->alignment = Alignment::Center;
+    badge->color = Color::cyan;
 
     GameObject* popup = world->CreateGameObject("Popup", rootObject->transform());
     popup->AddComponent<Panel>()->depth = 1;
@@ -174,8 +208,74 @@ TEST_F(GlPanelTest, DrawsASamplePopup) {
     EXPECT_GT(yellow, 50);
     EXPECT_GT(dark, 50);
     EXPECT_GT(red, 1000);
+    // The box covers the frame between the list and the title, and the overlay label lies over the box.
+    int boxPixels = 0, labelPixels = 0, framePixels = 0;
+    for (int y = 125; y < 175; ++y)
+        for (int x = -25; x < 25; ++x) {
+            Color32 p = PixelAtUi(static_cast<float>(x), static_cast<float>(y));
+            if (p.r > 200 && p.g < 40 && p.b > 200) ++boxPixels;
+            if (p.r < 60 && p.g > 200 && p.b > 200) ++labelPixels;
+            if (p.r > 200 && p.g < 40 && p.b < 40) ++framePixels;
+        }
+    EXPECT_GT(boxPixels, 800);
+    EXPECT_GT(labelPixels, 100);
+    EXPECT_EQ(framePixels, 0);
+    EXPECT_TRUE(Near(PixelAtUi(100, 150), Color::red, 2));  // the frame beside the box
     // Outside the popup: the background camera's black.
     EXPECT_TRUE(Near(Pixel(5, 5), Color::black, 2));
+}
+
+// A widget drawing one rectangle of a texture.
+class TexturedSolid : public Widget {
+  public:
+    std::shared_ptr<const Texture> texture;
+
+  protected:
+    void Fill(Geometry& out) override { out.AddRect(LocalRect(), {0, 0, 1, 1}, texture); }
+};
+
+TEST_F(GlPanelTest, ABoxOnTheUiCamerasLayerDrawsBetweenItsDrawCallsByQueue) {
+    GameObject* rootObject = world->CreateGameObject("UI Root");
+    rootObject->AddComponent<UiRoot>();
+    GameObject* cameraObject = world->CreateGameObject("Camera", rootObject->transform());
+    cameraObject->transform()->SetLocalPosition({0, 0, -300});
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::black);
+    cameraObject->AddComponent<UiCamera>();
+    // Two draw calls (no texture, then a texture): queues 3000 and 3001.
+    Add("Back", rootObject, {0, 0}, 300, 300, 0)->color = Color::red;
+    auto* front = Add<TexturedSolid>("Front", rootObject, {0, 0}, 100, 100, 1);
+    front->texture = std::make_shared<Texture2D>(2, 2);
+    front->color = Color::blue;
+    GameObject* box = CreatePrimitive(*world, PrimitiveType::Cube, "Box");
+    box->transform()->SetParent(rootObject->transform(), false);
+    box->transform()->SetLocalScale({200, 200, 200});
+    auto glass = std::make_shared<Material>(ShaderKind::Transparent, "Glass");
+    glass->SetColor(Color::magenta);
+    box->GetComponent<MeshRenderer>()->SetSharedMaterial(glass);
+
+    struct Case {
+        int queue;
+        Color centre;  // where all three overlap
+        Color ring;    // the box over the back widget only
+    };
+    const Case cases[] = {
+        {3000, Color::blue, Color::magenta},  // after the back widget (a tie), before the front one
+        {3003, Color::magenta, Color::magenta},
+        {2990, Color::blue, Color::red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue);
+        glass->SetRenderQueue(c.queue);
+        world->Step(1.0f / 60.0f);
+        world->Step(1.0f / 60.0f);  // drawn frames are read once the next one starts
+        RectInt all{0, 0, 540, 960};
+        ASSERT_TRUE(world->GetSystem<RenderSystem>().ReadPixels(nullptr, all, pixels));
+        EXPECT_TRUE(Near(PixelAtUi(0, 0), c.centre, 2));
+        EXPECT_TRUE(Near(PixelAtUi(75, 0), c.ring, 2));
+        EXPECT_TRUE(Near(PixelAtUi(130, 0), Color::red, 2));
+    }
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(LabelTest, MarkupColoursGlyphsAndCanBeSwitchedOff) {
     Frame();
     EXPECT_EQ(l->fittedText(), "[ff0000]A[-]B");
     EXPECT_EQ(DrawnQuads().size(), 13u);
-    for (const OverlayQuad& q : DrawnQuads()) EXPECT_EQ(q.color, Color(0, 0, 1, 0.5f));
+    for (const testing::DrawnQuad& q : DrawnQuads()) EXPECT_EQ(q.color, Color(0, 0, 1, 0.5f));
 }
 
 TEST_F(LabelTest, MalformedTagsShowAsWritten) {

@@ -70,7 +70,7 @@ TEST_F(LayoutTest, PivotAndSizePlaceTheDrawnRectangle) {
         w->pivot = c.pivot;
         Frame();
         ASSERT_EQ(DrawnQuads().size(), 1u);
-        const OverlayQuad& q = DrawnQuads()[0];
+        const testing::DrawnQuad& q = DrawnQuads()[0];
         EXPECT_NEAR(q.corners[0].x, c.left, 1e-3);
         EXPECT_NEAR(q.corners[0].y, c.bottom, 1e-3);
         EXPECT_NEAR(q.corners[2].x, c.left + 200, 1e-3);

@@ -1,6 +1,10 @@
 // Panels: drawing order, alpha, clipping and batching of what the UI cameras draw.
 #include <gtest/gtest.h>
 
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/null_render_backend.h"
 #include "engine/render/texture.h"
 #include "ui_test_support.h"
 
@@ -81,32 +85,25 @@ TEST_F(PanelDrawTest, ClippedPanelsClipToTheirRegionOnScreen) {
     EXPECT_FALSE(list->IsVisible(row->transform()->TransformPoint({0, -10, 0})));
 }
 
-TEST_F(PanelDrawTest, SoftClipsFadeTowardsTheirEdge) {
+TEST_F(PanelDrawTest, SoftClipsCarryTheirSoftnessInScreenPixels) {
     Panel* list = AddPanel("List", 1);
     list->clipping = Clipping::Soft;
     list->clipRegion = {0, 0, 200, 100};
-    list->clipSoftness = {0, 20};  // 40 pixels on screen
-    Solid* inside = AddWidget("Inside", list->gameObject());
-    inside->width = 20;
-    inside->height = 20;
+    list->clipSoftness = {0, 20};
     Solid* across = AddWidget("Across", list->gameObject());
     across->transform()->SetLocalPosition({0, 40, 0});  // 30..50: across the top band
     across->width = 20;
     across->height = 20;
-    across->depth = 1;
+    Panel* hard = AddPanel("Hard", 2);
+    hard->clipping = Clipping::Hard;
+    AddWidget("InHard", hard->gameObject());
     Frame();
-    ASSERT_GE(DrawnQuads().size(), 2u);
-    EXPECT_EQ(DrawnQuads()[0].color.a, 1.0f);  // whole, untouched, inside the band
-    // The crossing quad comes in pieces whose alpha falls towards the edge.
-    float lowest = 1, highest = 0;
-    for (std::size_t i = 1; i < DrawnQuads().size(); ++i) {
-        lowest = std::min(lowest, DrawnQuads()[i].color.a);
-        highest = std::max(highest, DrawnQuads()[i].color.a);
-        EXPECT_EQ(*DrawnQuads()[i].clip, *DrawnQuads()[0].clip);
-    }
-    EXPECT_GT(DrawnQuads().size(), 2u);
-    EXPECT_LT(lowest, 0.2f);
-    EXPECT_GT(highest, 0.8f);  // the lowest piece sits an eighth of the band above its inner edge
+    // The back-end fades the quad as it is (whole, not in pieces), 40 pixels deep at two pixels a unit.
+    ASSERT_EQ(DrawnQuads().size(), 2u);
+    EXPECT_EQ(DrawnQuads()[0].softness.x, 0.0f);
+    EXPECT_NEAR(DrawnQuads()[0].softness.y, 40, 1e-3);
+    EXPECT_EQ(DrawnQuads()[0].color.a, 1.0f);
+    EXPECT_EQ(DrawnQuads()[1].softness, glm::vec2(0, 0));
 }
 
 TEST_F(PanelDrawTest, CameraRectClipsAndCullingMaskSelects) {
@@ -143,6 +140,140 @@ TEST_F(PanelDrawTest, DrawCallsCountTextureAndClipChangesInDrawingOrder) {
     Frame();
     EXPECT_EQ(system().lastStats().quads, 5);
     EXPECT_EQ(system().lastStats().drawCalls, 4);  // A A | B | A | A clipped
+}
+
+class TexturedSolid : public Widget {
+  public:
+    std::shared_ptr<const Texture> texture;
+
+  protected:
+    void Fill(Geometry& out) override { out.AddRect(LocalRect(), {0, 0, 1, 1}, texture); }
+};
+
+TEST_F(PanelDrawTest, DrawCallsTakeRenderQueuesFrom3000UpAndWidgetsKnowTheirs) {
+    auto texA = std::make_shared<Texture2D>(2, 2);
+    auto texB = std::make_shared<Texture2D>(2, 2);
+    Panel* panel = AddPanel("P", 0);
+    const std::shared_ptr<const Texture> order[] = {texA, texA, texB, texA};
+    std::vector<TexturedSolid*> widgets;
+    for (int i = 0; i < 4; ++i) {
+        auto* w = AddWidget<TexturedSolid>("W" + std::to_string(i), panel->gameObject());
+        w->texture = order[i];
+        w->depth = i;
+        widgets.push_back(w);
+    }
+    auto* hidden = AddWidget<TexturedSolid>("Hidden", panel->gameObject());
+    hidden->gameObject()->SetLayer(5);
+    camera->SetCullingMask(1 << 0);
+    Frame();
+    const std::optional<int> expected[] = {3000, 3000, 3001, 3002};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(widgets[i]->drawCallQueue(), expected[i]) << i;
+    EXPECT_EQ(hidden->drawCallQueue(), std::nullopt);
+    // Switched off, a widget has no draw call any more.
+    widgets[2]->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_EQ(widgets[2]->drawCallQueue(), std::nullopt);
+    EXPECT_EQ(widgets[3]->drawCallQueue(), 3000);  // A A A now make one draw call
+}
+
+TEST_F(PanelDrawTest, BlendedRenderersOfTheCameraDrawAmongItsDrawCallsByQueue) {
+    auto texA = std::make_shared<Texture2D>(2, 2);
+    auto texB = std::make_shared<Texture2D>(2, 2);
+    Panel* panel = AddPanel("P", 0);
+    for (int i = 0; i < 3; ++i) {
+        auto* w = AddWidget<TexturedSolid>("W" + std::to_string(i), panel->gameObject());
+        w->texture = i % 2 ? texB : texA;
+        w->depth = i;
+    }
+    struct Case {
+        int queue;
+        std::vector<int> order;  // queues as drawn; the renderer's is the one not a UI draw call
+        std::size_t rendererAt;
+    };
+    const Case cases[] = {
+        {3002, {3000, 3001, 3002, 3002}, 3},  // a tie draws the widget first
+        {3001 + 2, {3000, 3001, 3002, 3003}, 3},
+        {3000 - 2, {2998, 3000, 3001, 3002}, 0},
+        {3001, {3000, 3001, 3001, 3002}, 2},
+    };
+    GameObject* box = CreatePrimitive(world, PrimitiveType::Cube, "Box");
+    box->transform()->SetParent(rootObject->transform(), false);
+    box->transform()->SetLocalScale({50, 50, 50});
+    auto glass = std::make_shared<Material>(ShaderKind::Transparent, "Glass");
+    box->GetComponent<MeshRenderer>()->SetSharedMaterial(glass);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue);
+        glass->SetRenderQueue(c.queue);
+        Frame();
+        const auto& backend =
+            static_cast<const NullRenderBackend&>(world.GetSystem<RenderSystem>().backend());
+        std::vector<int> queues;
+        std::size_t rendererAt = 99;
+        for (const auto& step : backend.lastFrame().blendedOrder) {
+            if (!step.ui) rendererAt = queues.size();
+            queues.push_back(step.queue);
+        }
+        EXPECT_EQ(queues, c.order);
+        EXPECT_EQ(rendererAt, c.rendererAt);
+    }
+}
+
+TEST_F(PanelDrawTest, UiCamerasDrawInCameraDepthOrderEachWithItsOwnDrawCalls) {
+    // A second UI camera, made later but drawn first, sees only layer 8.
+    GameObject* lowObject = world.CreateGameObject("Low Camera", rootObject->transform());
+    lowObject->transform()->SetLocalPosition({0, 0, -100});
+    Camera* low = lowObject->AddComponent<Camera>();
+    lowObject->AddComponent<UiCamera>();
+    low->SetCullingMask(1 << 8);
+    low->SetDepth(-5);
+    camera->SetCullingMask(1 << 0);
+    camera->SetDepth(3);
+    Solid* upper = AddWidget("Upper");
+    upper->color = Color::red;
+    Solid* lower = AddWidget("Lower");
+    lower->gameObject()->SetLayer(8);
+    lower->color = Color::blue;
+    Frame();
+    ASSERT_EQ(DrawnQuads().size(), 2u);
+    EXPECT_EQ(DrawnQuads()[0].camera, "Low Camera");
+    EXPECT_EQ(DrawnQuads()[0].color, Color::blue);
+    EXPECT_EQ(DrawnQuads()[1].camera, "Camera");
+    EXPECT_EQ(DrawnQuads()[1].color, Color::red);
+    // Both count their queues from the start.
+    EXPECT_EQ(DrawnQuads()[0].queue, 3000);
+    EXPECT_EQ(DrawnQuads()[1].queue, 3000);
+    EXPECT_EQ(system().lastStats().drawCalls, 2);
+}
+
+TEST_F(PanelDrawTest, StaticWidgetsStayWhereTheyWereUntilThePanelIsRefreshed) {
+    Panel* still = AddPanel("Still", 0);
+    still->widgetsAreStatic = true;
+    Panel* moving = AddPanel("Moving", 1);
+    Solid* a = AddWidget("A", still->gameObject());
+    Solid* b = AddWidget("B", moving->gameObject());
+    Frame();
+    ASSERT_EQ(DrawnQuads().size(), 2u);
+    const float aLeft = DrawnQuads()[0].corners[0].x, bLeft = DrawnQuads()[1].corners[0].x;
+    a->transform()->SetLocalPosition({30, 0, 0});
+    b->transform()->SetLocalPosition({30, 0, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(DrawnQuads()[0].corners[0].x, aLeft);
+    EXPECT_FLOAT_EQ(DrawnQuads()[1].corners[0].x, bLeft + 60);  // two pixels a unit
+    // A colour change still shows: only where the widgets are is kept.
+    a->color = Color::red;
+    Frame();
+    EXPECT_EQ(DrawnQuads()[0].color, Color::red);
+    EXPECT_FLOAT_EQ(DrawnQuads()[0].corners[0].x, aLeft);
+    const int rebuiltBefore = a->rebuilds();
+    still->Refresh();
+    Frame();
+    EXPECT_FLOAT_EQ(DrawnQuads()[0].corners[0].x, aLeft + 60);
+    EXPECT_EQ(a->rebuilds(), rebuiltBefore + 1);
+    // Switching static mode off follows moves again at once.
+    still->widgetsAreStatic = false;
+    a->transform()->SetLocalPosition({0, 0, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(DrawnQuads()[0].corners[0].x, aLeft);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST_F(SpriteTest, SimpleSpriteDrawsItsAtlasRectangle) {
     EXPECT_EQ(s->height, 12);
     Frame();
     ASSERT_EQ(DrawnQuads().size(), 1u);
-    const OverlayQuad& q = DrawnQuads()[0];
-    EXPECT_EQ(q.texture, s->currentAtlas()->texture());
+    const testing::DrawnQuad& q = DrawnQuads()[0];
+    EXPECT_EQ(q.texture, s->currentAtlas()->texture().get());
     EXPECT_FLOAT_EQ(q.uvs[0].x, 34.0f / 64);
     EXPECT_FLOAT_EQ(q.uvs[2].y, 30.0f / 32);
     EXPECT_NEAR(q.corners[2].x - q.corners[0].x, 56, 1e-3);  // two pixels a unit

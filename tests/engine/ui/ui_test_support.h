@@ -2,14 +2,17 @@
 // A clean world with a UI root, a UI camera looking at it and the null drawing back-end.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/singletons.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/overlay.h"
+#include "engine/render/null_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/ui/panel.h"
@@ -19,6 +22,36 @@
 #include "engine/ui/widget.h"
 
 namespace engine::ui::testing {
+
+// One quad of what the UI cameras drew, as the null back-end recorded it.
+struct DrawnQuad {
+    std::array<glm::vec2, 4> corners{};  // bottom-left, bottom-right, top-right, top-left
+    std::array<glm::vec2, 4> uvs{};
+    Color color;
+    const Texture* texture = nullptr;
+    std::optional<Rect> clip;
+    glm::vec2 softness{0.0f};
+    int queue = 0;
+    std::string camera;
+};
+
+inline std::vector<DrawnQuad> DrawnQuadsOf(const NullRenderBackend& backend) {
+    std::vector<DrawnQuad> quads;
+    const auto& frame = backend.lastFrame();
+    for (const auto& draw : frame.uiDraws)
+        for (std::uint32_t v = draw.firstVertex; v + 6 <= draw.firstVertex + draw.vertexCount; v += 6) {
+            const UiVertex* q = &frame.uiVertices[v];  // two triangles: 0 1 2, 0 2 3
+            quads.push_back({{q[0].position, q[1].position, q[2].position, q[5].position},
+                             {q[0].uv, q[1].uv, q[2].uv, q[5].uv},
+                             q[0].color,
+                             draw.texture,
+                             draw.clip,
+                             draw.softness,
+                             draw.queue,
+                             frame.cameras[draw.camera].cameraName});
+        }
+    return quads;
+}
 
 // A plain rectangle of the widget's size.
 class Solid : public Widget {
@@ -53,8 +86,13 @@ class UiTest : public ::testing::Test {
     }
 
     void Frame() { world.Step(1.0f / 60.0f); }
-    const std::vector<OverlayQuad>& DrawnQuads() {
-        return world.GetSystem<RenderSystem>().overlay().lastFrameQuads();
+    // Of every UI camera, in drawing order, in the last frame drawn.
+    const std::vector<DrawnQuad>& DrawnQuads() {
+        auto* backend = dynamic_cast<NullRenderBackend*>(&world.GetSystem<RenderSystem>().backend());
+        const int frame = backend ? backend->framesDrawn() : -1;
+        if (frame != drawnFrame_) drawn_ = backend ? DrawnQuadsOf(*backend) : std::vector<DrawnQuad>{};
+        drawnFrame_ = frame;
+        return drawn_;
     }
     UiSystem& system() { return UiSystem::Of(world); }
 
@@ -63,6 +101,10 @@ class UiTest : public ::testing::Test {
     UiRoot* root = nullptr;
     Camera* camera = nullptr;
     UiCamera* uiCamera = nullptr;
+
+  private:
+    std::vector<DrawnQuad> drawn_;
+    int drawnFrame_ = -2;
 };
 
 }  // namespace engine::ui::testing

@@ -9,8 +9,13 @@
 #include "engine/core/singletons.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 #include "game/startup/move_scene_object.h"
 #include "game/startup/point_constraint.h"
 #include "game/startup/render_queue_modifier.h"
@@ -187,6 +192,40 @@ TEST_F(RenderQueueModifierTest, QueuesAreWrittenOnlyWhenTheWidgetQueueChanges) {
     widget->drawCallQueue = 3200;
     Frame();
     EXPECT_EQ(own->material()->renderQueue(), 3202);
+}
+
+// A toolkit widget drawing one textured rectangle.
+class TexturedWidget : public engine::ui::Widget {
+  public:
+    std::shared_ptr<const engine::Texture> texture;
+
+  protected:
+    void Fill(engine::ui::Geometry& out) override { out.AddRect(LocalRect(), {0, 0, 1, 1}, texture); }
+};
+
+TEST_F(RenderQueueModifierTest, ByDefaultFollowsTheToolkitWidgetsDrawCall) {
+    RenderQueueModifier::drawCallQueue() = savedQueue;  // the hook as the game has it
+    engine::GameObject* uiRoot = world.CreateGameObject("UI Root");
+    uiRoot->AddComponent<engine::ui::UiRoot>();
+    engine::GameObject* cameraObject = world.CreateGameObject("Camera", uiRoot->transform());
+    cameraObject->transform()->SetLocalPosition({0, 0, -100});
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->AddComponent<engine::ui::UiCamera>();
+    auto* below = world.CreateGameObject("Below", uiRoot->transform())->AddComponent<TexturedWidget>();
+    below->texture = std::make_shared<engine::Texture2D>(2, 2);
+    auto* target = world.CreateGameObject("Target", uiRoot->transform())->AddComponent<TexturedWidget>();
+    target->texture = std::make_shared<engine::Texture2D>(2, 2);
+    target->depth = 1;
+    modifier->m_target.Reset(target);
+    Frame();
+    Frame();  // the widget's draw call is known after its first frame drawn
+    EXPECT_EQ(target->drawCallQueue(), 3001);
+    EXPECT_EQ(own->material()->renderQueue(), 3003);
+    // A component that is no widget has no draw call.
+    modifier->m_target.Reset(widget);
+    own->material()->SetRenderQueue(2000);
+    Frame();
+    EXPECT_EQ(own->material()->renderQueue(), 2000);
 }
 
 TEST_F(RenderQueueModifierTest, NothingHappensWithoutTargetOrDrawCall) {
