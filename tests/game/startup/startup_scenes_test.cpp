@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/null_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
@@ -19,6 +20,7 @@
 #include "game/startup/init_assets.h"
 #include "game/startup/load_scene.h"
 #include "startup_fixture.h"
+#include "tests/support/drawn_ui_quads.h"
 
 namespace {
 
@@ -34,9 +36,12 @@ TEST_F(ShippedScenesTest, LoaderBringsUpTheMainSceneAndGoes) {
 
     world().Step(kFrame);
     // The splash covers the screen and the bar is drawn over it.
-    const auto& quads = world().GetSystem<engine::RenderSystem>().overlay().lastFrameQuads();
+    auto* backend =
+        dynamic_cast<engine::NullRenderBackend*>(&world().GetSystem<engine::RenderSystem>().backend());
+    ASSERT_NE(backend, nullptr);
+    const std::vector<engine::testing::DrawnQuad> quads = engine::testing::DrawnQuadsOf(*backend);
     ASSERT_GE(quads.size(), 2u);
-    const engine::OverlayQuad& splash = quads.front();
+    const engine::testing::DrawnQuad& splash = quads.front();
     ASSERT_NE(splash.texture, nullptr);
     EXPECT_LE(splash.corners[0].x, 0.0f);
     EXPECT_LE(splash.corners[0].y, 0.0f);
@@ -48,11 +53,10 @@ TEST_F(ShippedScenesTest, LoaderBringsUpTheMainSceneAndGoes) {
     ASSERT_NE(bar, nullptr);
     const float pixelsPerUnit = static_cast<float>(engine::Screen::height()) / 960.0f;
     const float barLeft = static_cast<float>(engine::Screen::width()) * 0.5f - 200 * pixelsPerUnit;
-    const std::shared_ptr<const engine::Texture> splashTexture = splash.texture;
+    const engine::Texture* splashTexture = splash.texture;
     auto fillRight = [&] {
         float right = barLeft;
-        for (const engine::OverlayQuad& q :
-             world().GetSystem<engine::RenderSystem>().overlay().lastFrameQuads())
+        for (const engine::testing::DrawnQuad& q : engine::testing::DrawnQuadsOf(*backend))
             if (q.texture && q.texture != splashTexture && q.color.a == 1)
                 for (const glm::vec2& corner : q.corners) right = std::max(right, corner.x);
         return right;
