@@ -1,23 +1,23 @@
 #pragma once
 // A routine started on a component, as the world schedules it.
-#include <cstddef>
 #include <memory>
 #include <utility>
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
-namespace engine {
-class Component;
-}
-
 namespace engine::detail {
+
+class RoutineList;
 
 struct RoutineEntry {
     RoutineHandle handle;  // null once it has ended or been stopped
-    const Component* owner = nullptr;
     std::shared_ptr<Life> ownerLife;
-    std::size_t ownerSlot = 0;  // where it sits among its owner's routines
+    // Its owner's list while it runs (see RoutineList); null once it has ended or been stopped.
+    RoutineList* list = nullptr;
+    RoutineEntry* ownerPrev = nullptr;
+    RoutineEntry* ownerNext = nullptr;
+    bool ownerGone = false;  // its owner was destroyed
 
     RoutineEntry() = default;
     RoutineEntry(const RoutineEntry&) = delete;

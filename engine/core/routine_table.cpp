@@ -10,12 +10,9 @@ namespace engine::detail {
 std::shared_ptr<RoutineEntry> RoutineTable::Start(Component& owner, RoutineHandle handle, bool endOfFrame) {
     auto entry = std::make_shared<RoutineEntry>();
     entry->handle = handle;
-    entry->owner = &owner;
     entry->ownerLife = owner.life();
     order_.push_back(entry);
-    auto& mine = byOwner_[&owner];
-    entry->ownerSlot = mine.size();
-    mine.push_back(entry);
+    owner.routines_.Add(*entry);
     Finish(*entry, StepRoutine(handle, endOfFrame));
     return entry;
 }
@@ -27,16 +24,9 @@ void RoutineTable::Finish(RoutineEntry& entry, StepResult result) {
     entry.Release();
 }
 
-void RoutineTable::Forget(const RoutineEntry& entry) {
-    auto it = byOwner_.find(entry.owner);
-    if (it == byOwner_.end()) return;
-    auto& list = it->second;
-    // Not there when its owner's routines were taken out by a stop meanwhile.
-    const std::size_t slot = entry.ownerSlot;
-    if (slot >= list.size() || list[slot].get() != &entry) return;
-    list[slot] = std::move(list.back());
-    list[slot]->ownerSlot = slot;
-    list.pop_back();
+void RoutineTable::Forget(RoutineEntry& entry) {
+    // Not listed when its owner's routines were taken out by a stop meanwhile.
+    if (entry.list) entry.list->Remove(entry);
 }
 
 void RoutineTable::Stop(RoutineEntry& entry) {
@@ -45,11 +35,15 @@ void RoutineTable::Stop(RoutineEntry& entry) {
     entry.Release();
 }
 
-void RoutineTable::StopAllOf(const Component& owner) {
-    auto node = byOwner_.extract(&owner);
-    if (node.empty()) return;
-    // Taken out first: freeing a frame may start or stop routines.
-    for (auto& entry : node.mapped()) entry->Release();
+void RoutineTable::StopAllOf(Component& owner) {
+    if (owner.routines_.empty()) return;
+    // Taken out first: freeing a frame may start or stop routines. The chain stays readable, as order_
+    // keeps every entry until the end of a routine pass.
+    for (RoutineEntry* entry = owner.routines_.TakeAll(); entry;) {
+        RoutineEntry* next = std::exchange(entry->ownerNext, nullptr);
+        entry->Release();
+        entry = next;
+    }
 }
 
 void RoutineTable::Run(bool endOfFrame) {
@@ -74,10 +68,9 @@ std::size_t RoutineTable::aliveCount() const {
 void RoutineTable::clear() {
     while (!order_.empty()) {
         auto batch = std::exchange(order_, {});
-        byOwner_.clear();
+        for (auto& entry : batch) Forget(*entry);
         for (auto& entry : batch) entry->Release();
     }
-    byOwner_.clear();
 }
 
 }  // namespace engine::detail

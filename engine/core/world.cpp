@@ -556,7 +556,7 @@ void World::StopRoutine(const Coroutine& routine) {
     if (const auto& entry = routine.entry()) impl_->routines.Stop(*entry);
 }
 
-void World::StopRoutinesOf(const Component& owner) {
+void World::StopRoutinesOf(Component& owner) {
     impl_->routines.StopAllOf(owner);
 }
 

@@ -140,7 +140,7 @@ class World {
     // Routines and invocations (component API forwards here).
     Coroutine StartRoutine(Component& owner, Routine routine);
     void StopRoutine(const Coroutine& routine);
-    void StopRoutinesOf(const Component& owner);
+    void StopRoutinesOf(Component& owner);
     void AddInvoke(Component& owner, std::string_view method, float delay, float rate);
     void CancelInvokes(const Component& owner, std::string_view method, bool all);
     bool HasInvoke(const Component& owner, std::string_view method) const;
