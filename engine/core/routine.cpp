@@ -60,23 +60,32 @@ void BeginWait(RoutinePromise& promise, WaitKind kind) {
     promise.frame = clock.frameCount + (kind == WaitKind::EndOfFrame && clock.inEndOfFrame ? 1 : 0);
 }
 
-bool WaitIsOver(RoutinePromise& p, bool endOfFrame) {
+bool ClockAllows(WaitKind kind, std::int64_t frame, double until, bool endOfFrame) {
     const TimeState& clock = Clock();
     // Every wait but end-of-frame is first asked in the routine pass of the frame after it began.
-    const bool laterFrame = !endOfFrame && clock.frameCount > p.frame;
-    switch (p.wait) {
-        case WaitKind::None:
-            return true;
+    const bool laterFrame = !endOfFrame && clock.frameCount > frame;
+    switch (kind) {
         case WaitKind::NextFrame:
+        case WaitKind::Predicate:
             return laterFrame;
         case WaitKind::EndOfFrame:
-            return endOfFrame && clock.frameCount >= p.frame;
+            return endOfFrame && clock.frameCount >= frame;
         case WaitKind::GameSeconds:
-            return laterFrame && clock.time >= p.until;
+            return laterFrame && clock.time >= until;
         case WaitKind::RealSeconds:
-            return laterFrame && clock.realtimeSinceStartup >= p.until;
+            return laterFrame && clock.realtimeSinceStartup >= until;
+        case WaitKind::None:
+        case WaitKind::Handle:
+        case WaitKind::Nested:
+            return true;
+    }
+    return true;
+}
+
+bool WaitIsOver(RoutinePromise& p, bool endOfFrame) {
+    if (!ClockAllows(p.wait, p.frame, p.until, endOfFrame)) return false;
+    switch (p.wait) {
         case WaitKind::Predicate:
-            if (!laterFrame) return false;
             try {
                 return p.predicate() == p.waitUntil;
             } catch (...) {
@@ -88,8 +97,9 @@ bool WaitIsOver(RoutinePromise& p, bool endOfFrame) {
             return !p.awaited || !p.awaited->alive();
         case WaitKind::Nested:
             return !p.nested || p.nested.done();
+        default:
+            return true;
     }
-    return true;
 }
 
 StepResult StepRoutine(RoutineHandle handle, bool endOfFrame) {

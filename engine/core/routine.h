@@ -62,6 +62,9 @@ enum class StepResult : std::uint8_t {
 
 // Whether the routine's current wait is over at this point of the frame.
 bool WaitIsOver(RoutinePromise& promise, bool endOfFrame);
+// What the clock alone says of a wait of `kind` begun in `frame` (a timed one ending at `until`): exact
+// for waits on the clock; true for the rest, which only their frame can answer.
+bool ClockAllows(WaitKind kind, std::int64_t frame, double until, bool endOfFrame);
 // Resumes `handle` (and whatever it waits on) as far as the waits allow. The step may free what owns
 // `handle`; callers read only the result afterwards.
 StepResult StepRoutine(RoutineHandle handle, bool endOfFrame);

@@ -10,7 +10,6 @@ namespace engine::detail {
 std::shared_ptr<RoutineEntry> RoutineTable::Start(Component& owner, RoutineHandle handle, bool endOfFrame) {
     auto entry = std::make_shared<RoutineEntry>();
     entry->handle = handle;
-    entry->ownerLife = owner.life();
     order_.push_back(entry);
     owner.routines_.Add(*entry);
     Finish(*entry, StepRoutine(handle, endOfFrame));
@@ -18,6 +17,7 @@ std::shared_ptr<RoutineEntry> RoutineTable::Start(Component& owner, RoutineHandl
 }
 
 void RoutineTable::Finish(RoutineEntry& entry, StepResult result) {
+    if (result == StepResult::Waiting) entry.NoteWait();
     // Released: a stop during the step has already let go of it.
     if (result != StepResult::Ended) return;
     Forget(entry);
@@ -50,11 +50,13 @@ void RoutineTable::Run(bool endOfFrame) {
     // By index: a step may start routines.
     for (std::size_t i = 0; i < order_.size(); ++i) {
         RoutineEntry& entry = *order_[i];
-        if (!entry.alive()) continue;
-        if (!entry.ownerLife->alive) {
+        // A handle still held has not ended: the table lets go of one as soon as it ends.
+        if (!entry.handle) continue;
+        if (entry.ownerGone) {
             Stop(entry);
             continue;
         }
+        if (!entry.MayBeDue(endOfFrame)) continue;
         Finish(entry, StepRoutine(entry.handle, endOfFrame));
     }
     std::erase_if(order_, [](const auto& e) { return !e->handle; });

@@ -84,7 +84,7 @@ void World::TearDown() {
         for (GameObject* go : round) {
             go->freed_ = true;
             go->MarkDestroyed();
-            for (auto& c : go->components_) c->MarkDestroyed();
+            for (auto& c : go->components_) MarkComponentDestroyed(*c);
         }
         for (GameObject* go : round)
             for (std::size_t i = 0; i < go->components_.size(); ++i) DisableComponent(*go->components_[i]);
@@ -331,9 +331,14 @@ void World::DeactivateTree(GameObject& go) {
     }
 }
 
+void World::MarkComponentDestroyed(Component& c) {
+    c.MarkDestroyed();
+    c.routines_.MarkOwnerGone();
+}
+
 void World::MarkTreeDestroyed(GameObject& go) {
     go.MarkDestroyed();
-    for (auto& c : go.components_) c->MarkDestroyed();
+    for (auto& c : go.components_) MarkComponentDestroyed(*c);
     for (Transform* child : go.transform_->children()) MarkTreeDestroyed(*child->gameObject());
 }
 
@@ -350,7 +355,7 @@ void World::Destroy(Object* object, float delay) {
             Log::Error("Destroying a Transform is not allowed; destroy its GameObject", c->gameObject());
             return;
         }
-        c->MarkDestroyed();
+        MarkComponentDestroyed(*c);
     }
     // The mark makes every Ref read null at once; the memory lives until the frame's end.
     impl_->pendingFree.emplace_back(object, object->life());
@@ -366,6 +371,8 @@ void World::DestroyImmediate(Object* object) {
     if (!object->destroyed()) {
         if (auto* go = dynamic_cast<GameObject*>(object))
             MarkTreeDestroyed(*go);
+        else if (auto* c = dynamic_cast<Component*>(object))
+            MarkComponentDestroyed(*c);
         else
             object->MarkDestroyed();
     }
@@ -445,7 +452,7 @@ void World::FreeObject(GameObject* root) {
     for (GameObject* go : tree) {
         DropMoved(*go->transform_);
         for (auto& c : go->components_) {
-            c->MarkDestroyed();  // also what a callback added meanwhile
+            MarkComponentDestroyed(*c);  // also what a callback added meanwhile
             NotifyComponentGone(*c);
             DropUpdatable(*c);
         }

@@ -178,6 +178,8 @@ class World {
     void Awaken(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
+    // Every Ref to it reads null at once, and its routines never step again.
+    void MarkComponentDestroyed(Component& component);
     void MarkTreeDestroyed(GameObject& go);
     void FreeObject(GameObject* go);
     void FreeComponent(Component* component);
