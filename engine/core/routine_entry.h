@@ -34,7 +34,9 @@ struct RoutineEntry {
         waitFrame = p.frame;
         waitUntil = p.until;
     }
-    bool MayBeDue(bool endOfFrame) const { return ClockAllows(wait, waitFrame, waitUntil, endOfFrame); }
+    bool MayBeDue(bool endOfFrame, const TimeState& clock) const {
+        return ClockAllows(wait, waitFrame, waitUntil, endOfFrame, clock);
+    }
     // Lets go of the frame: freed now, or after its step if it is running.
     void Release() { ReleaseFrame(std::exchange(handle, {})); }
 };

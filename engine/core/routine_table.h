@@ -3,6 +3,7 @@
 // (Component's RoutineList), so that stopping one component's routines costs only those.
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 #include "engine/core/routine_entry.h"
@@ -15,7 +16,7 @@ namespace engine::detail {
 
 class RoutineTable {
   public:
-    RoutineTable() = default;
+    RoutineTable();
     RoutineTable(const RoutineTable&) = delete;
     RoutineTable& operator=(const RoutineTable&) = delete;
     ~RoutineTable() { clear(); }
@@ -35,9 +36,12 @@ class RoutineTable {
     static void Forget(RoutineEntry& entry);
     void Finish(RoutineEntry& entry, StepResult result);
 
-    // Entries stay here until the end of a routine pass, also once stopped: a stop may walk a chain of
-    // entries while freeing their frames starts or stops others.
+    // Entries stay here, also once stopped, until a routine pass reaches them between steps: a stop may
+    // walk a chain of entries while freeing their frames starts or stops others.
     std::vector<std::shared_ptr<RoutineEntry>> order_;
+    // Entries are made side by side from here, so a pass reads them in a few runs of memory rather than
+    // one cache miss each. Every entry keeps the pool alive: a Coroutine may outlive its world.
+    std::shared_ptr<std::pmr::memory_resource> entryPool_;
 };
 
 }  // namespace engine::detail
