@@ -1,17 +1,12 @@
 // Frame cost of the object model: per-component update overhead and routine resumes.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/allocation_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
 
 namespace {
-
-// Counts heap allocations so a steady frame can be checked for none.
-std::size_t gAllocations = 0;
 
 struct Ticker : engine::Behaviour {
     void Update() override { ++ticks; }
@@ -23,10 +18,10 @@ void BM_FrameOf10000Components(benchmark::State& state) {
     for (int i = 0; i < 10000; ++i) world.CreateGameObject("t")->AddComponent<Ticker>();
     world.Step(0.016f);
     world.Step(0.016f);
-    std::size_t before = gAllocations;
+    std::size_t before = bench::AllocationCount();
     for (auto _ : state) world.Step(0.016f);
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(gAllocations - before) /
-                                                            static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.counters["ns_per_component"] =
         benchmark::Counter(10000.0 * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -42,23 +37,11 @@ void BM_Resume1000Routines(benchmark::State& state) {
     auto* host = world.CreateGameObject("host")->AddComponent<engine::Behaviour>();
     for (int i = 0; i < 1000; ++i) host->StartCoroutine(Waiter());
     world.Step(0.016f);
-    std::size_t before = gAllocations;
+    std::size_t before = bench::AllocationCount();
     for (auto _ : state) world.Step(0.016f);
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(gAllocations - before) /
-                                                            static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Resume1000Routines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}

@@ -12,6 +12,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/routine_list.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ enum CallbackFlags : std::uint8_t {
     kHasFixedUpdate = 4,
 };
 struct ComponentType;
+class RoutineTable;
 }  // namespace detail
 
 class Component : public Object {
@@ -108,6 +110,7 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class World;
+    friend class detail::RoutineTable;
     GameObject* gameObject_ = nullptr;
     const detail::ComponentType* type_ = nullptr;
     std::uint64_t creationIndex_ = 0;
@@ -121,6 +124,7 @@ class Component : public Object {
     bool freed_ = false;          // being freed: OnDestroy has run or is running
     bool updatePending_ = false;  // updateSlot_ indexes the list that joins the update order next frame
     std::size_t updateSlot_ = kNoUpdateSlot;
+    detail::RoutineList routines_;  // the routines started on it that have not ended
     static constexpr std::size_t kNoUpdateSlot = static_cast<std::size_t>(-1);
 };
 

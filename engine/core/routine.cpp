@@ -8,12 +8,14 @@
 
 namespace engine {
 namespace detail {
-namespace {
-const TimeState& Clock() {
+
+const TimeState& RoutineClock() {
     static const TimeState idle;
     World* world = World::Current();
     return world ? world->time() : idle;
 }
+
+namespace {
 
 // Whether this routine or one it runs nested in has been let go: none of them may go on.
 bool Cancelled(RoutineHandle handle) {
@@ -54,29 +56,16 @@ void RoutinePromise::unhandled_exception() {
 }
 
 void BeginWait(RoutinePromise& promise, WaitKind kind) {
-    const TimeState& clock = Clock();
+    const TimeState& clock = RoutineClock();
     promise.wait = kind;
     // An end-of-frame wait begun in the end-of-frame pass is for the next frame's.
     promise.frame = clock.frameCount + (kind == WaitKind::EndOfFrame && clock.inEndOfFrame ? 1 : 0);
 }
 
 bool WaitIsOver(RoutinePromise& p, bool endOfFrame) {
-    const TimeState& clock = Clock();
-    // Every wait but end-of-frame is first asked in the routine pass of the frame after it began.
-    const bool laterFrame = !endOfFrame && clock.frameCount > p.frame;
+    if (!ClockAllows(p.wait, p.frame, p.until, endOfFrame, RoutineClock())) return false;
     switch (p.wait) {
-        case WaitKind::None:
-            return true;
-        case WaitKind::NextFrame:
-            return laterFrame;
-        case WaitKind::EndOfFrame:
-            return endOfFrame && clock.frameCount >= p.frame;
-        case WaitKind::GameSeconds:
-            return laterFrame && clock.time >= p.until;
-        case WaitKind::RealSeconds:
-            return laterFrame && clock.realtimeSinceStartup >= p.until;
         case WaitKind::Predicate:
-            if (!laterFrame) return false;
             try {
                 return p.predicate() == p.waitUntil;
             } catch (...) {
@@ -88,8 +77,9 @@ bool WaitIsOver(RoutinePromise& p, bool endOfFrame) {
             return !p.awaited || !p.awaited->alive();
         case WaitKind::Nested:
             return !p.nested || p.nested.done();
+        default:
+            return true;
     }
-    return true;
 }
 
 StepResult StepRoutine(RoutineHandle handle, bool endOfFrame) {
@@ -123,7 +113,7 @@ void ReleaseFrame(RoutineHandle handle) {
 
 void TimedWait::await_suspend(RoutineHandle h) {
     BeginWait(h.promise(), kind);
-    const TimeState& clock = Clock();
+    const TimeState& clock = RoutineClock();
     h.promise().until = (kind == WaitKind::RealSeconds ? clock.realtimeSinceStartup : clock.time) + seconds;
 }
 
@@ -168,7 +158,7 @@ bool Routine::await_suspend(detail::RoutineHandle parent) {
     // parent go on without a pause, unless the parent was stopped meanwhile.
     detail::RoutineHandle child = handle_;
     child.promise().parent = parent;
-    detail::StepResult first = detail::StepRoutine(child, detail::Clock().inEndOfFrame);
+    detail::StepResult first = detail::StepRoutine(child, detail::RoutineClock().inEndOfFrame);
     if (first == detail::StepResult::Waiting) {
         detail::BeginWait(parent.promise(), detail::WaitKind::Nested);
         parent.promise().nested = child;

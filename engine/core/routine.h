@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/time.h"
+
 namespace engine {
 
 class Routine;
@@ -62,6 +64,31 @@ enum class StepResult : std::uint8_t {
 
 // Whether the routine's current wait is over at this point of the frame.
 bool WaitIsOver(RoutinePromise& promise, bool endOfFrame);
+// The clock routine waits are measured on: the current world's.
+const TimeState& RoutineClock();
+// What the clock alone says of a wait of `kind` begun in `frame` (a timed one ending at `until`): exact
+// for waits on the clock; true for the rest, which only their frame can answer.
+inline bool ClockAllows(WaitKind kind, std::int64_t frame, double until, bool endOfFrame,
+                        const TimeState& clock) {
+    // Every wait but end-of-frame is first asked in the routine pass of the frame after it began.
+    const bool laterFrame = !endOfFrame && clock.frameCount > frame;
+    switch (kind) {
+        case WaitKind::NextFrame:
+        case WaitKind::Predicate:
+            return laterFrame;
+        case WaitKind::EndOfFrame:
+            return endOfFrame && clock.frameCount >= frame;
+        case WaitKind::GameSeconds:
+            return laterFrame && clock.time >= until;
+        case WaitKind::RealSeconds:
+            return laterFrame && clock.realtimeSinceStartup >= until;
+        case WaitKind::None:
+        case WaitKind::Handle:
+        case WaitKind::Nested:
+            return true;
+    }
+    return true;
+}
 // Resumes `handle` (and whatever it waits on) as far as the waits allow. The step may free what owns
 // `handle`; callers read only the result afterwards.
 StepResult StepRoutine(RoutineHandle handle, bool endOfFrame);

@@ -1,18 +1,22 @@
 #pragma once
-// The routines started on components: in start order for the frame's passes, and by owner, so that
-// stopping one component's routines costs only those.
+// The routines started on components: in start order for the frame's passes, and listed in their owner
+// (Component's RoutineList), so that stopping one component's routines costs only those.
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
+#include <memory_resource>
 #include <vector>
 
 #include "engine/core/routine_entry.h"
+
+namespace engine {
+class Component;
+}
 
 namespace engine::detail {
 
 class RoutineTable {
   public:
-    RoutineTable() = default;
+    RoutineTable();
     RoutineTable(const RoutineTable&) = delete;
     RoutineTable& operator=(const RoutineTable&) = delete;
     ~RoutineTable() { clear(); }
@@ -21,7 +25,7 @@ class RoutineTable {
     std::shared_ptr<RoutineEntry> Start(Component& owner, RoutineHandle handle, bool endOfFrame);
     void Stop(RoutineEntry& entry);
     // Stops the routines `owner` has now; one started meanwhile (from a frame's destructor) runs on.
-    void StopAllOf(const Component& owner);
+    void StopAllOf(Component& owner);
     // Steps every routine whose wait is over.
     void Run(bool endOfFrame);
     std::size_t aliveCount() const;
@@ -29,11 +33,15 @@ class RoutineTable {
     void clear();
 
   private:
-    void Forget(const RoutineEntry& entry);
+    static void Forget(RoutineEntry& entry);
     void Finish(RoutineEntry& entry, StepResult result);
 
+    // Entries stay here, also once stopped, until a routine pass reaches them between steps: a stop may
+    // walk a chain of entries while freeing their frames starts or stops others.
     std::vector<std::shared_ptr<RoutineEntry>> order_;
-    std::unordered_map<const Component*, std::vector<std::shared_ptr<RoutineEntry>>> byOwner_;
+    // Entries are made side by side from here, so a pass reads them in a few runs of memory rather than
+    // one cache miss each. Every entry keeps the pool alive: a Coroutine may outlive its world.
+    std::shared_ptr<std::pmr::memory_resource> entryPool_;
 };
 
 }  // namespace engine::detail

@@ -43,9 +43,13 @@ struct World::Impl {
     std::vector<DelayedDestroy> delayedDestroys;
     // Marked destroyed, freed at the frame's end. The life block tells whether it was freed meanwhile.
     std::vector<std::pair<Object*, std::shared_ptr<detail::Life>>> pendingFree;
+    std::vector<std::pair<Object*, std::shared_ptr<detail::Life>>> freeBatch;
     // Freed during a pass; released (taken off the lists and deleted) when the outermost pass ends.
     std::vector<Component*> releasedComponents;
     std::vector<GameObject*> releasedObjects;
+    std::vector<Component*> releasingComponents;
+    std::vector<GameObject*> releasingObjects;
+    std::vector<GameObject*> freeTree;
     // The frame's destroy pass takes freed roots out of their parents' lists in one sweep per parent: one
     // by one, freeing a quarter of a large pool would shift the pool's list once per piece.
     bool batchDetach = false;
@@ -84,7 +88,7 @@ void World::TearDown() {
         for (GameObject* go : round) {
             go->freed_ = true;
             go->MarkDestroyed();
-            for (auto& c : go->components_) c->MarkDestroyed();
+            for (auto& c : go->components_) MarkComponentDestroyed(*c);
         }
         for (GameObject* go : round)
             for (std::size_t i = 0; i < go->components_.size(); ++i) DisableComponent(*go->components_[i]);
@@ -331,9 +335,14 @@ void World::DeactivateTree(GameObject& go) {
     }
 }
 
+void World::MarkComponentDestroyed(Component& c) {
+    c.MarkDestroyed();
+    c.routines_.MarkOwnerGone();
+}
+
 void World::MarkTreeDestroyed(GameObject& go) {
     go.MarkDestroyed();
-    for (auto& c : go.components_) c->MarkDestroyed();
+    for (auto& c : go.components_) MarkComponentDestroyed(*c);
     for (Transform* child : go.transform_->children()) MarkTreeDestroyed(*child->gameObject());
 }
 
@@ -350,7 +359,7 @@ void World::Destroy(Object* object, float delay) {
             Log::Error("Destroying a Transform is not allowed; destroy its GameObject", c->gameObject());
             return;
         }
-        c->MarkDestroyed();
+        MarkComponentDestroyed(*c);
     }
     // The mark makes every Ref read null at once; the memory lives until the frame's end.
     impl_->pendingFree.emplace_back(object, object->life());
@@ -366,6 +375,8 @@ void World::DestroyImmediate(Object* object) {
     if (!object->destroyed()) {
         if (auto* go = dynamic_cast<GameObject*>(object))
             MarkTreeDestroyed(*go);
+        else if (auto* c = dynamic_cast<Component*>(object))
+            MarkComponentDestroyed(*c);
         else
             object->MarkDestroyed();
     }
@@ -419,7 +430,9 @@ void World::FreeObject(GameObject* root) {
     const bool batched = std::exchange(impl_->batchDetach, false);  // frees from callbacks detach at once
     Pass pass(*this);
     // The tree is fixed here: a destroyed object can neither gain nor lose children (SetParent refuses).
-    std::vector<GameObject*> tree;
+    // Its list borrows a kept buffer (a free from a callback meanwhile makes its own).
+    std::vector<GameObject*> tree = std::move(impl_->freeTree);
+    tree.clear();
     auto collect = [&tree](auto& self, GameObject* go) -> void {
         go->freed_ = true;
         tree.push_back(go);
@@ -445,12 +458,13 @@ void World::FreeObject(GameObject* root) {
     for (GameObject* go : tree) {
         DropMoved(*go->transform_);
         for (auto& c : go->components_) {
-            c->MarkDestroyed();  // also what a callback added meanwhile
+            MarkComponentDestroyed(*c);  // also what a callback added meanwhile
             NotifyComponentGone(*c);
             DropUpdatable(*c);
         }
     }
     impl_->releasedObjects.insert(impl_->releasedObjects.end(), tree.begin(), tree.end());
+    impl_->freeTree = std::move(tree);
 }
 
 void World::DetachFreedRoot(Transform& root, bool batched) {
@@ -479,10 +493,13 @@ void World::CompactChildLists() {
 void World::ReleaseFreed() {
     auto& components = impl_->releasedComponents;
     auto& released = impl_->releasedObjects;
+    // The round's lists keep their buffers from frame to frame: a large one freed and grown again each
+    // frame costs more than the frees themselves.
+    auto& comps = impl_->releasingComponents;
+    auto& objects = impl_->releasingObjects;
     while (!components.empty() || !released.empty()) {
         ++passDepth_;  // destructors that free more wait for the next round
-        std::vector<Component*> comps = std::move(components);
-        components.clear();
+        comps.swap(components);
         for (Component* c : comps) {
             GameObject* go = c->gameObject_;
             if (go->freed_) continue;  // deleted with its object below
@@ -490,8 +507,8 @@ void World::ReleaseFreed() {
             auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
         }
-        std::vector<GameObject*> objects = std::move(released);
-        released.clear();
+        comps.clear();
+        objects.swap(released);
         for (GameObject* go : objects) {
             // Swap with the last slot: the object list has no order to keep.
             std::size_t slot = go->worldIndex_;
@@ -501,6 +518,7 @@ void World::ReleaseFreed() {
             }
             objects_.pop_back();
         }
+        objects.clear();
         --passDepth_;
     }
 }
@@ -521,9 +539,10 @@ void World::RunDestroys() {
     // OnDestroy may destroy more; loop until the queue is empty. The pass keeps what is freed readable
     // until the parents' lists are compacted.
     Pass pass(*this);
+    // Taken for the pass and handed back after, so the batch keeps its buffer from frame to frame.
+    auto batch = std::move(impl_->freeBatch);
     while (!impl_->pendingFree.empty()) {
-        auto batch = std::move(impl_->pendingFree);
-        impl_->pendingFree.clear();
+        batch.swap(impl_->pendingFree);
         for (auto& [object, life] : batch) {
             if (!life->object) continue;
             if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -534,7 +553,9 @@ void World::RunDestroys() {
                 FreeComponent(c);
             }
         }
+        batch.clear();
     }
+    impl_->freeBatch = std::move(batch);
     CompactChildLists();
 }
 
@@ -556,7 +577,7 @@ void World::StopRoutine(const Coroutine& routine) {
     if (const auto& entry = routine.entry()) impl_->routines.Stop(*entry);
 }
 
-void World::StopRoutinesOf(const Component& owner) {
+void World::StopRoutinesOf(Component& owner) {
     impl_->routines.StopAllOf(owner);
 }
 

@@ -140,7 +140,7 @@ class World {
     // Routines and invocations (component API forwards here).
     Coroutine StartRoutine(Component& owner, Routine routine);
     void StopRoutine(const Coroutine& routine);
-    void StopRoutinesOf(const Component& owner);
+    void StopRoutinesOf(Component& owner);
     void AddInvoke(Component& owner, std::string_view method, float delay, float rate);
     void CancelInvokes(const Component& owner, std::string_view method, bool all);
     bool HasInvoke(const Component& owner, std::string_view method) const;
@@ -178,6 +178,8 @@ class World {
     void Awaken(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
+    // Every Ref to it reads null at once, and its routines never step again.
+    void MarkComponentDestroyed(Component& component);
     void MarkTreeDestroyed(GameObject& go);
     void FreeObject(GameObject* go);
     void FreeComponent(Component* component);

@@ -325,4 +325,74 @@ TEST(RoutineStop, StoppingAComponentsRoutinesLeavesEveryOtherRoutineRunning) {
     EXPECT_EQ(world.routineCount(), 1u);
 }
 
+// ---- a destroy ends the owner's routines at once
+// ------------------------------------------------------------------------------
+
+enum class WaitFor { NextFrame, ZeroSeconds, EndOfFrame };
+
+Routine CountResumes(WaitFor wait, int& resumes) {
+    for (;;) {
+        switch (wait) {
+            case WaitFor::NextFrame:
+                co_await engine::NextFrame();
+                break;
+            case WaitFor::ZeroSeconds:
+                co_await engine::WaitForSeconds(0);
+                break;
+            case WaitFor::EndOfFrame:
+                co_await engine::EndOfFrame();
+                break;
+        }
+        ++resumes;
+    }
+}
+
+// Destroys its target in its second Update.
+struct UpdateDestroyer : engine::Behaviour {
+    void Update() override {
+        if (++updates == 2) engine::Destroy(target);
+    }
+    engine::Object* target = nullptr;
+    int updates = 0;
+};
+
+// Destroys its target in the first end-of-frame pass, ahead of the target's routines.
+Routine DestroyAtEndOfFirstFrame(engine::Object* target) {
+    co_await engine::NextFrame();
+    co_await engine::EndOfFrame();
+    engine::Destroy(target);
+}
+
+TEST(RoutineStop, ADestroyedOwnersRoutinesNeverResumeAlsoLaterInTheSameFrame) {
+    struct Case {
+        bool fromEndOfFrame;  // destroyed by an end-of-frame routine, not in Update
+        bool wholeObject;     // the owner's object, not just the owner
+        WaitFor wait;
+        int resumes;
+    };
+    const Case cases[] = {
+        {false, true, WaitFor::NextFrame, 1},    {false, true, WaitFor::ZeroSeconds, 1},
+        {false, true, WaitFor::EndOfFrame, 1},   {false, false, WaitFor::NextFrame, 1},
+        {false, false, WaitFor::ZeroSeconds, 1}, {false, false, WaitFor::EndOfFrame, 1},
+        {true, true, WaitFor::EndOfFrame, 0},    {true, false, WaitFor::EndOfFrame, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from end of frame " << c.fromEndOfFrame << ", whole object "
+                                        << c.wholeObject << ", wait " << static_cast<int>(c.wait));
+        engine::World world;
+        auto* destroyer = world.CreateGameObject("destroyer")->AddComponent<UpdateDestroyer>();
+        auto* owner = world.CreateGameObject("owner")->AddComponent<Host>();
+        engine::Object* target = c.wholeObject ? static_cast<engine::Object*>(owner->gameObject()) : owner;
+        if (c.fromEndOfFrame)
+            destroyer->StartCoroutine(DestroyAtEndOfFirstFrame(target));
+        else
+            destroyer->target = target;
+        int resumes = 0;
+        owner->StartCoroutine(CountResumes(c.wait, resumes));
+        for (int frame = 0; frame < 4; ++frame) world.Step(0.02f);
+        EXPECT_EQ(resumes, c.resumes);
+        EXPECT_EQ(world.routineCount(), 0u);
+    }
+}
+
 }  // namespace
