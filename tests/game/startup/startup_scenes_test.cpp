@@ -61,12 +61,23 @@ TEST_F(ShippedScenesTest, LoaderBringsUpTheMainSceneAndGoes) {
                 for (const glm::vec2& corner : q.corners) right = std::max(right, corner.x);
         return right;
     };
+    // Once the main scene's cameras come up underneath, the loader's camera still draws last and clears
+    // only depth, so nothing covers the splash.
+    auto splashDrawnLast = [&] {
+        const auto& cameras = backend->lastFrame().cameras;
+        const std::vector<engine::testing::DrawnQuad> drawn = engine::testing::DrawnQuadsOf(*backend);
+        return !drawn.empty() && cameras.size() >= 2 && drawn.front().camera == cameras.back().cameraName &&
+               cameras.back().clearFlags == engine::CameraClearFlags::Depth;
+    };
     int frames = 1;
     while (!LoadScene::finished && frames < 100) {
         world().Step(kFrame);
         ++frames;
         if (frames % 10 == 0 && !LoadScene::finished) {
             EXPECT_NEAR(fillRight(), barLeft + 400 * pixelsPerUnit * bar->value(), 1.0f) << frames;
+            if (world().FindWithTag("MainCamera")) {
+                EXPECT_TRUE(splashDrawnLast()) << frames;
+            }
         }
     }
     ASSERT_TRUE(LoadScene::finished);
