@@ -1,0 +1,5 @@
+#include "game/track/flag_object.h"
+
+#include "engine/scene/fields.h"
+
+ENGINE_FIELDS(FlagObject);

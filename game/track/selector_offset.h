@@ -1,0 +1,18 @@
+#pragma once
+// Moves its object to a random allowed lane offset (-20, 0 or 20 in local x) each time its chunk is laid.
+#include "engine/core/component.h"
+#include "engine/scene/fields.h"
+
+class SelectorOffset : public engine::Behaviour {
+  public:
+    struct RandomOffsets {
+        bool left = true;
+        bool mid = true;
+        bool right = true;
+    };
+
+    RandomOffsets randomOffsets;
+
+    void ChooseRandomOffset();
+};
+ENGINE_FIELDS(SelectorOffset::RandomOffsets, left, mid, right);

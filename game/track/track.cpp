@@ -1,0 +1,135 @@
+#include "game/track/track.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "game/progression/player_info.h"
+#include "game/run/character.h"
+#include "game/run/flypack.h"
+#include "game/track/track_piece.h"
+
+ENGINE_FIELDS(Track::RacePieces, pieces);
+ENGINE_FIELDS(Track::EnvironmentPair, index, startPiece, endPiece);
+ENGINE_FIELDS(Track, trackLeft, trackRight, numberOfTracks, cleanUpDistance, aheadDistance,
+              jetpackLandingPiece, trainJetpackLandingPiece, pairs, trainpairs, tutorialTrackPiece,
+              raceTrackPieces);
+
+namespace {
+constexpr float kDefaultLaneSpacing = 20.0f;
+}
+
+Track::Track() : environment_(this), passPool_(std::make_shared<PassBufferPool>()) {
+    activeTrackPieces_.reserve(16);
+}
+
+Track::~Track() = default;
+
+void Track::Init() {
+    environment_.MakeActive();
+    if (!trackLeft || !trackRight || numberOfTracks < 2) {
+        engine::Log::Error("Track needs both lane markers and at least two lanes; lanes are taken 20 apart",
+                           this);
+        trackSpacing = kDefaultLaneSpacing;
+    } else {
+        const glm::vec3 span = trackRight->transform()->position() - trackLeft->transform()->position();
+        trackSpacing = std::sqrt(span.x * span.x + span.y * span.y + span.z * span.z) /
+                       static_cast<float>(numberOfTracks - 1);
+    }
+    flypack.Reset(Flypack::Instance());
+    tutorial = !PlayerInfo::Instance().tutorialCompleted();
+}
+
+glm::vec3 Track::GetPosition(float x, float z) const {
+    const glm::vec3 left = trackLeft ? trackLeft->transform()->position() : glm::vec3(0.0f);
+    return left + glm::vec3(0.0f, 0.0f, z) + glm::vec3(x, 0.0f, 0.0f);
+}
+
+float Track::GetTrackX(int trackIndex) const {
+    return static_cast<float>(trackIndex) * trackSpacing;
+}
+
+bool Track::IsLowPriority(const engine::GameObject& object) {
+    return object.layer() != TrackPiece::kAlwaysShownLayer;
+}
+
+void Track::ParkAll() {
+    auto park = [](const engine::Ref<TrackPiece>& piece) {
+        if (!piece) return;
+        engine::Transform* t = piece->transform();
+        const glm::vec3 p = t->position();
+        t->SetPosition({p.x, -TrackPiece::kParkDepth, p.z});
+    };
+    for (const auto* list : {&TrackPieceController::TrackPieces(), &TrackPieceController::TrainTrackPieces(),
+                             &TrackPieceController::SpecialTrackPieces()})
+        for (const engine::Ref<TrackPiece>& piece : *list) park(piece);
+    park(tutorialTrackPiece);
+    park(jetpackLandingPiece);
+    park(trainJetpackLandingPiece);
+    for (const RacePieces& race : raceTrackPieces)
+        for (const engine::Ref<TrackPiece>& piece : race.pieces) park(piece);
+    for (const auto* list : {&pairs, &trainpairs})
+        for (const EnvironmentPair& pair : *list) {
+            park(pair.endPiece);
+            park(pair.startPiece);
+        }
+}
+
+void Track::Restart() {
+    EnvironmentSet::Initialize();
+    ParkAll();
+    trackPieceZ = 0.0f;
+    trackPieces.Initialize(0.0f);
+    for (const engine::Ref<TrackPiece>& piece : activeTrackPieces_)
+        if (piece) piece->Deactivate();
+    activeTrackPieces_.clear();
+    // Quietly: a track may be shown without a runner.
+    if (Character* character = world().FindObjectOfType<Character>()) character->SetOnTrackPiece(nullptr);
+    firstTrackPiece = true;
+    badRaceIdLogged_ = false;
+    exhaustedWarned_ = false;
+}
+
+void Track::LayEmptyPieces(float characterZ, float removeDistance) {
+    RemovePieceObstacles(characterZ + removeDistance);
+}
+
+void Track::RemovePieceObstacles(float removeDistance) {
+    for (const engine::Ref<TrackPiece>& piece : activeTrackPieces_)
+        if (piece) piece->DeactivateObstacles(removeDistance);
+}
+
+void Track::DeactivateTrackPieces() {
+    StopAllCoroutines();
+    for (const engine::Ref<TrackPiece>& piece : activeTrackPieces_)
+        if (piece) piece->Deactivate();
+}
+
+float Track::GetLastCheckPoint(float characterZ) const {
+    if (isRunningOnTutorialTrack_ && tutorialTrackPiece && !tutorialTrackPiece->CheckPoints.empty() &&
+        IsLaid(tutorialTrackPiece.get()))
+        return tutorialTrackPiece->GetLastCheckPoint(characterZ);
+    engine::Log::Warning("No checkpoints in track", this);
+    return 0.0f;
+}
+
+void Track::Initialize(float characterZ) {
+    trackPieces.Initialize(characterZ);
+}
+
+bool Track::IsLaid(const TrackPiece* piece) const {
+    for (const engine::Ref<TrackPiece>& laid : activeTrackPieces_)
+        if (laid.get() == piece) return true;
+    return false;
+}
+
+void Track::ReleaseIfLaid(TrackPiece* piece) {
+    for (auto it = activeTrackPieces_.begin(); it != activeTrackPieces_.end(); ++it) {
+        if (it->get() != piece) continue;
+        activeTrackPieces_.erase(it);
+        piece->Deactivate();
+        return;
+    }
+}
