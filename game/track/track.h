@@ -85,7 +85,6 @@ class Track : public SceneSingleton<Track> {
     // True for objects not on the layer that is shown first.
     static bool IsLowPriority(const engine::GameObject& object);
 
-    EnvironmentSet& environment() { return environment_; }
     const PassBufferPool& passBuffers() const { return *passPool_; }
 
   protected:

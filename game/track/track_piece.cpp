@@ -69,9 +69,9 @@ void TrackPiece::Deactivate() {
 }
 
 void TrackPiece::RestoreHiddenObstacles() {
-    for (auto& [obstacle, position] : hiddenObstacles_)
+    for (auto& [obstacle, position] : hiddenObstacles)
         if (obstacle) obstacle->transform()->SetLocalPosition(position);
-    hiddenObstacles_.clear();
+    hiddenObstacles.clear();
     randomizeHoldExcuseNumber_ = 0;
 }
 
@@ -98,9 +98,9 @@ void TrackPiece::DeactivateObstacle(engine::GameObject* target) {
 
 void TrackPiece::Hide(engine::GameObject& obstacle) {
     engine::Transform* t = obstacle.transform();
-    const bool remembered = std::any_of(hiddenObstacles_.begin(), hiddenObstacles_.end(),
+    const bool remembered = std::any_of(hiddenObstacles.begin(), hiddenObstacles.end(),
                                         [&](const auto& entry) { return entry.first.get() == &obstacle; });
-    if (!remembered) hiddenObstacles_.emplace_back(&obstacle, t->localPosition());
+    if (!remembered) hiddenObstacles.emplace_back(&obstacle, t->localPosition());
     const glm::vec3 local = t->localPosition();
     t->SetLocalPosition({local.x, -kParkDepth, local.z});
 }

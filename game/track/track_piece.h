@@ -41,6 +41,8 @@ class TrackPiece : public engine::Behaviour {
 
     // Every TrackObject on the root and below, inactive ones included, collected at wake.
     std::vector<engine::Ref<TrackObject>> objects;
+    // Obstacles hidden until the chunk is laid again, with the local position to restore.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, glm::vec3>> hiddenObstacles;
 
     void Awake() override;
 
@@ -58,7 +60,6 @@ class TrackPiece : public engine::Behaviour {
     void RestoreHiddenObstacles();
     void DeactivateObstacles(float maxZ);
     void DeactivateObstacle(engine::GameObject* target);
-    std::size_t hiddenObstacleCount() const { return hiddenObstacles_.size(); }
 
     float GetLastCheckPoint(float characterZ) const;
     int GetLastCheckPoint_Number(float characterZ) const;
@@ -72,7 +73,6 @@ class TrackPiece : public engine::Behaviour {
     void DeactivateObstaclesBelow(engine::GameObject& object, float maxZ);
     void Hide(engine::GameObject& obstacle);
 
-    std::vector<std::pair<engine::Ref<engine::GameObject>, glm::vec3>> hiddenObstacles_;
     int randomizeHoldExcuseNumber_ = 0;
     bool laid_ = false;
 };

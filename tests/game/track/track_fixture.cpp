@@ -18,10 +18,13 @@ void TrackFixture::SetUp() {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     engine::Files::SetPersistentDataPath(folder_);
-    engine::Resources::SetFolder(std::filesystem::path(ZARVO_TEST_DATA_DIR) / "track" / "Resources");
     engine::Template::ClearCache();
     engine::Singletons::ResetAll();
     engine::Log::SetConsoleEnabled(false);
+    // The profile (with its salt from the profile test data) before the logs are watched: a fresh one.
+    engine::Resources::SetFolder(std::filesystem::path(ZARVO_TEST_DATA_DIR) / "profile" / "Resources");
+    PlayerInfo::Instance().SetTutorialCompleted(true);
+    engine::Resources::SetFolder(std::filesystem::path(ZARVO_TEST_DATA_DIR) / "track" / "Resources");
     log_ = std::make_unique<engine::LogCapture>();
     world_ = std::make_unique<engine::World>();
     TrackRandom::SetSource(&random_);
@@ -41,7 +44,6 @@ void TrackFixture::TearDown() {
 }
 
 Track& TrackFixture::MakeTrack() {
-    PlayerInfo::Instance().SetTutorialCompleted(true);
     engine::GameObject* root = world_->CreateUnderConstruction("Track", nullptr);
     engine::GameObject* left = world_->CreateUnderConstruction("TrackLeft", root->transform());
     engine::GameObject* right = world_->CreateUnderConstruction("TrackRight", root->transform());
