@@ -12,6 +12,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out) {
             char* end = nullptr;
             out.frames = std::strtol(argv[++i], &end, 10);
             if (!end || *end || out.frames < 0) return false;
+        } else if (arg == "--track-preview") {
+            out.trackPreview = true;
         } else if (arg == "--screenshot" && i + 1 < argc) {
             out.screenshot = argv[++i];
         } else {

@@ -6,6 +6,7 @@ struct AppOptions {
     bool headless = false;
     long frames = -1;  // -1: until the window closes (headless: 600)
     std::string screenshot;
+    bool trackPreview = false;  // fly the camera down the laid track instead of playing
 };
 
 // False on anything it does not understand.

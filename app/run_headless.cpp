@@ -10,6 +10,8 @@
 #include "engine/scene/scene_manager.h"
 #include "game/startup/layers.h"
 #include "game/startup/load_scene.h"
+#include "game/startup/track_preview.h"
+#include "game/track/track.h"
 
 int RunHeadless(const AppOptions& options) {
     engine::World world;
@@ -17,6 +19,7 @@ int RunHeadless(const AppOptions& options) {
     // Scenes name layers, so the game's layer names must be known before the first one loads.
     Layers::RegisterLayerNames();
     if (!engine::SceneManager::Current().LoadScene(0)) return 1;
+    AddTrackPreview(options, world);
     if (!options.screenshot.empty())
         engine::Log::Warning("--screenshot needs a window; nothing is drawn headless");
     long frames = options.frames < 0 ? 600 : options.frames;
@@ -34,6 +37,11 @@ int RunHeadless(const AppOptions& options) {
         "headless: %lld frames, %.2f s of game time, %zu objects, %d visible renderers, %d particles, %s\n",
         static_cast<long long>(headless.framesRun()), world.time().time, world.objects().size(),
         stats.visibleRenderers, stats.particles, loader.c_str());
+    if (const TrackPreview* preview = world.FindObjectOfType<TrackPreview>()) {
+        const Track* track = world.FindObjectOfType<Track>();
+        std::printf("track preview: camera at z %.0f, %zu chunks laid, track laid to z %.0f\n", preview->z(),
+                    track ? track->ActiveTrackPieces().size() : 0, track ? track->trackPieceZ : 0.0f);
+    }
     // Preferences written during the run (the starter copy, settings) reach the disk at exit.
     engine::PlayerPrefs::Save();
     return 0;

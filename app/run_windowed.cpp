@@ -56,6 +56,7 @@ int RunWindowed(const AppOptions& options) {
     // Scenes name layers, so the game's layer names must be known before the first one loads.
     Layers::RegisterLayerNames();
     if (!engine::SceneManager::Current().LoadScene(0)) return 1;
+    AddTrackPreview(options, world);
 
     Clock::time_point last = Clock::now();
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {

@@ -1,8 +1,14 @@
 // Designer fields of the drawing components, so templates and scenes can add and set them by name. The
 // components keep their values behind setters, so each field reads through the getter and writes through
 // the setter.
+#include <array>
+#include <string>
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material_field.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -74,9 +80,49 @@ FieldInfo Property(std::string_view name) {
 
 #undef ENGINE_RENDER_PROPERTY
 
-// Meshes and materials come from code for now, so these two only register their names.
-ENGINE_FIELDS(MeshFilter);
-ENGINE_FIELDS(MeshRenderer);
+namespace {
+
+constexpr std::array<std::pair<std::string_view, PrimitiveType>, 6> kPrimitiveNames = {{
+    {"box", PrimitiveType::Cube},
+    {"plane", PrimitiveType::Plane},
+    {"quad", PrimitiveType::Quad},
+    {"cylinder", PrimitiveType::Cylinder},
+    {"sphere", PrimitiveType::Sphere},
+    {"capsule", PrimitiveType::Capsule},
+}};
+
+// `mesh`: one of the built-in shapes by name, shared by every filter that names it; null for none.
+bool ReadPrimitiveMesh(void* object, const FieldNode& node, FieldContext& context) {
+    auto& filter = *static_cast<MeshFilter*>(object);
+    if (node.IsNull()) {
+        filter.SetSharedMesh(nullptr);
+        return true;
+    }
+    if (node.IsScalar())
+        for (const auto& [name, type] : kPrimitiveNames)
+            if (node.text() == name) {
+                filter.SetSharedMesh(PrimitiveMesh(type));
+                return true;
+            }
+    return context.Fail("expected box, plane, quad, cylinder, sphere or capsule, not '" +
+                        std::string(node.text()) + "'");
+}
+
+}  // namespace
+
+[[maybe_unused]] const FieldTable& EngineFieldTable(MeshFilter*) {
+    static const FieldTable table = detail::MakeFieldTable<MeshFilter>({{"mesh", &ReadPrimitiveMesh}});
+    return table;
+}
+
+// `materials`: resource paths, one material per slot, shared with every renderer that names the same file.
+[[maybe_unused]] const FieldTable& EngineFieldTable(MeshRenderer*) {
+    static const FieldTable table = detail::MakeFieldTable<MeshRenderer>({
+        Property<MeshRenderer, std::vector<MaterialPtr>, &Renderer::sharedMaterials,
+                 &Renderer::SetSharedMaterials>("materials"),
+    });
+    return table;
+}
 
 namespace {
 [[maybe_unused]] const bool kRenderFieldsRegistered[] = {
@@ -84,6 +130,8 @@ namespace {
     detail::RegisterFieldTable(EngineFieldTable(static_cast<Light*>(nullptr))),
     detail::RegisterFieldTable(EngineFieldTable(static_cast<ParticleSystem*>(nullptr))),
     detail::RegisterFieldTable(EngineFieldTable(static_cast<ScreenTint*>(nullptr))),
+    detail::RegisterFieldTable(EngineFieldTable(static_cast<MeshFilter*>(nullptr))),
+    detail::RegisterFieldTable(EngineFieldTable(static_cast<MeshRenderer*>(nullptr))),
 };
 }  // namespace
 

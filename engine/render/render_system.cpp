@@ -170,8 +170,18 @@ void RenderSystem::OnLateFrame(World& world) {
 void RenderSystem::UpdateRenderers() {
     for (Renderer* r : renderers_) {
         r->visibleThisFrame_ = false;
+        // Most renderers stand still (a parked chunk holds thousands): their matrix and box are worked out
+        // again only when they or a parent moved, or what they draw changed its size.
+        const std::uint64_t pose = r->transform()->poseVersion();
+        const Bounds local = r->localBounds();
+        if (r->placed_ && pose == r->placedPose_ && local.center == r->placedLocal_.center &&
+            local.extents == r->placedLocal_.extents)
+            continue;
         r->worldMatrix_ = r->transform()->localToWorldMatrix();
-        r->worldBounds_ = TransformBounds(r->worldMatrix_, r->localBounds());
+        r->worldBounds_ = TransformBounds(r->worldMatrix_, local);
+        r->placed_ = true;
+        r->placedPose_ = pose;
+        r->placedLocal_ = local;
     }
 }
 

@@ -61,6 +61,10 @@ class Renderer : public Behaviour {
     bool visibleThisFrame_ = false;
     glm::mat4 worldMatrix_{1.0f};
     Bounds worldBounds_;
+    // What worldMatrix_ and worldBounds_ were worked out from.
+    bool placed_ = false;
+    std::uint64_t placedPose_ = 0;
+    Bounds placedLocal_;
 };
 
 }  // namespace engine

@@ -16,14 +16,16 @@ struct ProjectLayer {
 };
 
 // The game's layers beside the engine's built-in ones (0 "Default" .. 5 "UI"). Layer 16 is left free: the
-// track gives the objects it must never hide that layer by number.
-constexpr std::array<ProjectLayer, 6> kProjectLayers = {{
+// track gives the objects it must never hide that layer by number. The track's solid barriers, blocks and
+// side walls lie on "Obstacle", so the runner's rules tell them from the walkable ground on "Default".
+constexpr std::array<ProjectLayer, 7> kProjectLayers = {{
     {8, "HitBounceOnly"},
     {9, "KeepOnHelmet"},
     {10, "3DGUI"},
     {11, "CELEBRATION"},
     {12, "2DGUI"},
     {13, "2DOVERLAY"},
+    {17, "Obstacle"},
 }};
 
 std::optional<Layers>& Table() {
@@ -49,7 +51,8 @@ Layers::Layers()
       _3DGUI(FindLayer("3DGUI")),
       CELEBRATION(FindLayer("CELEBRATION")),
       _2DGUI(FindLayer("2DGUI")),
-      _2DOVERLAY(FindLayer("2DOVERLAY")) {}
+      _2DOVERLAY(FindLayer("2DOVERLAY")),
+      Obstacle(FindLayer("Obstacle")) {}
 
 void Layers::Init() {
     RegisterLayerNames();

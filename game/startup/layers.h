@@ -23,6 +23,7 @@ class Layers {
     int CELEBRATION = -1;
     int _2DGUI = -1;
     int _2DOVERLAY = -1;
+    int Obstacle = -1;
 
   private:
     Layers();

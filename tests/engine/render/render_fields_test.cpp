@@ -9,6 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/device/resources.h"
 #include "engine/render/light.h"
+#include "engine/render/material_field.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen_tint.h"
@@ -26,18 +29,22 @@ class RenderFieldsTest : public testing::RenderTest {
         RenderTest::SetUp();
         folder = fs::temp_directory_path() / ("zarvo-render-fields-" + std::to_string(::getpid()));
         fs::create_directories(folder / "Prefabs");
+        fs::create_directories(folder / "Materials");
         Resources::SetFolder(folder);
         Template::ClearCache();
+        ClearMaterialCache();
     }
     void TearDown() override {
         Resources::SetFolder({});
         Template::ClearCache();
+        ClearMaterialCache();
         std::error_code ignored;
         fs::remove_all(folder, ignored);
         RenderTest::TearDown();
     }
-    void Write(const std::string& name, const std::string& yaml) {
-        std::ofstream(folder / "Prefabs" / (name + ".yaml")) << yaml;
+    void Write(const std::string& name, const std::string& yaml) { WriteFile("Prefabs/" + name, yaml); }
+    void WriteFile(const std::string& path, const std::string& yaml) {
+        std::ofstream(folder / (path + ".yaml")) << yaml;
         Resources::ClearCache();
     }
     fs::path folder;
@@ -94,16 +101,65 @@ children:
     EXPECT_TRUE(root->transform()->Find("Box")->gameObject()->GetComponent<MeshRenderer>());
 }
 
+TEST_F(RenderFieldsTest, MeshesAreBuiltInShapesByNameAndMaterialsAreSharedFiles) {
+    WriteFile("Materials/Red", "colors: {_Color: [1, 0, 0, 1]}\n");
+    WriteFile("Materials/Stripe", "shader: Unlit\n");
+    const struct {
+        const char* name;
+        PrimitiveType type;
+    } shapes[] = {
+        {"box", PrimitiveType::Cube},      {"plane", PrimitiveType::Plane},
+        {"quad", PrimitiveType::Quad},     {"cylinder", PrimitiveType::Cylinder},
+        {"sphere", PrimitiveType::Sphere}, {"capsule", PrimitiveType::Capsule},
+    };
+    for (const auto& shape : shapes) {
+        Write("Shape", std::string("components:\n  - MeshFilter: {mesh: ") + shape.name +
+                           "}\n  - MeshRenderer: {materials: [Materials/Red, Materials/Stripe]}\n");
+        Template::ClearCache();
+        auto source = Template::Load("Prefabs/Shape");
+        ASSERT_TRUE(source) << shape.name;
+        GameObject* first = InstantiateTemplate(world, *source);
+        GameObject* second = InstantiateTemplate(world, *source);
+        // Every instance draws the one shared mesh of the shape, so they batch together.
+        EXPECT_EQ(first->GetComponent<MeshFilter>()->sharedMesh(), PrimitiveMesh(shape.type)) << shape.name;
+        EXPECT_EQ(second->GetComponent<MeshRenderer>()->drawMesh(), PrimitiveMesh(shape.type).get());
+        const auto& materials = first->GetComponent<MeshRenderer>()->sharedMaterials();
+        ASSERT_EQ(materials.size(), 2u);
+        EXPECT_EQ(materials[0]->color(), Color(1, 0, 0, 1));
+        EXPECT_EQ(materials[1]->shader(), ShaderKind::Unlit);
+        EXPECT_EQ(second->GetComponent<MeshRenderer>()->sharedMaterials(), materials);
+    }
+}
+
+TEST_F(RenderFieldsTest, TemplateBuiltShapeIsDrawn) {
+    WriteFile("Materials/Red", "colors: {_Color: [1, 0, 0, 1]}\n");
+    Write("Block",
+          "components:\n  - MeshFilter: {mesh: box}\n  - MeshRenderer: {materials: [Materials/Red]}\n");
+    Write("Bare", "components:\n  - MeshFilter:\n  - MeshRenderer:\n");
+    AddCamera("Camera", {0, 0, -5}, {0, 0, 0});
+    InstantiateTemplate(world, *Template::Load("Prefabs/Block"));
+    InstantiateTemplate(world, *Template::Load("Prefabs/Bare"));  // no mesh, no material: nothing drawn
+    Frame();
+    ASSERT_EQ(backend().lastFrame().cameras.size(), 1u);
+    EXPECT_EQ(backend().lastFrame().cameras[0].instances, 1u);
+}
+
 TEST_F(RenderFieldsTest, BadValuesFailTheLoad) {
     LogCapture log;
     Log::SetConsoleEnabled(false);
     Write("BadFlags", "components:\n  - Camera: {clearFlags: Sky}\n");
     Write("BadField", "components:\n  - Light: {range: 4}\n");
+    Write("BadMesh", "components:\n  - MeshFilter: {mesh: Cube}\n");
+    Write("MissingMaterial", "components:\n  - MeshRenderer: {materials: [Materials/Nowhere]}\n");
     EXPECT_EQ(Template::Load("Prefabs/BadFlags"), nullptr);
     EXPECT_EQ(Template::Load("Prefabs/BadField"), nullptr);
+    EXPECT_EQ(Template::Load("Prefabs/BadMesh"), nullptr);
+    EXPECT_EQ(Template::Load("Prefabs/MissingMaterial"), nullptr);
     Log::SetConsoleEnabled(true);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "clearFlags"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "range"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "MeshFilter.mesh: expected box, plane"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "missing material 'Materials/Nowhere'"));
 }
 
 }  // namespace

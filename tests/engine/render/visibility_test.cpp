@@ -58,6 +58,34 @@ TEST_F(VisibilityTest, EnteringAndLeavingTheViewIsSentOnce) {
     }
 }
 
+TEST_F(VisibilityTest, TheViewFollowsAParentsMoveAndAChangeOfMesh) {
+    // The drawn box is worked out again only when something it depends on changed: check each thing.
+    GameObject* parent = world.CreateGameObject("Parent");
+    GameObject* grand = world.CreateGameObject("Grand");
+    parent->transform()->SetParent(grand->transform());
+    box->transform()->SetParent(parent->transform());
+    box->transform()->SetLocalPosition({0, 0, 0});
+    parent->transform()->SetPosition({0, 0, 10});
+    Frame();
+    ASSERT_TRUE(renderer()->isVisible());
+    Frame();  // standing still keeps it in view
+    EXPECT_TRUE(renderer()->isVisible());
+    grand->transform()->SetPosition({0, -1000, 0});  // parked far below, as the track parks chunks
+    Frame();
+    EXPECT_FALSE(renderer()->isVisible());
+    grand->transform()->SetPosition({0, 0, 0});
+    Frame();
+    EXPECT_TRUE(renderer()->isVisible());
+
+    // A mesh far off its object's origin moves the box with it.
+    auto offset = std::make_shared<Mesh>();
+    offset->SetVertices({{0, 0, -30}, {1, 0, -30}, {0, 1, -30}});
+    offset->SetTriangles({0, 1, 2});
+    box->GetComponent<MeshFilter>()->SetSharedMesh(offset);
+    Frame();
+    EXPECT_FALSE(renderer()->isVisible());
+}
+
 TEST_F(VisibilityTest, BoundsThatTouchTheEdgeCount) {
     // The box's centre is above the view, its lower edge inside it.
     float edge = 10 * std::tan(glm::radians(30.0f));

@@ -32,7 +32,7 @@ TEST_F(LayersTest, TableNamesTheGameLayersInTheEngine) {
         {layers.Default, "Default"},           {layers.HitBounceOnly, "HitBounceOnly"},
         {layers.KeepOnHelmet, "KeepOnHelmet"}, {layers._3DGUI, "3DGUI"},
         {layers.CELEBRATION, "CELEBRATION"},   {layers._2DGUI, "2DGUI"},
-        {layers._2DOVERLAY, "2DOVERLAY"},
+        {layers._2DOVERLAY, "2DOVERLAY"},      {layers.Obstacle, "Obstacle"},
     };
     for (const Case& c : cases) {
         ASSERT_GE(c.id, 0) << c.name;
@@ -40,6 +40,7 @@ TEST_F(LayersTest, TableNamesTheGameLayersInTheEngine) {
         EXPECT_EQ(engine::LayerMask::NameToLayer(c.name), c.id);
     }
     EXPECT_EQ(layers.Default, 0);
+    EXPECT_EQ(layers.Obstacle, 17);
     // The engine's own layers keep their places; 16 stays free for the track's rule by number.
     EXPECT_EQ(engine::LayerMask::LayerToName(1), "TransparentFX");
     EXPECT_EQ(engine::LayerMask::LayerToName(5), "UI");

@@ -28,6 +28,9 @@ using ShippedScenesTest = StartupTesting::StartupFixture;
 
 TEST_F(ShippedScenesTest, LoaderBringsUpTheMainSceneAndGoes) {
     ASSERT_EQ(engine::SceneManager::Current().sceneCountInBuildSettings(), 2);
+    // The game builds 100 objects a frame at 60 frames a second; a test frame is 7.5 of those, so the
+    // asynchronous load builds as much in it as the game does in the same time.
+    engine::SceneManager::Current().SetObjectsPerFrame(750);
     ASSERT_TRUE(engine::SceneManager::Current().LoadScene(0))
         << (log().entries().empty() ? "" : log().entries().front().message);
     EXPECT_EQ(world().scenes()[0].name, "Loader");

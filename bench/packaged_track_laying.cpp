@@ -1,0 +1,102 @@
+// Track work per frame over a ten-minute endless run on the shipped track (loaded from the packaged
+// templates, nothing else in the world but the run controller and the flight state): a head start at the
+// beginning, a jetpack flight later, the speed ramp from 110 to 220. Reports the median, 99.9th
+// percentile and worst frame of LayTrackPieces plus the world step, the head start's laying frame, and the
+// frames that allocated once the track was warm.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/singletons.h"
+#include "engine/core/world.h"
+#include "engine/device/resources.h"
+#include "engine/scene/template.h"
+#include "engine/util/random.h"
+#include "game/run/flypack.h"
+#include "game/run/game.h"
+#include "game/startup/layers.h"
+#include "game/track/track.h"
+#include "game/track/track_random.h"
+
+namespace {
+
+std::size_t gAllocations = 0;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFrames = 60 * 60 * 10;
+constexpr int kHeadStartFrame = 60;
+
+void BM_PackagedTenMinuteRun(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Resources::SetFolder(ZARVO_ASSETS_DIR "/Resources");
+    for (auto _ : state) {
+        engine::Singletons::ResetAll();
+        engine::LayerMask::ResetNames();
+        Layers::RegisterLayerNames();
+        engine::World world;
+        engine::RandomGenerator random(7);
+        TrackRandom::SetSource(&random);
+        world.CreateGameObject("Game")->AddComponent<Game>();
+        world.CreateGameObject("Flypack")->AddComponent<Flypack>();
+        auto source = engine::Template::Load("Prefabs/Track/Track");
+        if (!source) {
+            state.SkipWithError("the packaged track does not load");
+            return;
+        }
+        Track* track = engine::InstantiateTemplate(world, *source)->GetComponent<Track>();
+        track->tutorial = false;
+        world.Step(kFrame);
+
+        track->Restart();
+        track->LayTrackPieces(0.0f);
+        std::vector<double> micros;
+        micros.reserve(kFrames);
+        std::size_t allocatingFrames = 0;
+        float z = 0.0f;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            z += (110.0f + 110.0f * static_cast<float>(frame) / kFrames) * kFrame;
+            const std::size_t allocationsBefore = gAllocations;
+            const auto start = std::chrono::steady_clock::now();
+            if (frame == kHeadStartFrame) track->LayJetpackPieces(z, 19000.0f);
+            if (frame == 60 * 60 * 4) track->LayJetpackPieces(z, 3500.0f);
+            track->LayTrackPieces(z);
+            world.Step(kFrame);
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            if (frame >= 60 * 60 && gAllocations != allocationsBefore) ++allocatingFrames;
+        }
+        std::vector<double> sorted = micros;
+        std::sort(sorted.begin(), sorted.end());
+        state.counters["median_us"] = sorted[sorted.size() / 2];
+        state.counters["p999_us"] =
+            sorted[static_cast<std::size_t>(static_cast<double>(sorted.size()) * 0.999)];
+        state.counters["worst_us"] = sorted.back();
+        state.counters["head_start_frame_us"] = micros[kHeadStartFrame];
+        state.counters["warm_frames_allocating"] = static_cast<double>(allocatingFrames);
+        TrackRandom::SetSource(nullptr);
+    }
+    engine::Resources::SetFolder({});
+}
+BENCHMARK(BM_PackagedTenMinuteRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+// Out of line, so the compiler does not pair the replaced new with the free inside delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}

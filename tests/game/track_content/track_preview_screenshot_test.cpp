@@ -1,0 +1,182 @@
+// The laid track drawn by the GL back-end under a real (or virtual) X display, from where a run starts:
+// the lanes show the ground's colour, the obstacles their warning and train colours, the sky fills the top.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_backend.h"
+#include "engine/render/gl_window.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen_capture.h"
+#include "engine/util/random.h"
+#include "game/startup/load_scene.h"
+#include "game/startup/track_preview.h"
+#include "game/track/flag_object.h"
+#include "game/track/track_random.h"
+#include "packaged_track_fixture.h"
+
+namespace TrackContentTesting {
+namespace {
+
+// As the main scene sets them: the sky behind everything, the fog colour and the sun.
+const engine::Color kSky(0.72f, 0.85f, 0.95f, 1.0f);
+const engine::Color kFog(0.62f, 0.78f, 0.92f, 1.0f);
+
+engine::Color Hex(const char* hex) {
+    const unsigned long v = std::strtoul(hex + 1, nullptr, 16);
+    return engine::Color(static_cast<float>((v >> 16) & 0xFF) / 255.0f,
+                         static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f,
+                         1.0f);
+}
+
+// True when `pixel` is `colour` under some amount of light: the same hue and saturation, any brightness
+// from shade to full sun.
+bool LitShadeOf(engine::Color32 pixel, const engine::Color& colour) {
+    const float p[3] = {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f};
+    const float c[3] = {colour.r, colour.g, colour.b};
+    const float t = (p[0] * c[0] + p[1] * c[1] + p[2] * c[2]) / (c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    if (t < 0.15f || t > 1.3f) return false;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(p[i] - t * c[i]) > 0.06f) return false;
+    return true;
+}
+
+class TrackPreviewScreenshotTest : public PackagedTrackFixture {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP()
+                << "DISPLAY is not set: the GL drawing tests need an X display (the test script starts Xvfb)";
+        PackagedTrackFixture::SetUp();
+        window_ = engine::CreateGlWindow({"track preview test", 540, 960, false, false});
+        ASSERT_TRUE(window_) << "no GL 3.3 window on this display";
+        auto backend = engine::CreateGlBackend(*window_);
+        ASSERT_TRUE(backend);
+        world().GetSystem<engine::RenderSystem>().SetBackend(std::move(backend));
+    }
+    void TearDown() override {
+        if (window_) PackagedTrackFixture::TearDown();
+        window_.reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            window_->PumpEvents();
+            Frame();
+        }
+    }
+
+    engine::DecodedImage Capture() {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                           ("zarvo-track-preview-" + std::to_string(::getpid()) + ".png");
+        engine::ScreenCapture::CaptureScreenshot(file.string());
+        Frames(1);
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        auto image = engine::DecodeImage(bytes);
+        EXPECT_TRUE(image) << "no PNG at " << file;
+        return image ? *image : engine::DecodedImage{};
+    }
+
+    std::unique_ptr<engine::Window> window_;
+};
+
+engine::Color32 PixelAt(const engine::DecodedImage& image, const glm::vec3& screen) {
+    const int x = std::clamp(static_cast<int>(screen.x), 0, image.width - 1);
+    const int y = std::clamp(static_cast<int>(screen.y), 0, image.height - 1);
+    return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                        static_cast<std::size_t>(x)];
+}
+
+TEST_F(TrackPreviewScreenshotTest, TheStartViewShowsLanesObstaclesAndSky) {
+    engine::RandomGenerator draws(1);
+    TrackRandom::SetSource(&draws);
+    engine::GameObject* cameraObject = world().CreateGameObject("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    engine::Camera* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kSky);
+    engine::GameObject* sun = world().CreateGameObject("Directional Light");
+    sun->transform()->SetEulerAngles({50, -30, 0});
+    engine::Light* light = sun->AddComponent<engine::Light>();
+    light->SetIntensity(0.9f);
+    engine::RenderSettings::SetFogColor(kFog);
+    Track* track = LoadTrack();
+    ASSERT_NE(track, nullptr);
+
+    // Standing at the start: the runner's view before the first step.
+    TrackPreview* preview = world().CreateGameObject("Track Preview")->AddComponent<TrackPreview>();
+    preview->minSpeed = preview->maxSpeed = 0.0f;
+    LoadScene::finished = true;
+    Frames(160);  // the chunks' contents are switched on a few objects a frame
+    ASSERT_TRUE(preview->started());
+    const engine::DecodedImage image = Capture();
+    ASSERT_GT(image.width, 0);
+
+    // The lanes just ahead: the ground's colour, lit from above.
+    const glm::vec3 up(0, 1, 0);
+    const float ndl = std::max(0.0f, glm::dot(up, -glm::normalize(sun->transform()->forward())));
+    const engine::Color ballast = Hex("#8C8276");
+    const engine::Color lit =
+        ballast * (engine::RenderSettings::ambientLight() + light->color() * 0.9f * ndl);
+    for (float x : {-20.0f, 0.0f, 20.0f}) {
+        const engine::Color32 p = PixelAt(image, camera->WorldToScreenPoint({x, 0.1f, 15.0f}));
+        const engine::Color32 e = engine::ToColor32(lit);
+        EXPECT_LE(std::max({std::abs(p.r - e.r), std::abs(p.g - e.g), std::abs(p.b - e.b)}), 8)
+            << "lane at x " << x << ": (" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ")";
+    }
+
+    // The obstacles laid ahead, each front face in its own colour (warning stripes, blocks, trains).
+    int shown = 0;
+    std::set<const engine::Material*> colours;
+    for (const engine::Ref<TrackPiece>& piece : track->ActiveTrackPieces())
+        for (const FlagObject* flag : piece->gameObject()->GetComponentsInChildren<FlagObject>())
+            for (engine::MeshRenderer* r :
+                 flag->gameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+                const engine::Bounds b = r->bounds();
+                if (b.min().z < 40.0f || b.min().z > 400.0f || !r->sharedMaterial()) continue;
+                const glm::vec3 s = camera->WorldToScreenPoint({b.center.x, b.center.y, b.min().z - 0.05f});
+                if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x >= image.width || s.y >= image.height) continue;
+                if (!LitShadeOf(PixelAt(image, s), r->sharedMaterial()->color())) continue;
+                ++shown;
+                colours.insert(r->sharedMaterial().get());
+            }
+    EXPECT_GE(shown, 5);
+    EXPECT_GE(colours.size(), 2u);
+
+    // Sky (or fog) over the top of the picture.
+    for (int x : {0, image.width / 2, image.width - 1}) {
+        const engine::Color32 p =
+            image.pixels[static_cast<std::size_t>(image.height - 1) * static_cast<std::size_t>(image.width) +
+                         static_cast<std::size_t>(x)];
+        const auto near = [&p](const engine::Color& c) {
+            const engine::Color32 e = engine::ToColor32(c);
+            return std::max({std::abs(p.r - e.r), std::abs(p.g - e.g), std::abs(p.b - e.b)}) <= 4;
+        };
+        EXPECT_TRUE(near(kSky) || near(kFog))
+            << "top at " << x << ": (" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ")";
+    }
+    TrackRandom::SetSource(nullptr);
+}
+
+}  // namespace
+}  // namespace TrackContentTesting
