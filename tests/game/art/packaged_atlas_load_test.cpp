@@ -18,6 +18,7 @@
 #include "engine/scene/tree_builder.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/sprite.h"
+#include "game/startup/layers.h"
 #include "tests/game/art/atlas_files.h"
 
 namespace {
@@ -31,6 +32,8 @@ class PackagedAtlasTest : public ::testing::Test {
         engine::ui::Atlas::ClearCache();
         engine::Template::ClearCache();
         engine::Resources::SetFolder(ZARVO_ASSETS_DIR "/Resources");
+        // Packaged templates name the game's layers, as the loader registers them before any load.
+        Layers::RegisterLayerNames();
     }
     void TearDown() override {
         engine::ui::Atlas::ClearCache();
