@@ -98,12 +98,14 @@ engine::Routine PickupParticles::FlashRoutine(EffectDetails& effect) {
     engine::Ref<engine::Renderer> renderer(target->gameObject()->GetComponent<engine::Renderer>());
     engine::MaterialPtr material = renderer.get() ? renderer->sharedMaterial() : nullptr;
     const engine::AnimationCurve& scaleCurve = effect.scaleCurve;
-    co_await myTween::To(effect.duration, [target, renderer, material, &scaleCurve](float t) {
+    // Held in the frame: a temporary inside the co_await expression would not outlive the wait.
+    engine::Routine tween = myTween::To(effect.duration, [target, renderer, material, &scaleCurve](float t) {
         if (engine::Renderer* shown = renderer.get()) shown->SetEnabled(true);
         if (material)
             material->SetColor("_MainColor",
                                engine::Color::Lerp(engine::Color::white, engine::Color::black, t));
         if (engine::Transform* body = target.get()) body->SetLocalScale(glm::vec3(scaleCurve.Evaluate(t)));
     });
+    co_await tween;
     if (engine::Renderer* shown = renderer.get()) shown->SetEnabled(false);
 }
