@@ -1,7 +1,7 @@
 // The coin pool's per-frame work: 200 handed-out coins turned by the pool's loop and pulled by a stand-in
 // magnet (pivots moved toward a moving point, collected on arrival), and Get/Put churn on a warm pool.
-// Reports allocations in the spin loop, in the churn, and per collected coin. No sound manager stands in
-// the scene, so collection plays nothing.
+// Reports allocations in the spin loop, in the churn, and per collected coin (which includes laying the
+// coin again for the next lap). No sound manager stands in the scene, so collection plays nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,7 +17,9 @@
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/run/character.h"
+#include "game/run/flypack.h"
 #include "game/run/game.h"
+#include "game/run/spring_jump.h"
 #include "game/track/coin.h"
 #include "game/track/coin_pool.h"
 #include "game/track/pickup_particles.h"
@@ -33,7 +35,7 @@ struct Scene {
     engine::World world;
     CoinPool* pool = nullptr;
     PickupParticles* particles = nullptr;
-    std::vector<engine::GameObject*> handedOut;
+    std::vector<Coin*> handedOut;
 
     Scene() {
         engine::Log::SetConsoleEnabled(false);
@@ -41,6 +43,8 @@ struct Scene {
         world.CreateGameObject("Game")->AddComponent<Game>();
         engine::GameObject* runner = world.CreateGameObject("Character");
         runner->AddComponent<Character>();
+        runner->AddComponent<Flypack>();
+        runner->AddComponent<SpringJump>();
         particles = runner->AddComponent<PickupParticles>();
         engine::GameObject* merge = world.CreateUnderConstruction("CoinPool", nullptr);
         pool = merge->AddComponent<CoinPool>();
@@ -52,7 +56,7 @@ struct Scene {
             coin->transform()->SetPosition(
                 {static_cast<float>(i % 3) * 20.0f, 0.0f, 15.0f * static_cast<float>(i)});
             coin->GetComponent<TrackObject>()->Activate();
-            handedOut.push_back(coin);
+            handedOut.push_back(coin->GetComponent<Coin>());
         }
     }
     ~Scene() { engine::Singletons::ResetAll(); }
@@ -80,15 +84,14 @@ void BM_SpinAndPull(benchmark::State& state) {
         before = gAllocations;
         magnet.z += 4.0f;
         if (magnet.z > 15.0f * kCoins) magnet.z = 0.0f;
-        for (engine::GameObject* object : scene.handedOut) {
-            Coin* coin = object->GetComponent<Coin>();
+        for (Coin* coin : scene.handedOut) {
             engine::Transform* pivot = coin->PivotTransform();
             const glm::vec3 at = pivot->position();
             const glm::vec3 toward = magnet - at;
             if (glm::length(toward) < 30.0f && coin->canPickup) {
                 coin->NotifyPickup(*scene.particles);
                 ++collected;
-                object->GetComponent<TrackObject>()->Activate();  // laid again for the next lap
+                coin->GetComponent<TrackObject>()->Activate();  // laid again for the next lap
             } else if (glm::length(toward) < 120.0f) {
                 pivot->SetPosition(at + toward * 0.1f);
             }
@@ -101,6 +104,14 @@ void BM_SpinAndPull(benchmark::State& state) {
         collected ? static_cast<double>(pullAllocations) / static_cast<double>(collected) : 0.0;
 }
 BENCHMARK(BM_SpinAndPull)->Unit(benchmark::kMicrosecond);
+
+void BM_SpinOnly(benchmark::State& state) {
+    Scene scene;
+    const std::size_t before = gAllocations;
+    for (auto _ : state) scene.pool->Update();
+    state.counters["allocations"] = static_cast<double>(gAllocations - before);
+}
+BENCHMARK(BM_SpinOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_GetPutChurn(benchmark::State& state) {
     Scene scene;
