@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/fields.h"
 
-ENGINE_FIELDS(Flypack);
+ENGINE_FIELDS(Flypack, characterChangeTrackLength);
 
 Flypack* Flypack::Instance() {
     static engine::Ref<Flypack> cached;

@@ -2,6 +2,7 @@
 // The jetpack flight state of the runner. Declared here with what the track asks of it; the flight itself
 // comes with the run.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 class Flypack : public engine::Behaviour {
   public:
@@ -10,6 +11,10 @@ class Flypack : public engine::Behaviour {
 
     bool isActive = false;
     bool headStart = false;
+    // The distance over which the flying runner changes lane.
+    float characterChangeTrackLength = 0.0f;
+    // Raised when a flight ends.
+    engine::Event<> OnStop;
 
     // Called for every laid jetpack chunk with its start z: a head start places its pickups just before it.
     virtual void PlacePickups(float z);

@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/fields.h"
 
-ENGINE_FIELDS(Game);
+ENGINE_FIELDS(Game, distancePerMeter);
 
 Game* Game::Instance() {
     static engine::Ref<Game> cached;
@@ -15,3 +15,20 @@ Game* Game::Instance() {
     cached.Reset(world ? world->FindObjectOfType<Game>() : nullptr);
     return cached.get();
 }
+
+// The speeds, the runner states and the pickups' effects come with the run.
+float Game::CurrentSpeed() const {
+    return 0.0f;
+}
+
+float Game::CurrentLevelSpeed() const {
+    return 0.0f;
+}
+
+bool Game::IsInFlypackMode() const {
+    return false;
+}
+
+void Game::PickupFlypack() {}
+
+void Game::PickupPogostick(bool /*willShowPickup*/) {}

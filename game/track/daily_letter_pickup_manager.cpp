@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "game/progression/daily_word_letters.h"
 #include "game/progression/player_info.h"
+#include "game/track/daily_letter_pickup.h"
 
 ENGINE_FIELDS(DailyLetterPickupManager);
 
@@ -31,7 +32,18 @@ DailyLetterPickupManager* DailyLetterPickupManager::Instance() {
     return created;
 }
 
-// The letter pickups that show the letter come with the track.
 void DailyLetterPickupManager::UpdateLetter() {
     letter_ = NextLetterOfTheProfile();
+    NotifyPickups();
+}
+
+void DailyLetterPickupManager::InitializePickup(DailyLetterPickup& pickup) {
+    pickups_.emplace_back(&pickup);
+    pickup.SetLetter(letter_);
+}
+
+void DailyLetterPickupManager::NotifyPickups() {
+    std::erase_if(pickups_, [](const engine::Ref<DailyLetterPickup>& pickup) { return !pickup.get(); });
+    for (const engine::Ref<DailyLetterPickup>& pickup : std::vector<engine::Ref<DailyLetterPickup>>(pickups_))
+        if (DailyLetterPickup* shown = pickup.get()) shown->SetLetter(letter_);
 }

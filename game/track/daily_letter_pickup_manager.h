@@ -1,7 +1,11 @@
 #pragma once
-// Hands the daily word's next unfound letter to the letter pickups on the track. Declared here with what
-// the profile uses; the pickups that register with it come with the track.
+// Hands the daily word's next unfound letter to the letter pickups on the track.
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/object.h"
+
+class DailyLetterPickup;
 
 class DailyLetterPickupManager : public engine::Behaviour {
   public:
@@ -13,7 +17,13 @@ class DailyLetterPickupManager : public engine::Behaviour {
     char letter() const { return letter_; }
     // Takes the profile's next unfound letter and hands it to the letter pickups.
     void UpdateLetter();
+    // Registers the pickup for good and hands it the letter.
+    void InitializePickup(DailyLetterPickup& pickup);
 
   private:
+    void NotifyPickups();
+
+    // Every pickup that registered; destroyed ones are dropped when the letter is handed out.
+    std::vector<engine::Ref<DailyLetterPickup>> pickups_;
     char letter_ = '\0';
 };

@@ -12,6 +12,6 @@ class SpawnUpgrade : public Randomizer {
     engine::Ref<engine::GameObject> gem;
     engine::Ref<engine::GameObject> mysteryBox;
 
-    // Until the power-up placement is built, a spawn point offers nothing: every kind stays off.
+    // Shows the kind the power-up placement chooses, if any.
     void PerformRandomizer(std::vector<engine::GameObject*>& objects) override;
 };

@@ -1,0 +1,59 @@
+#include "game/track/coin.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/scene/fields.h"
+#include "game/progression/player_info.h"
+#include "game/run/character.h"
+#include "game/run/flypack.h"
+#include "game/run/game_stats.h"
+#include "game/run/spring_jump.h"
+#include "game/track/glow.h"
+#include "game/track/pickup_particles.h"
+
+ENGINE_FIELDS(Coin, pickupCollider, meshRenderer, glow);
+
+void Coin::Awake() {
+    character_.Reset(Character::Instance());
+    if (transform()->childCount() > 0) {
+        pivot_.Reset(transform()->GetChild(0));
+        initialPivotPosition_ = pivot_->localPosition();
+    }
+    IPickup::Awake();
+    if (Glow* shine = glow.get()) initialGlowPosition_ = shine->transform()->localPosition();
+}
+
+void Coin::OnActivate() {
+    IPickup::OnActivate();
+    if (engine::Transform* body = pivot_.get()) body->SetLocalPosition(initialPivotPosition_);
+    if (Glow* shine = glow.get()) shine->transform()->SetLocalPosition(initialGlowPosition_);
+}
+
+void Coin::NotifyPickup(PickupParticles& particles) {
+    if (!canPickup) return;
+    GameStats& stats = GameStats::Instance();
+    stats.coins += PlayerInfo::Instance().hasDoubleCoins() ? 2 : 1;
+    const Character* runner = character_.get();
+    if (runner && runner->IsAboveGround()) ++stats.coinsInAir;
+    if (const Flypack* flight = Flypack::Instance(); flight && flight->isActive) ++stats.coinsWithFlypack;
+    if (const SpringJump* bounce = SpringJump::Instance(); bounce && bounce->isActive)
+        ++stats.coinsWithSpringJump;
+    if (runner) {
+        switch (runner->trackIndex) {
+            case 0:
+                ++stats.coinsCollectedOnLeftTrack;
+                break;
+            case 1:
+                ++stats.coinsCollectedOnCenterTrack;
+                break;
+            case 2:
+                ++stats.coinsCollectedOnRightTrack;
+                break;
+            default:
+                break;
+        }
+    }
+    particles.PickedupCoin(*this);
+    SetVisible(false);
+    canPickup = false;
+}

@@ -1,0 +1,94 @@
+#include "game/track/coin_jump_curve.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/singletons.h"
+#include "engine/core/transform.h"
+#include "engine/scene/fields.h"
+#include "game/common/my_utils.h"
+#include "game/run/character.h"
+#include "game/run/game.h"
+#include "game/track/coin_placement.h"
+#include "game/track/coin_pool.h"
+
+ENGINE_FIELDS(CoinJumpCurve, curveOffset, coinSpacing, beginRatio, endRatio, superSneakers);
+
+namespace {
+
+// Shared by every arc.
+engine::Ref<CoinPool>& SharedPool() {
+    static engine::Ref<CoinPool> pool;
+    static const int resetHook = engine::Singletons::Register([] { pool.Reset(); });
+    (void)resetHook;
+    return pool;
+}
+
+}  // namespace
+
+void CoinJumpCurve::Awake() {
+    game_.Reset(Game::Instance());
+    character_.Reset(Character::Instance());
+    if (!SharedPool().get()) SharedPool().Reset(CoinPool::Instance());
+    if (TrackObject* hook = GetComponent<TrackObject>()) {
+        hook->OnActivate.Add(this, &CoinJumpCurve::OnTrackObjectActivate);
+        hook->OnDeactivate.Add(this, &CoinJumpCurve::OnTrackObjectDeactivate);
+    } else {
+        engine::Log::Error("CoinJumpCurve needs a TrackObject on its object", this);
+    }
+}
+
+float CoinJumpCurve::JumpHeight() const {
+    const Character* runner = character_.get();
+    if (!runner) return 0.0f;
+    return superSneakers ? runner->jumpHeightSuperShoes : runner->jumpHeightNormal;
+}
+
+glm::vec3 CoinJumpCurve::ArcPoint(float r, float speed) const {
+    const Character* runner = character_.get();
+    const float height = JumpHeight();
+    const float length = runner ? runner->JumpLength(speed, height) : 0.0f;
+    return transform()->position() + transform()->forward() * (length * (r - curveOffset)) +
+           transform()->up() * (4.0f * r * (1.0f - r) * height);
+}
+
+void CoinJumpCurve::OnTrackObjectActivate() {
+    if (activation_ == 1)
+        engine::Log::Error("CoinJumpCurve has been activate twice. " + MyUtils::GetLongName(transform()),
+                           this);
+    ++activation_;
+    Game* game = game_.get();
+    CoinPool* pool = SharedPool().get();
+    const Character* runner = character_.get();
+    if (!game || !pool || !runner) return;
+    const float speed = game->CurrentLevelSpeed();
+    const float length = runner->JumpLength(speed, JumpHeight());
+    if (length > 0.0f && coinSpacing > 0.0f) {
+        for (float d = length * beginRatio; d < length * endRatio; d += coinSpacing)
+            if (TrackObject* coin = CoinPlacement::Place(*pool, transform(), ArcPoint(d / length, speed)))
+                coins_.emplace_back(coin);
+    } else if (coinSpacing <= 0.0f) {
+        engine::Log::Error("CoinJumpCurve coinSpacing must be above 0; no coins laid", this);
+    }
+    game->OnSpeedChanged.Add(this, &CoinJumpCurve::Respread);
+}
+
+void CoinJumpCurve::Respread(float speed) {
+    const std::size_t count = coins_.size();
+    if (count == 0) return;
+    for (std::size_t i = 0; i < count; ++i) {
+        // A single coin keeps to the start of its stretch of the arc.
+        const float r = count == 1 ? beginRatio : static_cast<float>(i) / static_cast<float>(count - 1);
+        if (TrackObject* coin = coins_[i].get()) coin->transform()->SetPosition(ArcPoint(r, speed));
+    }
+}
+
+void CoinJumpCurve::OnTrackObjectDeactivate() {
+    if (Game* game = game_.get()) game->OnSpeedChanged.Remove(this, &CoinJumpCurve::Respread);
+    for (const engine::Ref<TrackObject>& coin : coins_)
+        if (TrackObject* hook = coin.get()) hook->Deactivate();
+    activation_ = std::max(activation_ - 1, 0);
+    if (CoinPool* pool = SharedPool().get()) pool->Put(coins_);
+    coins_.clear();
+}

@@ -1,0 +1,33 @@
+#include "game/track/coin_placement.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/render/renderer.h"
+#include "game/track/coin_pool.h"
+#include "game/track/pickup.h"
+#include "game/track/track_object.h"
+
+namespace CoinPlacement {
+
+TrackObject* Place(CoinPool& pool, engine::Transform* parent, const glm::vec3& at) {
+    engine::GameObject* coin = pool.GetCoin();
+    if (!coin) return nullptr;
+    TrackObject* hook = coin->GetComponent<TrackObject>();
+    if (!hook) hook = coin->AddComponent<TrackObject>();
+    if (parent) coin->transform()->SetParent(parent);
+    coin->transform()->SetPosition(at);
+    hook->Activate();
+    return hook;
+}
+
+void SetCoinVisible(engine::GameObject& coin, bool visible) {
+    if (visible) {
+        const IPickup* pickup = coin.GetComponent<IPickup>();
+        if (pickup && !pickup->canPickup) return;
+    }
+    for (engine::Renderer* renderer : coin.GetComponentsInChildren<engine::Renderer>(true))
+        renderer->SetEnabled(visible);
+}
+
+}  // namespace CoinPlacement

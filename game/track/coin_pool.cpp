@@ -1,0 +1,103 @@
+#include "game/track/coin_pool.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/singletons.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/scene/template.h"
+#include "game/track/pickup_rotate.h"
+#include "game/track/track_object.h"
+
+ENGINE_FIELDS(CoinPool, coinPrefab, numDeletedPerCleanup, cleanupIntervalInSeconds, spawnPoint, spawnSpacing);
+
+CoinPool* CoinPool::Instance() {
+    static engine::Ref<CoinPool> cached;
+    static const int resetHook = engine::Singletons::Register([] { cached.Reset(); });
+    (void)resetHook;
+    if (CoinPool* pool = cached.get()) return pool;
+    engine::World* world = engine::World::Current();
+    cached.Reset(world ? world->FindObjectOfType<CoinPool>(true) : nullptr);
+    return cached.get();
+}
+
+void CoinPool::Awake() {
+    for (engine::Transform* child : transform()->children())
+        if (child->gameObject()->GetComponent<TrackObject>()) coins_.emplace_back(child->gameObject());
+}
+
+void CoinPool::OnEnable() {
+    StartCoroutine(Cleanup());
+}
+
+engine::Routine CoinPool::Cleanup() {
+    while (enabled()) {
+        const std::size_t count =
+            std::min(coins_.size(), static_cast<std::size_t>(std::max(numDeletedPerCleanup, 0)));
+        for (std::size_t i = 0; i < count; ++i) {
+            if (engine::GameObject* coin = coins_.back().get()) world().Destroy(coin);
+            coins_.pop_back();
+        }
+        co_await engine::WaitForSeconds(cleanupIntervalInSeconds);
+    }
+}
+
+engine::GameObject* CoinPool::GetCoin() {
+    // Coins destroyed elsewhere are not handed out.
+    std::erase_if(coins_, [](const engine::Ref<engine::GameObject>& coin) { return !coin.get(); });
+    if (coins_.empty()) {
+        const engine::Template* source = coinPrefab.get();
+        if (!source) {
+            engine::Log::Error("CoinPool has no coin template", this);
+            return nullptr;
+        }
+        engine::GameObject* made = engine::InstantiateTemplate(world(), *source, transform());
+        made->transform()->SetPosition(spawnPoint + spawnSpacing * static_cast<float>(coins_.size()));
+        made->transform()->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        coins_.emplace_back(made);
+    }
+    engine::GameObject* coin = coins_.front().get();
+    coins_.erase(coins_.begin());
+    if (!coin->activeInHierarchy()) coin->SetActive(true);
+    ++numberOfActiveCoins_;
+    numberOfActiveCoinsHigh_ = std::max(numberOfActiveCoinsHigh_, numberOfActiveCoins_);
+    return coin;
+}
+
+void CoinPool::Put(engine::GameObject& coin) {
+    engine::Transform* body = coin.transform();
+    body->SetParent(transform());
+    const glm::vec3 at = body->position();
+    body->SetPosition({at.x, -1000.0f, at.z});
+    coins_.emplace_back(&coin);
+    --numberOfActiveCoins_;
+}
+
+void CoinPool::Put(TrackObject& coin) {
+    Put(*coin.gameObject());
+}
+
+void CoinPool::Put(const std::vector<engine::Ref<engine::GameObject>>& coins) {
+    for (const engine::Ref<engine::GameObject>& coin : coins)
+        if (engine::GameObject* object = coin.get()) Put(*object);
+}
+
+void CoinPool::Put(const std::vector<engine::Ref<TrackObject>>& coins) {
+    for (const engine::Ref<TrackObject>& coin : coins)
+        if (TrackObject* hook = coin.get()) Put(*hook);
+}
+
+void CoinPool::AddRotatingPickup(PickupRotate& pickup) {
+    activeRotatePickups_.push_back(&pickup);
+}
+
+void CoinPool::RemoveRotatingPickup(PickupRotate& pickup) {
+    std::erase(activeRotatePickups_, &pickup);
+}
+
+void CoinPool::Update() {
+    for (PickupRotate* pickup : activeRotatePickups_)
+        if (pickup->enabled()) pickup->PhasedRotate();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The scene's one pool of coin objects: placers borrow coins when their chunk is laid and return them when
+// it is released. Idle coins are parked below the track; the pool trims them a few at a time and turns
+// every enabled spinner once per frame.
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/scene/asset_ref.h"
+
+namespace engine {
+class GameObject;
+class Template;
+}  // namespace engine
+
+class PickupRotate;
+class TrackObject;
+
+class CoinPool : public engine::Behaviour {
+  public:
+    // The scene's pool, found by type on first use and kept; null while there is none.
+    static CoinPool* Instance();
+
+    engine::AssetRef<engine::Template> coinPrefab;
+    int numDeletedPerCleanup = 4;
+    float cleanupIntervalInSeconds = 5.0f;
+    glm::vec3 spawnPoint{0.0f, -1000.0f, 0.0f};
+    glm::vec3 spawnSpacing{-20.0f, 0.0f, 0.0f};
+
+    // An idle coin, made from the template when none is idle, switched on.
+    engine::GameObject* GetCoin();
+    // Back to the idle list, parked under the pool. No deactivation is raised: callers raise it first.
+    void Put(engine::GameObject& coin);
+    void Put(TrackObject& coin);
+    void Put(const std::vector<engine::Ref<engine::GameObject>>& coins);
+    void Put(const std::vector<engine::Ref<TrackObject>>& coins);
+
+    const std::vector<PickupRotate*>& ActiveRotatingPickups() const { return activeRotatePickups_; }
+    void AddRotatingPickup(PickupRotate& pickup);
+    void RemoveRotatingPickup(PickupRotate& pickup);
+
+    int NumberOfActiveCoins() const { return numberOfActiveCoins_; }
+    int NumberOfActiveCoinsHigh() const { return numberOfActiveCoinsHigh_; }
+    int NumberOfIdleCoins() const { return static_cast<int>(coins_.size()); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+  private:
+    engine::Routine Cleanup();
+
+    std::vector<PickupRotate*> activeRotatePickups_;
+    std::vector<engine::Ref<engine::GameObject>> coins_;
+    int numberOfActiveCoins_ = 0;
+    int numberOfActiveCoinsHigh_ = 0;
+};

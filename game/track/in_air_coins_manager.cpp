@@ -1,0 +1,69 @@
+#include "game/track/in_air_coins_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/fields.h"
+#include "engine/util/random.h"
+#include "game/run/flypack.h"
+#include "game/track/coin_placement.h"
+#include "game/track/coin_pool.h"
+#include "game/track/track.h"
+#include "game/track/track_object.h"
+#include "game/track/track_random.h"
+
+ENGINE_FIELDS(InAirCoinsManager, stayInTrackDistance, coinDistance);
+
+void InAirCoinsManager::BuildCurve(float startZ, float length) {
+    const Track* track = Track::Instance();
+    const Flypack* flypack = Flypack::Instance();
+    const float change = flypack ? flypack->characterChangeTrackLength : 0.0f;
+    const int lanes = track ? track->numberOfTracks : 3;
+    const auto laneX = [track](int lane) { return track ? track->GetTrackX(lane) : 0.0f; };
+    curve_ = engine::AnimationCurve();
+    if (stayInTrackDistance + change <= 0.0f) {
+        engine::Log::Error(
+            "InAirCoinsManager needs a positive stretch per lane; the trail stays in the centre", this);
+        curve_.AddKey(engine::Keyframe(startZ, laneX(1), 0.0f, 0.0f));
+        return;
+    }
+    int lane = 1;
+    for (float z = startZ; z < startZ + length; z += stayInTrackDistance + change) {
+        curve_.AddKey(engine::Keyframe(z, laneX(lane), 0.0f, 0.0f));
+        curve_.AddKey(engine::Keyframe(z + stayInTrackDistance, laneX(lane), 0.0f, 0.0f));
+        lane = std::clamp(lane + TrackRandom::Source().Range(-1, 2), 0, lanes - 1);
+        curve_.AddKey(engine::Keyframe(z + stayInTrackDistance + change, laneX(lane), 0.0f, 0.0f));
+    }
+}
+
+void InAirCoinsManager::Spawn(float startZ, float length, float height) {
+    StopPlacing();
+    BuildCurve(startZ, length);
+    if (coinDistance <= 0.0f) {
+        engine::Log::Error("InAirCoinsManager coinDistance must be above 0; no trail laid", this);
+        return;
+    }
+    placing_ = StartCoroutine(PlaceCoins(startZ, length, height));
+}
+
+engine::Routine InAirCoinsManager::PlaceCoins(float startZ, float length, float height) {
+    for (float z = startZ; z < startZ + length; z += coinDistance) {
+        CoinPool* pool = CoinPool::Instance();
+        const Track* track = Track::Instance();
+        if (!pool || !track) co_return;
+        const glm::vec3 at = track->GetPosition(curve_.Evaluate(z), z) + glm::vec3(0.0f, height, 0.0f);
+        if (TrackObject* coin = CoinPlacement::Place(*pool, nullptr, at)) coins_.emplace_back(coin);
+        co_await engine::NextFrame();
+    }
+}
+
+void InAirCoinsManager::StopPlacing() {
+    if (placing_) StopCoroutine(placing_);
+    placing_ = {};
+}
+
+void InAirCoinsManager::ReleaseCoins() {
+    StopPlacing();
+    if (CoinPool* pool = CoinPool::Instance()) pool->Put(coins_);
+    coins_.clear();
+}

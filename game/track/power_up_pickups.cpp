@@ -1,0 +1,98 @@
+#include "game/track/power_up_pickups.h"
+
+#include "engine/scene/fields.h"
+#include "game/progression/player_info.h"
+#include "game/progression/reward_manager.h"
+#include "game/progression/statistics.h"
+#include "game/run/game.h"
+#include "game/run/game_stats.h"
+#include "game/track/pickup_particles.h"
+
+ENGINE_FIELDS(DoubleScoreMultiplierPickup, pickupCollider, meshRenderer, glow);
+ENGINE_FIELDS(FlypackPickup, pickupCollider, meshRenderer, glow);
+ENGINE_FIELDS(GemPickup, pickupCollider, meshRenderer, glow);
+ENGINE_FIELDS(HelmetPickup, pickupCollider, meshRenderer, glow);
+ENGINE_FIELDS(ChestPickup, pickupCollider, meshRenderer, glow);
+ENGINE_FIELDS(CoinMagnetPickup, pickupCollider, meshRenderer, glow);
+ENGINE_FIELDS(SpringJumpPickup, pickupCollider, meshRenderer, glow, willShowPickup);
+ENGINE_FIELDS(PickupSuperChest, pickupCollider, meshRenderer, glow);
+
+namespace {
+
+void AddAttachment(CharacterAttachment CharacterAttachmentCollection::*which) {
+    if (Game* game = Game::Instance()) {
+        CharacterAttachmentCollection& attachments = game->Attachment();
+        attachments.Add(attachments.*which);
+    }
+}
+
+}  // namespace
+
+void DoubleScoreMultiplierPickup::NotifyPickup(PickupParticles& particles) {
+    if (!canPickup) return;
+    AddAttachment(&CharacterAttachmentCollection::ScoreMultiplier);
+    ++GameStats::Instance().doubleMultiplierPickups;
+    particles.PickedupPowerUp();
+    IPickup::NotifyPickup(particles);
+}
+
+void FlypackPickup::NotifyPickup(PickupParticles& particles) {
+    if (!canPickup) return;
+    if (Game* game = Game::Instance()) game->PickupFlypack();
+    particles.PickedupPowerUp();
+    IPickup::NotifyPickup(particles);
+}
+
+void GemPickup::NotifyPickup(PickupParticles& particles) {
+    if (!canPickup) return;
+    PlayerInfo& profile = PlayerInfo::Instance();
+    profile.AddSaveGemToUnlock();
+    ++GameStats::Instance().saveMeSymbolPickup;
+    particles.PickedupPowerUp();
+    Statistics& lifetime = profile.stats();
+    lifetime.Set(Statistics::Stat::KeysCollected, lifetime.Get(Statistics::Stat::KeysCollected) + 1);
+    IPickup::NotifyPickup(particles);
+}
+
+void HelmetPickup::NotifyPickup(PickupParticles& particles) {
+    if (!canPickup) return;
+    AddAttachment(&CharacterAttachmentCollection::HHelmet);
+    ++GameStats::Instance().helmetPickups;
+    particles.PickedupPowerUp();
+    IPickup::NotifyPickup(particles);
+}
+
+void ChestPickup::NotifyPickup(PickupParticles& particles) {
+    if (!canPickup) return;
+    RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::Chest);
+    GameStats& stats = GameStats::Instance();
+    ++stats.chestPickups;
+    particles.PickedupPowerUp();
+    stats.AddScoreForPickup(PropType::chest);
+    IPickup::NotifyPickup(particles);
+}
+
+void CoinMagnetPickup::NotifyPickup(PickupParticles& particles) {
+    if (!canPickup) return;
+    AddAttachment(&CharacterAttachmentCollection::CoinMagnet);
+    ++GameStats::Instance().coinMagnetsPickups;
+    particles.PickedupPowerUp();
+    IPickup::NotifyPickup(particles);
+}
+
+void SpringJumpPickup::NotifyPickup(PickupParticles& particles) {
+    if (!canPickup) return;
+    Game* game = Game::Instance();
+    if (game && game->IsInFlypackMode()) return;
+    if (game) game->PickupPogostick(willShowPickup);
+    particles.PickedupPowerUp();
+    IPickup::NotifyPickup(particles);
+}
+
+void PickupSuperChest::NotifyPickup(PickupParticles& particles) {
+    if (!canPickup) return;
+    RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::SuperChest);
+    ++GameStats::Instance().superChestPickups;
+    particles.PickedupPowerUp();
+    IPickup::NotifyPickup(particles);
+}

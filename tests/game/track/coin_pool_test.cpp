@@ -1,0 +1,86 @@
+// The coin pool: coins made on demand, idle coins trimmed, and every coin back after a whole run.
+#include <gtest/gtest.h>
+
+#include "game/track/coin_jump_curve.h"
+#include "game/track/coin_line.h"
+#include "game/track/coin_placeholder.h"
+#include "game/track/in_air_coins_manager.h"
+#include "game/track/moving_coin.h"
+#include "game/track/spring_jump_coins_manager.h"
+#include "placer_fixture.h"
+
+namespace {
+
+class CoinPoolTest : public PickupTesting::PlacerFixture {};
+
+TEST_F(CoinPoolTest, IdleCoinsAreTrimmedFourAtATimeUntilNoneIsLeft) {
+    MakeScene(10);
+    EXPECT_EQ(pool->NumberOfIdleCoins(), 6);
+    Seconds(5.0f);
+    EXPECT_EQ(pool->NumberOfIdleCoins(), 2);
+    Seconds(5.0f);
+    EXPECT_EQ(pool->NumberOfIdleCoins(), 0);
+}
+
+TEST_F(CoinPoolTest, AnEmptyPoolMakesACoinBelowTheTrackAndHandsItOut) {
+    MakeScene();
+    engine::GameObject* coin = pool->GetCoin();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->transform()->position(), glm::vec3(0.0f, -1000.0f, 0.0f));
+    EXPECT_EQ(coin->transform()->parent(), pool->transform());
+    EXPECT_NE(coin->GetComponent<Coin>(), nullptr);
+    EXPECT_EQ(pool->NumberOfActiveCoins(), 1);
+    EXPECT_EQ(pool->NumberOfIdleCoins(), 0);
+    coin->transform()->SetPosition({7.0f, 3.0f, 9.0f});
+    pool->Put(*coin);
+    EXPECT_EQ(coin->transform()->position(), glm::vec3(7.0f, -1000.0f, 9.0f));
+    EXPECT_EQ(pool->NumberOfActiveCoins(), 0);
+    EXPECT_EQ(pool->NumberOfActiveCoinsHigh(), 1);
+}
+
+TEST_F(CoinPoolTest, AfterAWholeRunEveryCoinIsIdleOrHeldByOnePlacer) {
+    MakeScene(40);
+    game->levelSpeed = 120.0f;
+    CoinLine& line = MakePlacer<CoinLine>("line", {0.0f, 0.0f, 100.0f});
+    CoinLine& roofLine = MakePlacer<CoinLine>("roof", {20.0f, 75.0f, 200.0f});
+    CoinJumpCurve& arc = MakePlacer<CoinJumpCurve>("arc", {0.0f, 0.0f, 300.0f});
+    CoinPlaceholder& single = MakePlacer<CoinPlaceholder>("single", {40.0f, 0.0f, 400.0f});
+    auto* trail = world().CreateGameObject("InAirCoinsManager")->AddComponent<InAirCoinsManager>();
+    auto* rows = world().CreateGameObject("SpringJumpCoinsManager")->AddComponent<SpringJumpCoinsManager>();
+    for (engine::Component* placer :
+         {static_cast<engine::Component*>(&line), static_cast<engine::Component*>(&roofLine),
+          static_cast<engine::Component*>(&arc), static_cast<engine::Component*>(&single)})
+        Lay(*placer);
+
+    // A flight takes off, and ends while its trail is still being laid.
+    lines->ClearTopLevelLines();
+    trail->Spawn(500.0f, 600.0f, 90.0f);
+    Frame();
+    Frame();
+    trail->ReleaseCoins();
+    Seconds(3.0f);
+    EXPECT_TRUE(trail->coins().empty());
+
+    // A spring jump, then death and the menu.
+    lines->ToggleLines(true);
+    rows->placeRow(700.0f, 40.0f);
+    rows->placeRow(760.0f, 60.0f);
+    MovingCoin::ActivateAutoPilot();
+    trail->ReleaseCoins();
+    rows->ReleaseCoins();
+
+    const int heldByChunks =
+        static_cast<int>(line.activeCoins().size() + arc.coins().size()) + (single.coin() ? 1 : 0);
+    EXPECT_EQ(pool->NumberOfActiveCoins(), heldByChunks);
+    for (engine::Component* placer :
+         {static_cast<engine::Component*>(&line), static_cast<engine::Component*>(&roofLine),
+          static_cast<engine::Component*>(&arc), static_cast<engine::Component*>(&single)})
+        Release(*placer);
+    EXPECT_EQ(pool->NumberOfActiveCoins(), 0);
+    // No coin is lost outside the idle list.
+    const std::vector<Coin*> everyCoin = world().FindObjectsOfType<Coin>(true);
+    EXPECT_EQ(static_cast<int>(everyCoin.size()), pool->NumberOfIdleCoins());
+    for (const Coin* coin : everyCoin) EXPECT_EQ(coin->transform()->parent(), pool->transform());
+}
+
+}  // namespace
