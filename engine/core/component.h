@@ -135,6 +135,13 @@ class Behaviour : public Component {
     void set_enabled(bool enabled) { SetEnabledInternal(enabled); }
 };
 
+// The components a type needs on its object: declare `using RequiredComponents = engine::Requires<A, B>;`
+// in the class. Adding it, from code or from data, first adds each one the object lacks (any subclass on the
+// object will do), so they exist, and on an active object have woken, before it wakes. While it lives, the
+// one it relies on cannot be destroyed.
+template <class... Types>
+struct Requires {};
+
 // A component type's execution order: declare `static constexpr int kExecutionOrder = N;` in the class.
 template <class T>
 constexpr int ExecutionOrderOf() {

@@ -59,6 +59,9 @@ GameObject* GameObject::parentObject() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, const detail::ComponentType* type) {
+    // What it needs comes first in the list, so it also wakes first when the object wakes later.
+    for (const detail::Requirement& requirement : type->required)
+        if (!Meeting(requirement, nullptr)) requirement.type()->add(*this);
     Component* c = component.get();
     c->gameObject_ = this;
     c->type_ = type;
@@ -71,6 +74,26 @@ void GameObject::Attach(std::unique_ptr<Component> component, const detail::Comp
         world_->Awaken(*c);
         if (c->enabled_ && activeInHierarchy_ && !destroyed() && !c->destroyed()) world_->EnableComponent(*c);
     }
+}
+
+const Component* GameObject::Meeting(const detail::Requirement& requirement, const Component* except) const {
+    for (const auto& c : components_)
+        if (c.get() != except && !c->destroyed() && requirement.metBy(*c)) return c.get();
+    return nullptr;
+}
+
+bool GameObject::KeepsAsRequired(const Component& component) const {
+    for (const auto& c : components_) {
+        if (c.get() == &component || c->destroyed()) continue;
+        for (const detail::Requirement& requirement : c->type_->required)
+            if (requirement.metBy(component) && !Meeting(requirement, &component)) {
+                Log::Error(
+                    "Can't remove " + component.typeName() + " because " + c->typeName() + " depends on it",
+                    this);
+                return true;
+            }
+    }
+    return false;
 }
 
 Component* GameObject::AddComponentByType(const detail::ComponentType& type) {

@@ -13,6 +13,13 @@ namespace engine {
 class World;
 
 namespace detail {
+struct ComponentType;
+// One type a component type needs, and whether a component on the object is one.
+struct Requirement {
+    const ComponentType* (*type)() = nullptr;
+    bool (*metBy)(const Component&) = nullptr;
+};
+
 struct ComponentType {
     std::string name;
     const std::type_info* info = nullptr;
@@ -22,6 +29,7 @@ struct ComponentType {
     // Copy assignment from one component to another of the same type; null when not copyable.
     void (*copy)(Component& to, const Component& from) = nullptr;
     bool copiesDesignerState = false;  // the copy assignment is the type's designer copy
+    std::vector<Requirement> required;
 };
 std::string DemangledName(const std::type_info& info);
 void RegisterComponentType(const ComponentType* type);
@@ -118,6 +126,10 @@ class GameObject final : public Object {
     friend class Component;
     friend class Transform;
     void Attach(std::unique_ptr<Component> component, const detail::ComponentType* type);
+    // A live component other than `except` that is one the requirement names.
+    const Component* Meeting(const detail::Requirement& requirement, const Component* except) const;
+    // Logs and returns true when a live component here needs `component` and nothing else meets that need.
+    bool KeepsAsRequired(const Component& component) const;
     bool DeliverMessage(std::string_view name, const std::any& arg);
     bool BroadcastInternal(std::string_view name, const std::any& arg);
     void RefreshActiveInHierarchy(bool parentActive);
@@ -144,6 +156,14 @@ class GameObject final : public Object {
 };
 
 namespace detail {
+template <class... Types>
+std::vector<Requirement> RequirementsOf(Requires<Types...>) {
+    static_assert((std::is_base_of_v<Component, Types> && ...), "a required type is a component");
+    static_assert((std::is_default_constructible_v<Types> && ...), "a required component can be added");
+    return {Requirement{&TypeOf<Types>,
+                        [](const Component& c) { return dynamic_cast<const Types*>(&c) != nullptr; }}...};
+}
+
 template <class T>
 const ComponentType* TypeOf() {
     static const ComponentType type = [] {
@@ -153,6 +173,8 @@ const ComponentType* TypeOf() {
         t.order = ExecutionOrderOf<T>();
         t.callbacks = CallbackFlagsOf<T>();
         t.copiesDesignerState = CopiesDesignerStateOf<T>();
+        if constexpr (requires { typename T::RequiredComponents; })
+            t.required = RequirementsOf(typename T::RequiredComponents{});
         if constexpr (std::is_default_constructible_v<T>)
             t.add = [](GameObject& go) -> Component* { return go.template AddComponent<T>(); };
         if constexpr (std::is_copy_assignable_v<T>)

@@ -359,6 +359,7 @@ void World::Destroy(Object* object, float delay) {
             Log::Error("Destroying a Transform is not allowed; destroy its GameObject", c->gameObject());
             return;
         }
+        if (c->gameObject()->KeepsAsRequired(*c)) return;
         MarkComponentDestroyed(*c);
     }
     // The mark makes every Ref read null at once; the memory lives until the frame's end.
@@ -372,6 +373,9 @@ void World::DestroyImmediate(Object* object) {
         Log::Error("Destroying a Transform is not allowed; destroy its GameObject");
         return;
     }
+    if (auto* c = dynamic_cast<Component*>(object);
+        c && !c->destroyed() && c->gameObject()->KeepsAsRequired(*c))
+        return;
     if (!object->destroyed()) {
         if (auto* go = dynamic_cast<GameObject*>(object))
             MarkTreeDestroyed(*go);

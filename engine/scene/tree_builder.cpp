@@ -1,5 +1,9 @@
 #include "engine/scene/tree_builder.h"
 
+#include <algorithm>
+#include <span>
+#include <typeinfo>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/scene/fields.h"
@@ -102,6 +106,22 @@ class TreeBuilder::Context final : public FieldContext {
     const FieldSetting* setting_ = nullptr;
 };
 
+namespace {
+// A type the data names may be on the object already, added first because a component named before it
+// requires it: the data then sets that one instead of adding a second. `named` are the components the
+// data added to this object so far.
+Component* AddedAsRequired(const GameObject& go, const ComponentType& type,
+                           std::span<const Ref<Component>> named) {
+    for (const auto& owned : go.components()) {
+        const Component& c = *owned;
+        if (&c == go.transform() || c.destroyed() || typeid(c) != *type.info) continue;
+        if (std::none_of(named.begin(), named.end(), [&c](const Ref<Component>& n) { return n.get() == &c; }))
+            return owned.get();
+    }
+    return nullptr;
+}
+}  // namespace
+
 TreeBuilder::TreeBuilder(World& world, const TreeDescription& tree, BuildOptions options)
     : world_(world), tree_(tree), options_(options) {
     built_.reserve(tree.objectCount);
@@ -146,7 +166,11 @@ void TreeBuilder::CreateOne(const Pending& pending) {
     const int index = static_cast<int>(built_.size());
     built_.push_back({&d, pending.parent, Ref<GameObject>(go), components_.size()});
     for (const ComponentDescription& cd : d.components) {
-        Component* c = go->AddComponentByType(*cd.type);
+        std::span<const Ref<Component>> named(
+            components_.begin() + static_cast<std::ptrdiff_t>(built_.back().firstComponent),
+            components_.end());
+        Component* c = AddedAsRequired(*go, *cd.type, named);
+        if (!c) c = go->AddComponentByType(*cd.type);
         components_.emplace_back(c);
         if (!c || !cd.enabled) continue;
         if (auto* behaviour = dynamic_cast<Behaviour*>(c))

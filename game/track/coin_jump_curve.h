@@ -13,8 +13,9 @@ class Character;
 class CoinPool;
 class Game;
 
-class CoinJumpCurve : public engine::Behaviour, public TrackObjectUser {
+class CoinJumpCurve : public engine::Behaviour {
   public:
+    using RequiredComponents = engine::Requires<TrackObject>;
     float curveOffset = 0.0f;
     float coinSpacing = 15.0f;
     float beginRatio = 0.0f;

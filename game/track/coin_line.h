@@ -10,8 +10,9 @@
 class CoinLineManager;
 class CoinPool;
 
-class CoinLine : public engine::Behaviour, public TrackObjectUser {
+class CoinLine : public engine::Behaviour {
   public:
+    using RequiredComponents = engine::Requires<TrackObject>;
     float length = 100.0f;
     float coinSpacing = 15.0f;
     float topLevelHight = 70.0f;

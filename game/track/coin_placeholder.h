@@ -6,8 +6,9 @@
 
 class CoinPool;
 
-class CoinPlaceholder : public engine::Behaviour, public TrackObjectUser {
+class CoinPlaceholder : public engine::Behaviour {
   public:
+    using RequiredComponents = engine::Requires<TrackObject>;
     TrackObject* coin() const { return coin_.get(); }
 
     void Awake() override;

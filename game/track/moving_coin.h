@@ -15,8 +15,9 @@ class Transform;
 
 class Game;
 
-class MovingCoin : public engine::Behaviour, public TrackObjectUser {
+class MovingCoin : public engine::Behaviour {
   public:
+    using RequiredComponents = engine::Requires<TrackObject>;
     // Reach of ActivateAutoPilot ahead of the runner.
     static constexpr float autoPilotActivationDistance = 200.0f;
 

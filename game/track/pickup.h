@@ -10,8 +10,9 @@
 
 class PickupParticles;
 
-class IPickup : public engine::Behaviour, public TrackObjectUser {
+class IPickup : public engine::Behaviour {
   public:
+    using RequiredComponents = engine::Requires<TrackObject>;
     engine::Ref<engine::Collider> pickupCollider;
     engine::Ref<engine::MeshRenderer> meshRenderer;
     engine::Ref<Glow> glow;

@@ -9,8 +9,9 @@ namespace engine {
 class Transform;
 }
 
-class PickupRotate : public engine::Behaviour, public TrackObjectUser {
+class PickupRotate : public engine::Behaviour {
   public:
+    using RequiredComponents = engine::Requires<TrackObject>;
     engine::Ref<engine::Transform> target;
     float speed = 180.0f;      // degrees per second
     float rotatePhase = 0.9f;  // degrees per unit of track distance

@@ -4,8 +4,9 @@
 #include "engine/core/component.h"
 #include "game/track/track_object.h"
 
-class SuperChestPickup : public engine::Behaviour, public TrackObjectUser {
+class SuperChestPickup : public engine::Behaviour {
   public:
+    using RequiredComponents = engine::Requires<TrackObject>;
     bool canPickup = false;
 
     void Awake() override;

@@ -1,6 +1,8 @@
 #pragma once
 // The hook through which an object inside a chunk learns that its chunk was laid (OnActivate, raised by the
-// chunk's preparation, nearest object first) or released (OnDeactivate).
+// chunk's preparation, nearest object first) or released (OnDeactivate). A component that subscribes to it
+// declares `using RequiredComponents = engine::Requires<TrackObject>;`, so the hook is on its object before
+// the chunk collects its hooks at wake, even when that component wakes later (inactive variants).
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
@@ -19,11 +21,4 @@ class TrackObject : public engine::Behaviour {
         Behaviour::operator=(other);
         return *this;
     }
-};
-
-// Mixed into a component that subscribes to its object's TrackObject, so that a chunk can give the object
-// its TrackObject before it collects them, even when the component itself wakes later (inactive variants).
-class TrackObjectUser {
-  public:
-    virtual ~TrackObjectUser() = default;
 };

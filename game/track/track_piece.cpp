@@ -41,11 +41,6 @@ void TrackPiece::Awake() {
 }
 
 void TrackPiece::CollectObjects() {
-    // A hook user that wakes later (under an inactive variant) would add its TrackObject too late to be
-    // collected here, so each one gets it now.
-    for (engine::Component* component : gameObject()->GetComponentsInChildren<engine::Component>(true))
-        if (dynamic_cast<TrackObjectUser*>(component) && !component->GetComponent<TrackObject>())
-            component->gameObject()->AddComponent<TrackObject>();
     objects.clear();
     for (TrackObject* object : gameObject()->GetComponentsInChildren<TrackObject>(true))
         objects.emplace_back(object);

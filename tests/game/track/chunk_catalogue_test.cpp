@@ -223,8 +223,12 @@ TEST_F(ChunkCatalogueTest, HidingObstaclesStopsAtFlagsKeepsTheFirstPositionAndSp
     EXPECT_FLOAT_EQ(scenery->transform()->localPosition().y, 0.0f);
 }
 
+// Subscribes to its object's TrackObject when it wakes.
+struct Mover : engine::Behaviour {
+    using RequiredComponents = engine::Requires<TrackObject>;
+};
+
 TEST_F(ChunkCatalogueTest, HookUsersGetTheirTrackObjectBeforeTheChunkCollectsThem) {
-    struct Mover : engine::Behaviour, TrackObjectUser {};
     engine::GameObject* variant = nullptr;
     TrackPiece& piece = MakeChunk("Chunk", {}, [&](engine::GameObject& root) {
         variant = &Child(root, "Variant", {0, 0, 5});

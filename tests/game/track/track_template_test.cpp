@@ -22,6 +22,18 @@ namespace {
 
 class TrackTemplateTest : public TrackFixture {};
 
+// Subscribes to its object's hook when it wakes, as a chunk's contents do.
+class HookUser : public engine::Behaviour {
+  public:
+    using RequiredComponents = engine::Requires<TrackObject>;
+    void Awake() override {
+        if (auto* hook = GetComponent<TrackObject>()) hook->OnActivate.Add(this, &HookUser::Activated);
+    }
+    void Activated() { ++activations; }
+    int activations = 0;
+};
+ENGINE_FIELDS(HookUser);
+
 TEST_F(TrackTemplateTest, EveryDesignerFieldLoadsByName) {
     PlayerInfo::Instance().SetTutorialCompleted(false);
     auto source = engine::Template::Load("Prefabs/FieldsTrack");
@@ -76,6 +88,28 @@ TEST_F(TrackTemplateTest, EveryDesignerFieldLoadsByName) {
     // Catalogue: the chunk joined the normal list; by-reference chunks stay out.
     ASSERT_EQ(TrackPieceController::TrackPieces().size(), 1u);
     EXPECT_EQ(TrackPieceController::TrackPieces()[0].get(), piece);
+}
+
+TEST_F(TrackTemplateTest, HookUsersInInactiveVariantsAreCollectedWithTheirChunk) {
+    auto source = engine::Template::Load("Prefabs/HookChunk");
+    ASSERT_TRUE(source) << (log().entries().empty() ? "" : log().entries().front().message);
+    engine::GameObject* root = engine::InstantiateTemplate(world(), *source);
+    ASSERT_NE(root, nullptr);
+    const TrackPiece* piece = root->GetComponent<TrackPiece>();
+    engine::GameObject* variant = root->transform()->Find("Variant")->gameObject();
+    engine::GameObject* mover = root->transform()->Find("Variant/Mover")->gameObject();
+    engine::GameObject* barrier = root->transform()->Find("Barrier")->gameObject();
+
+    ASSERT_EQ(piece->objects.size(), 2u)
+        << "one hook per user, the one the data names after its user included";
+    EXPECT_EQ(piece->objects[0].get(), mover->GetComponent<TrackObject>());
+    EXPECT_EQ(piece->objects[1].get(), barrier->GetComponent<TrackObject>());
+
+    // Shown at a later laying: the user wakes, subscribes, and hears the chunk's activation of its hook.
+    variant->SetActive(true);
+    for (const engine::Ref<TrackObject>& object : piece->objects) object->Activate();
+    EXPECT_EQ(mover->GetComponent<HookUser>()->activations, 1);
+    EXPECT_EQ(barrier->GetComponent<HookUser>()->activations, 1);
 }
 
 }  // namespace
