@@ -4,12 +4,11 @@
 // coin again for the next lap). No sound manager stands in the scene, so collection plays nothing.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include <glm/geometric.hpp>
 
+#include "bench/support/allocation_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/singletons.h"
@@ -28,7 +27,6 @@
 
 namespace {
 
-std::size_t gAllocations = 0;
 constexpr int kCoins = 200;
 
 struct Scene {
@@ -78,10 +76,10 @@ void BM_SpinAndPull(benchmark::State& state) {
     std::size_t pullAllocations = 0;
     std::size_t collected = 0;
     for (auto _ : state) {
-        std::size_t before = gAllocations;
+        std::size_t before = bench::AllocationCount();
         scene.pool->Update();
-        spinAllocations += gAllocations - before;
-        before = gAllocations;
+        spinAllocations += bench::AllocationCount() - before;
+        before = bench::AllocationCount();
         magnet.z += 4.0f;
         if (magnet.z > 15.0f * kCoins) magnet.z = 0.0f;
         for (Coin* coin : scene.handedOut) {
@@ -96,7 +94,7 @@ void BM_SpinAndPull(benchmark::State& state) {
                 pivot->SetPosition(at + toward * 0.1f);
             }
         }
-        pullAllocations += gAllocations - before;
+        pullAllocations += bench::AllocationCount() - before;
     }
     state.counters["spin_allocations"] = static_cast<double>(spinAllocations);
     state.counters["collected"] = static_cast<double>(collected);
@@ -107,9 +105,9 @@ BENCHMARK(BM_SpinAndPull)->Unit(benchmark::kMicrosecond);
 
 void BM_SpinOnly(benchmark::State& state) {
     Scene scene;
-    const std::size_t before = gAllocations;
+    const std::size_t before = bench::AllocationCount();
     for (auto _ : state) scene.pool->Update();
-    state.counters["allocations"] = static_cast<double>(gAllocations - before);
+    state.counters["allocations"] = static_cast<double>(bench::AllocationCount() - before);
 }
 BENCHMARK(BM_SpinOnly)->Unit(benchmark::kMicrosecond);
 
@@ -119,26 +117,13 @@ void BM_GetPutChurn(benchmark::State& state) {
     // One warm-up lap so every idle slot has been used.
     for (auto& coin : batch) coin = scene.pool->GetCoin();
     for (auto* coin : batch) scene.pool->Put(*coin);
-    const std::size_t before = gAllocations;
+    const std::size_t before = bench::AllocationCount();
     for (auto _ : state) {
         for (auto& coin : batch) coin = scene.pool->GetCoin();
         for (auto* coin : batch) scene.pool->Put(*coin);
     }
-    state.counters["allocations"] = static_cast<double>(gAllocations - before);
+    state.counters["allocations"] = static_cast<double>(bench::AllocationCount() - before);
 }
 BENCHMARK(BM_GetPutChurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Out of line, so the compiler does not pair the replaced new with the free inside delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}

@@ -2,11 +2,10 @@
 // buttons) in three panels, one a clipped scroll view, drawn by a UI camera through its UI draw list.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/support/allocation_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -27,8 +26,6 @@
 #include "engine/ui/ui_system.h"
 
 namespace {
-
-std::size_t gAllocations = 0;
 
 std::shared_ptr<const engine::ui::Atlas> MakeAtlas(const char* name) {
     auto texture = std::make_shared<engine::Texture2D>(256, 256);
@@ -128,10 +125,10 @@ void RunMenuScreen(benchmark::State& state, Measure measure) {
     // (a second of frames is enough to time drawing).
     const int warmUp = measure == Measure::GlFrame ? 60 : 1000;
     for (int i = 0; i < warmUp; ++i) step();
-    std::size_t before = gAllocations;
+    std::size_t before = bench::AllocationCount();
     for (auto _ : state) step();
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(gAllocations - before) /
-                                                            static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.counters["quads"] = static_cast<double>(ui.lastStats().quads);
     state.counters["draw_calls"] = static_cast<double>(ui.lastStats().drawCalls);
     state.counters["rebuilt"] = static_cast<double>(ui.lastStats().rebuilt);
@@ -152,18 +149,3 @@ BENCHMARK(BM_MenuScreenLayoutAndBatch)->Arg(1)->Arg(0)->Unit(benchmark::kMicrose
 BENCHMARK(BM_MenuScreenFrameGl)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The replaced operators pair malloc with free on purpose; the compiler, seeing both inlined into the
-// widget code, takes them for the standard ones.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
