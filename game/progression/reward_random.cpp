@@ -1,24 +1,23 @@
 #include "game/progression/reward_random.h"
 
-#include "engine/util/random.h"
+#include "game/common/random_source_slot.h"
 
 namespace RewardRandom {
 namespace {
 
-engine::IRandomSource*& Slot() {
-    static engine::IRandomSource* source = nullptr;
-    return source;
+RandomSourceSlot& Slot() {
+    static RandomSourceSlot slot;
+    return slot;
 }
 
 }  // namespace
 
 engine::IRandomSource& Source() {
-    engine::IRandomSource* source = Slot();
-    return source ? *source : engine::Random::Shared();
+    return Slot().Source();
 }
 
 void SetSource(engine::IRandomSource* source) {
-    Slot() = source;
+    Slot().Set(source);
 }
 
 }  // namespace RewardRandom

@@ -8,7 +8,7 @@ class IRandomSource;
 namespace RewardRandom {
 
 engine::IRandomSource& Source();
-// Null restores the shared generator. The source must outlive its use.
+// Null restores the shared generator. The source must outlive its use; a singleton reset restores it too.
 void SetSource(engine::IRandomSource* source);
 
 }  // namespace RewardRandom

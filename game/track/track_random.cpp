@@ -1,27 +1,23 @@
 #include "game/track/track_random.h"
 
-#include "engine/core/singletons.h"
-#include "engine/util/random.h"
+#include "game/common/random_source_slot.h"
 
 namespace TrackRandom {
 namespace {
 
-engine::IRandomSource*& Slot() {
-    static engine::IRandomSource* source = nullptr;
-    static const int resetHook = engine::Singletons::Register([] { source = nullptr; });
-    (void)resetHook;
-    return source;
+RandomSourceSlot& Slot() {
+    static RandomSourceSlot slot;
+    return slot;
 }
 
 }  // namespace
 
 engine::IRandomSource& Source() {
-    engine::IRandomSource* source = Slot();
-    return source ? *source : engine::Random::Shared();
+    return Slot().Source();
 }
 
 void SetSource(engine::IRandomSource* source) {
-    Slot() = source;
+    Slot().Set(source);
 }
 
 }  // namespace TrackRandom
