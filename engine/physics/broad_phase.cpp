@@ -45,16 +45,22 @@ void BroadPhase::Link(Slot slot, const Range& r) {
 std::vector<BroadPhase::Slot>& BroadPhase::CellAt(std::uint64_t key) {
     auto it = cells_.find(key);
     if (it != cells_.end()) return it->second;
-    if (spareCells_.empty()) {
-        // Room for a crowded cell from the start: a list grown one collider at a time allocates each time.
-        std::vector<Slot>& list = cells_[key];
-        list.reserve(kCellReserve);
-        return list;
-    }
+    if (spareCells_.empty()) MakeSpareCells();
     CellMap::node_type node = std::move(spareCells_.back());
     spareCells_.pop_back();
     node.key() = key;
     return cells_.insert(std::move(node)).position->second;
+}
+
+void BroadPhase::MakeSpareCells() {
+    // As many as are in use, as a vector grows: colliders left standing where their chunk was last laid
+    // keep the grid growing through a run, and cells made one at a time would allocate in frame after
+    // frame. Each has room for a crowded cell: a list grown one collider at a time allocates each time.
+    const std::size_t count = std::max<std::size_t>(cells_.size(), 16);
+    CellMap made;
+    for (std::size_t i = 0; i < count; ++i) made.try_emplace(i).first->second.reserve(kCellReserve);
+    spareCells_.reserve(spareCells_.size() + count);
+    while (!made.empty()) spareCells_.push_back(made.extract(made.begin()));
 }
 
 void BroadPhase::Unlink(Slot slot, const Range& r) {

@@ -74,6 +74,7 @@ class BroadPhase {
     using CellMap = std::unordered_map<std::uint64_t, std::vector<Slot>>;
     // The cell's list, made (from a spare one if any) when the cell is new.
     std::vector<Slot>& CellAt(std::uint64_t key);
+    void MakeSpareCells();
 
     CellMap cells_;
     // Cells emptied behind the runner, kept with their lists' buffers for the cells ahead: a run keeps
