@@ -112,8 +112,17 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
-    // Collect the objects whose state changes, set their flags, then run callbacks in tree order.
-    std::vector<GameObject*> changed;
+    // Collect the objects whose state changes, set their flags, then run callbacks in tree order. The list
+    // is one the world keeps: switching pieces on and off each frame allocates nothing.
+    struct Lease {
+        World& world;
+        std::vector<GameObject*> list;
+        explicit Lease(World& w) : world(w), list(w.BorrowObjectList()) {}
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease() { world.ReturnObjectList(std::move(list)); }
+    } lease(*world_);
+    std::vector<GameObject*>& changed = lease.list;
     auto visit = [&changed](auto& self, GameObject* go, bool parentOn) -> void {
         bool now = go->activeSelf_ && parentOn;
         if (now != go->activeInHierarchy_) {

@@ -2,12 +2,14 @@
 // Routines: C++20 coroutines that span frames. Creating one runs nothing; StartCoroutine runs its first
 // step inside the call; an owner may also step one by hand with MoveNext.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "engine/core/routine_frame_pool.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -48,6 +50,9 @@ struct RoutinePromise {
     RoutinePromise(const RoutinePromise&) = delete;
     RoutinePromise& operator=(const RoutinePromise&) = delete;
     ~RoutinePromise();
+
+    static void* operator new(std::size_t size) { return AllocateRoutineFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeRoutineFrame(frame, size); }
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }

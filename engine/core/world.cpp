@@ -50,6 +50,7 @@ struct World::Impl {
     std::vector<Component*> releasingComponents;
     std::vector<GameObject*> releasingObjects;
     std::vector<GameObject*> freeTree;
+    std::vector<std::vector<GameObject*>> spareObjectLists;
     // The frame's destroy pass takes freed roots out of their parents' lists in one sweep per parent: one
     // by one, freeing a quarter of a large pool would shift the pool's list once per piece.
     bool batchDetach = false;
@@ -308,6 +309,19 @@ void World::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
     c.OnDisable();
+}
+
+std::vector<GameObject*> World::BorrowObjectList() {
+    auto& spare = impl_->spareObjectLists;
+    if (spare.empty()) return {};
+    std::vector<GameObject*> list = std::move(spare.back());
+    spare.pop_back();
+    return list;
+}
+
+void World::ReturnObjectList(std::vector<GameObject*> list) {
+    list.clear();
+    impl_->spareObjectLists.push_back(std::move(list));
 }
 
 void World::ActivateTree(GameObject& go) {

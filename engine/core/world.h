@@ -172,6 +172,9 @@ class World {
     };
 
     GameObject* CreateObject(std::string name, Transform* parent, bool underConstruction);
+    // A kept list for SetActive's changed objects, one per nested call, handed back when the call ends.
+    std::vector<GameObject*> BorrowObjectList();
+    void ReturnObjectList(std::vector<GameObject*> list);
     void RegisterComponent(Component& component);
     void ActivateTree(GameObject& go);
     void DeactivateTree(GameObject& go);

@@ -28,7 +28,7 @@ void BroadPhase::Link(Slot slot, const Range& r) {
         return;
     }
     for (int y = r.y0; y <= r.y1; ++y)
-        for (int z = r.z0; z <= r.z1; ++z) cells_[Key(y, z)].push_back(slot);
+        for (int z = r.z0; z <= r.z1; ++z) CellAt(Key(y, z)).push_back(slot);
     if (maxY_ < minY_) {
         minY_ = r.y0;
         maxY_ = r.y1;
@@ -40,6 +40,27 @@ void BroadPhase::Link(Slot slot, const Range& r) {
         minZ_ = std::min(minZ_, r.z0);
         maxZ_ = std::max(maxZ_, r.z1);
     }
+}
+
+std::vector<BroadPhase::Slot>& BroadPhase::CellAt(std::uint64_t key) {
+    auto it = cells_.find(key);
+    if (it != cells_.end()) return it->second;
+    if (spareCells_.empty()) MakeSpareCells();
+    CellMap::node_type node = std::move(spareCells_.back());
+    spareCells_.pop_back();
+    node.key() = key;
+    return cells_.insert(std::move(node)).position->second;
+}
+
+void BroadPhase::MakeSpareCells() {
+    // As many as are in use, as a vector grows: colliders left standing where their chunk was last laid
+    // keep the grid growing through a run, and cells made one at a time would allocate in frame after
+    // frame. Each has room for a crowded cell: a list grown one collider at a time allocates each time.
+    const std::size_t count = std::max<std::size_t>(cells_.size(), 16);
+    CellMap made;
+    for (std::size_t i = 0; i < count; ++i) made.try_emplace(i).first->second.reserve(kCellReserve);
+    spareCells_.reserve(spareCells_.size() + count);
+    while (!made.empty()) spareCells_.push_back(made.extract(made.begin()));
 }
 
 void BroadPhase::Unlink(Slot slot, const Range& r) {
@@ -59,7 +80,7 @@ void BroadPhase::Unlink(Slot slot, const Range& r) {
             if (it == cells_.end()) continue;
             drop(it->second);
             // Empty cells go, or a long run would leave a trail of them behind the runner.
-            if (it->second.empty()) cells_.erase(it);
+            if (it->second.empty()) spareCells_.push_back(cells_.extract(it));
         }
 }
 

@@ -23,6 +23,7 @@ class BroadPhase {
     static constexpr int kMaxCellsPerEntry = 256;
     // A ray crossing more cells than this (toward something parked absurdly far) checks every entry instead.
     static constexpr std::int64_t kMaxRayCells = 4096;
+    static constexpr std::size_t kCellReserve = 16;
 
     void Insert(Slot slot, const Aabb& bounds);
     void Update(Slot slot, const Aabb& bounds);
@@ -70,7 +71,15 @@ class BroadPhase {
     float VisitCell(int y, int z, float limit, Visit& visit);
 
     std::vector<Entry> entries_;
-    std::unordered_map<std::uint64_t, std::vector<Slot>> cells_;
+    using CellMap = std::unordered_map<std::uint64_t, std::vector<Slot>>;
+    // The cell's list, made (from a spare one if any) when the cell is new.
+    std::vector<Slot>& CellAt(std::uint64_t key);
+    void MakeSpareCells();
+
+    CellMap cells_;
+    // Cells emptied behind the runner, kept with their lists' buffers for the cells ahead: a run keeps
+    // opening and closing cells, and would allocate for each one.
+    std::vector<CellMap::node_type> spareCells_;
     std::vector<Slot> oversized_;
     // Cells ever used: an endless ray stops at their edge.
     int minY_ = 0, maxY_ = -1, minZ_ = 0, maxZ_ = -1;

@@ -289,6 +289,25 @@ TEST(RaycastTest, ThousandsOfParkedCollidersDoNotHideTheTrack) {
     EXPECT_EQ(all[1].gameObject()->name(), "parked");
 }
 
+TEST(RaycastTest, CollidersRelaidAheadAreFoundWhereTheyAreNowAndNotWhereTheyWere) {
+    // Chunks leapfrog down the track: the cells they leave empty are reused for the ones they enter.
+    engine::World world;
+    std::vector<engine::BoxCollider*> chunks;
+    for (int i = 0; i < 3; ++i) chunks.push_back(AddBox(world, "chunk", {0, 0, 100.0f * i}, {4, 4, 90}));
+    for (int lay = 3; lay < 60; ++lay) {
+        engine::BoxCollider* chunk = chunks[static_cast<std::size_t>(lay % 3)];
+        const float was = chunk->transform()->position().z;
+        const float now = 100.0f * static_cast<float>(lay);
+        chunk->transform()->SetPosition({0, 0, now});
+        world.Step(0.02f);
+        EXPECT_EQ(Physics::OverlapSphere({0, 0, now}, 1), (std::vector<engine::Collider*>{chunk})) << lay;
+        EXPECT_TRUE(Physics::OverlapSphere({0, 0, was}, 1).empty()) << lay;
+        engine::RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 10, now + 30}, {0, -1, 0}, hit)) << lay;
+        EXPECT_EQ(hit.collider, chunk);
+    }
+}
+
 TEST(RaycastTest, SomethingParkedAbsurdlyFarAwayIsStillFoundAtOnce) {
     engine::World world;
     AddBox(world, "floor", {0, -0.5f, 0}, {10, 1, 10});
