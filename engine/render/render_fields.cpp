@@ -1,7 +1,6 @@
 // Designer fields of the drawing components, so templates and scenes can add and set them by name. The
 // components keep their values behind setters, so each field reads through the getter and writes through
 // the setter.
-#include <array>
 #include <string>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material_field.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_field.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -82,36 +82,20 @@ FieldInfo Property(std::string_view name) {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, PrimitiveType>, 6> kPrimitiveNames = {{
-    {"box", PrimitiveType::Cube},
-    {"plane", PrimitiveType::Plane},
-    {"quad", PrimitiveType::Quad},
-    {"cylinder", PrimitiveType::Cylinder},
-    {"sphere", PrimitiveType::Sphere},
-    {"capsule", PrimitiveType::Capsule},
-}};
-
-// `mesh`: one of the built-in shapes by name, shared by every filter that names it; null for none.
-bool ReadPrimitiveMesh(void* object, const FieldNode& node, FieldContext& context) {
+// `mesh`: a built-in shape by name or a mesh file by resource path, shared by every filter that names it;
+// null for none.
+bool ReadSharedMesh(void* object, const FieldNode& node, FieldContext& context) {
     auto& filter = *static_cast<MeshFilter*>(object);
-    if (node.IsNull()) {
-        filter.SetSharedMesh(nullptr);
-        return true;
-    }
-    if (node.IsScalar())
-        for (const auto& [name, type] : kPrimitiveNames)
-            if (node.text() == name) {
-                filter.SetSharedMesh(PrimitiveMesh(type));
-                return true;
-            }
-    return context.Fail("expected box, plane, quad, cylinder, sphere or capsule, not '" +
-                        std::string(node.text()) + "'");
+    std::shared_ptr<Mesh> mesh;
+    if (!FieldReader<std::shared_ptr<Mesh>>::Read(node, mesh, context)) return false;
+    filter.SetSharedMesh(std::move(mesh));
+    return true;
 }
 
 }  // namespace
 
 [[maybe_unused]] const FieldTable& EngineFieldTable(MeshFilter*) {
-    static const FieldTable table = detail::MakeFieldTable<MeshFilter>({{"mesh", &ReadPrimitiveMesh}});
+    static const FieldTable table = detail::MakeFieldTable<MeshFilter>({{"mesh", &ReadSharedMesh}});
     return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_field.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/scene/fields.h"
 #include "game/progression/player_info.h"
@@ -9,7 +10,7 @@
 #include "game/track/daily_letter_pickup_manager.h"
 #include "game/track/pickup_particles.h"
 
-ENGINE_FIELDS(DailyLetterPickup, pickupCollider, meshRenderer, glow, LetterMesh);
+ENGINE_FIELDS(DailyLetterPickup, pickupCollider, meshRenderer, glow, LetterMesh, Letters);
 
 void DailyLetterPickup::SetLetter(char value) {
     letter_ = value;

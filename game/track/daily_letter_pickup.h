@@ -14,7 +14,7 @@ class MeshFilter;
 class DailyLetterPickup : public IPickup {
   public:
     engine::Ref<engine::MeshFilter> LetterMesh;
-    // Index 0 is "A", 1 is "B" and so on.
+    // Index 0 is "A", 1 is "B" and so on; data names them by resource path ("Meshes/Letters/A").
     std::vector<std::shared_ptr<engine::Mesh>> Letters;
 
     char letter() const { return letter_; }

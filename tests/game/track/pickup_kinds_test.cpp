@@ -10,6 +10,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/template.h"
 #include "game/progression/player_info.h"
 #include "game/progression/reward_manager.h"
 #include "game/progression/statistics.h"
@@ -184,6 +185,32 @@ TEST_F(DailyLetterTest, TwoPickupsShowOneLetterAndTheOtherMovesOnTwoSecondsAfter
     EXPECT_EQ(first.letter(), '\0');
     EXPECT_FALSE(first.meshRenderer->enabled());
     EXPECT_FALSE(third.meshRenderer->enabled());
+}
+
+TEST_F(DailyLetterTest, ATemplateNamesItsLetterMeshesByPath) {
+    PlayerInfo::Instance().InitDailyWord("CAB", 3600);
+    MakeScene();
+    auto source = engine::Template::Load("Prefabs/Pickups/TestLetter");
+    ASSERT_TRUE(source);
+    auto place = [&]() -> DailyLetterPickup& {
+        auto& pickup = *engine::InstantiateTemplate(world(), *source)->GetComponent<DailyLetterPickup>();
+        pickup.GetComponent<TrackObject>()->Activate();
+        return pickup;
+    };
+    DailyLetterPickup& first = place();
+    DailyLetterPickup& second = place();
+    ASSERT_EQ(first.Letters.size(), 3u);
+    // Both instances share the meshes read from the files.
+    EXPECT_EQ(second.Letters, first.Letters);
+    ASSERT_TRUE(first.LetterMesh->sharedMesh());
+    EXPECT_EQ(first.LetterMesh->sharedMesh()->name(), "C");
+    EXPECT_TRUE(second.meshRenderer->enabled());
+
+    first.NotifyPickup(*particles);
+    Seconds(2.5f);
+    EXPECT_EQ(second.letter(), 'A');
+    EXPECT_EQ(second.LetterMesh->sharedMesh(), second.Letters[0]);
+    EXPECT_EQ(second.LetterMesh->sharedMesh()->name(), "A");
 }
 
 TEST_F(DailyLetterTest, ADestroyedPickupIsDroppedWhenTheLetterMovesOn) {
