@@ -14,6 +14,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/util/random.h"
 #include "game/run/character.h"
@@ -26,6 +28,7 @@
 #include "game/track/daily_letter_pickup.h"
 #include "game/track/moving_coin.h"
 #include "game/track/pickup.h"
+#include "game/track/pickup_particles.h"
 #include "game/track/power_up_pickups.h"
 #include "game/track/spawn_upgrade.h"
 #include "game/track/track_object.h"
@@ -239,6 +242,39 @@ TEST_F(PackagedPickupsTest, EveryAuthoredPickupIsHookedToItsChunk) {
         EXPECT_TRUE(kind->get() && (*kind)->activeSelf());
     EXPECT_GE(letters, 2);
     EXPECT_GE(shoes, 2);
+}
+
+TEST_F(PackagedPickupsTest, TheFeedbackTemplateSoundsFlashesAndClimbs) {
+    auto source = engine::Template::Load("Prefabs/Track/Pickups/PickupParticles");
+    ASSERT_TRUE(source);
+    engine::GameObject* root = engine::InstantiateTemplate(world(), *source);
+    ASSERT_NE(root, nullptr);
+    PickupParticles* particles = root->GetComponent<PickupParticles>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_NE(particles->CoinPickup.Clip, nullptr);
+    EXPECT_NE(particles->PowerUpPickup.Clip, nullptr);
+    EXPECT_NE(particles->CoinEFX.get(), nullptr);
+    std::vector<const engine::Material*> materials;
+    for (PickupParticles::EffectDetails* effect : {&particles->coinEffect, &particles->powerupEffect}) {
+        ASSERT_NE(effect->target.get(), nullptr);
+        const auto* renderer = effect->target->gameObject()->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(renderer && renderer->sharedMaterial());
+        EXPECT_FALSE(renderer->enabled()) << "a flash shows only while it plays";
+        materials.push_back(renderer->sharedMaterial().get());
+        // Swells past where it starts, then shrinks to nothing.
+        const engine::AnimationCurve& scale = effect->scaleCurve;
+        float peak = 0.0f;
+        for (float t = 0.0f; t <= 1.0f; t += 0.05f) peak = std::max(peak, scale.Evaluate(t));
+        EXPECT_GT(peak, scale.Evaluate(0.0f));
+        EXPECT_NEAR(scale.Evaluate(1.0f), 0.0f, 1e-4f);
+        EXPECT_GT(effect->duration, 0.0f);
+    }
+    EXPECT_NE(materials[0], materials[1]) << "each flash fades its own material";
+    // One octave over 48 high coins, never falling on the way.
+    EXPECT_NEAR(particles->compressCurve.Evaluate(0.0f), 0.0f, 1e-4f);
+    EXPECT_NEAR(particles->compressCurve.Evaluate(1.0f), 1.0f, 1e-4f);
+    for (float t = 0.05f; t <= 1.0f; t += 0.05f)
+        EXPECT_GE(particles->compressCurve.Evaluate(t), particles->compressCurve.Evaluate(t - 0.05f));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void PackagedTrackFixture::SetUp() {
     // so that no moving coin sets off by itself.
     runner_ = world_->CreateGameObject("Character")->AddComponent<Character>();
     runner_->jumpHeightNormal = 20.0f;
-    runner_->jumpHeightSuperShoes = 60.0f;
+    runner_->jumpHeightSuperShoes = 40.0f;
     runner_->transform()->SetPosition({0.0f, 0.0f, -5000.0f});
 }
 
