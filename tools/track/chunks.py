@@ -13,6 +13,7 @@ Rules the layouts keep, so every laying leaves a way through (the packaged-catal
 """
 import random
 
+from coin_rows import coin_rows, roof_line
 from parts import LANES, PART, SCENERY_LAYER, node, on_layer, placed, recolour, transform
 
 JETPACK_MIN = 1000000
@@ -59,6 +60,7 @@ def train(name, lane, z, cars, with_ramp, colour):
     for i in range(cars):
         children.append(placed(PART + "TrainCar", name=f"Car{i}", position=(0, 0, start + 60 * i),
                                overrides=[recolour("Shell", colour)]))
+    children.append(roof_line(cars, start))
     return group(name, LANES[lane], z, children)
 
 
@@ -174,6 +176,7 @@ class Chunk:
         self.components = []
         self.scenery = "hold"
         self.scenery_spacing = 45
+        self.pickup_index = None  # where in the catalogue, for the coins and pickups; None: no pickups
 
     def add(self, row):
         self.rows.append(row)
@@ -187,6 +190,10 @@ class Chunk:
         if self.rows:
             children.append(node("Obstacles", children=self.rows))
         children += self.extra
+        if self.pickup_index is not None:
+            pickups = coin_rows(self, self.pickup_index, random.Random(self.name + "Pickups"))
+            if pickups:
+                children.append(pickups)
         if self.scenery == "hold":
             children.append(scenery_hold(self.length, rng, self.scenery_spacing))
         elif self.scenery == "fixed":

@@ -16,6 +16,7 @@ sys.path.insert(0, HERE)
 from chunks import (build_jetpack_chunks, build_normal_chunks, build_special_chunks, build_train_chunks,  # noqa: E402
                     ground_and_walls, scenery_set)
 from parts import material_files, node, part_files  # noqa: E402
+from pickups import material_files as pickup_material_files, pickup_files  # noqa: E402
 from yaml_out import count_objects, document  # noqa: E402
 
 RESOURCES = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Resources"))
@@ -55,11 +56,13 @@ def track_root(chunks, landing, train_landing, tutorial, end, start):
 
 def outputs():
     """(resource path, text) of every generated file."""
-    files = list(material_files())
-    for path, root, comment in part_files():
+    files = list(material_files()) + pickup_material_files()
+    for path, root, comment in part_files() + pickup_files():
         files.append((path, document(root, f"{comment}\n{GENERATED}")))
     normal = build_normal_chunks()
     trains = build_train_chunks()
+    for i, c in enumerate(normal + trains):
+        c.pickup_index = i
     jetpacks = build_jetpack_chunks("Jetpack", JETPACK_COUNT, JETPACK_LENGTH, False)
     train_jetpacks = build_jetpack_chunks("TrainJetpack", JETPACK_COUNT, JETPACK_LENGTH, True)
     landing, train_landing, tutorial, end, start = build_special_chunks()

@@ -15,6 +15,7 @@
 #include "game/progression/upgrades.h"
 #include "game/run/tutorial.h"
 #include "game/track/flag_object.h"
+#include "game/track/pickup.h"
 #include "game/track/randomizer_hold.h"
 #include "game/track/track_object.h"
 #include "game/track/track_piece_controller.h"
@@ -57,6 +58,9 @@ TEST_F(PackagedCatalogueTest, LoadsWithoutErrorsOrWarnings) {
     ASSERT_NE(LoadTrack(), nullptr);
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0);
+    for (const auto& entry : log().entries())
+        if (entry.level == engine::LogLevel::Error || entry.level == engine::LogLevel::Warning)
+            ADD_FAILURE() << entry.message;
 }
 
 TEST_F(PackagedCatalogueTest, EveryChunkIsOfOneKindAndLaidSomehow) {
@@ -160,7 +164,10 @@ TEST_F(PackagedCatalogueTest, ChunkCollidersSayWhatTheRunnersRulesRead) {
             } else {
                 EXPECT_EQ(object.layer(), 0) << where << ": colliders are on Default or Obstacle";
                 if (collider->isTrigger) {
-                    EXPECT_TRUE(passTags.contains(object.tag()) || object.GetComponent<Tutorial>())
+                    // A pickup's sphere is the only other trigger the runner meets.
+                    const IPickup* pickup = object.GetComponent<IPickup>();
+                    EXPECT_TRUE(passTags.contains(object.tag()) || object.GetComponent<Tutorial>() ||
+                                (pickup && pickup->pickupCollider.get() == collider))
                         << where << " tagged " << object.tag();
                 } else {
                     // Ramps rise to a walkable top; everything else is flat.

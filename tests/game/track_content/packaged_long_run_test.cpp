@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/util/random.h"
+#include "game/progression/upgrades.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
 #include "game/track/track_random.h"
@@ -31,6 +32,7 @@ constexpr float kFlightLength = 3500.0f;
 TEST_P(PackagedLongRunTest, TheTrackStaysLaidAheadWithoutRepeatsAndChangesEnvironmentInOrder) {
     engine::RandomGenerator draws(GetParam());
     TrackRandom::SetSource(&draws);
+    ASSERT_TRUE(Upgrades::LoadFile());  // the start-up loads the power-ups' weights before any run
     world().CreateGameObject("Game")->AddComponent<Game>();
     world().CreateGameObject("Flypack")->AddComponent<Flypack>();
     Track* track = LoadTrack();

@@ -11,6 +11,7 @@
 #include "engine/render/material_field.h"
 #include "engine/scene/template.h"
 #include "game/progression/player_info.h"
+#include "game/run/character.h"
 #include "game/startup/layers.h"
 
 namespace TrackContentTesting {
@@ -28,6 +29,12 @@ void PackagedTrackFixture::SetUp() {
     engine::Log::SetConsoleEnabled(false);
     log_ = std::make_unique<engine::LogCapture>();
     world_ = std::make_unique<engine::World>();
+    // The scene's runner, which the coin placers read when they wake: jumping 20 high, standing off the track
+    // so that no moving coin sets off by itself.
+    runner_ = world_->CreateGameObject("Character")->AddComponent<Character>();
+    runner_->jumpHeightNormal = 20.0f;
+    runner_->jumpHeightSuperShoes = 40.0f;
+    runner_->transform()->SetPosition({0.0f, 0.0f, -5000.0f});
 }
 
 void PackagedTrackFixture::TearDown() {

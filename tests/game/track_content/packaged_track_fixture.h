@@ -1,7 +1,7 @@
 #pragma once
 // The shipped track, loaded through the real template loader from the packaged resources into a clean
 // world: a temporary persistent folder (the track reads the profile's tutorial flag), singletons reset,
-// console logging off, the game's layer names known.
+// console logging off, the game's layer names known, a stand-in runner in the scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,8 @@
 #include "game/track/track.h"
 #include "game/track/track_piece.h"
 
+class Character;
+
 namespace TrackContentTesting {
 
 class PackagedTrackFixture : public ::testing::Test {
@@ -23,6 +25,7 @@ class PackagedTrackFixture : public ::testing::Test {
 
     engine::World& world() { return *world_; }
     engine::LogCapture& log() { return *log_; }
+    Character& runner() { return *runner_; }
 
     // Instantiates "Prefabs/Track/Track" (with the tutorial completed unless told otherwise) and steps one
     // frame; null after a failed load, with the log's first error in the failure.
@@ -38,6 +41,7 @@ class PackagedTrackFixture : public ::testing::Test {
     std::unique_ptr<engine::LogCapture> log_;
     std::unique_ptr<engine::World> world_;
     Track* track_ = nullptr;
+    Character* runner_ = nullptr;
 };
 
 }  // namespace TrackContentTesting

@@ -1,5 +1,6 @@
 // The laid track drawn by the GL back-end under a real (or virtual) X display, from where a run starts:
-// the lanes show the ground's colour, the obstacles their warning and train colours, the sky fills the top.
+// the lanes show the ground's colour, the obstacles their warning and train colours, gold coins and a
+// power-up lie in the lanes, the sky fills the top.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -24,10 +25,16 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_capture.h"
+#include "engine/scene/template.h"
 #include "engine/util/random.h"
+#include "game/progression/upgrades.h"
+#include "game/run/game.h"
 #include "game/startup/load_scene.h"
 #include "game/startup/track_preview.h"
+#include "game/track/coin.h"
 #include "game/track/flag_object.h"
+#include "game/track/pickup.h"
+#include "game/track/spawn_upgrade_manager.h"
 #include "game/track/track_random.h"
 #include "packaged_track_fixture.h"
 
@@ -37,6 +44,7 @@ namespace {
 // As the main scene sets them: the sky behind everything, the fog colour and the sun.
 const engine::Color kSky(0.72f, 0.85f, 0.95f, 1.0f);
 const engine::Color kFog(0.62f, 0.78f, 0.92f, 1.0f);
+constexpr float kLaneX[] = {-20.0f, 0.0f, 20.0f};
 
 engine::Color Hex(const char* hex) {
     const unsigned long v = std::strtoul(hex + 1, nullptr, 16);
@@ -107,7 +115,7 @@ engine::Color32 PixelAt(const engine::DecodedImage& image, const glm::vec3& scre
                         static_cast<std::size_t>(x)];
 }
 
-TEST_F(TrackPreviewScreenshotTest, TheStartViewShowsLanesObstaclesAndSky) {
+TEST_F(TrackPreviewScreenshotTest, TheStartViewShowsLanesObstaclesPickupsAndSky) {
     engine::RandomGenerator draws(1);
     TrackRandom::SetSource(&draws);
     engine::GameObject* cameraObject = world().CreateGameObject("Main Camera");
@@ -120,6 +128,14 @@ TEST_F(TrackPreviewScreenshotTest, TheStartViewShowsLanesObstaclesAndSky) {
     engine::Light* light = sun->AddComponent<engine::Light>();
     light->SetIntensity(0.9f);
     engine::RenderSettings::SetFogColor(kFog);
+    // The coin pool and placers beside the track, and power-ups allowed from the first chunk on.
+    ASSERT_TRUE(Upgrades::LoadFile());
+    world().CreateGameObject("Game")->AddComponent<Game>();
+    auto pickups = engine::Template::Load("Prefabs/Track/PickupManagers");
+    ASSERT_TRUE(pickups);
+    ASSERT_NE(engine::InstantiateTemplate(world(), *pickups), nullptr);
+    SpawnUpgradeManager::Instance().spawnZ = 0.0f;
+    SpawnUpgradeManager::Instance().spawnSpacing = 0.0f;
     Track* track = LoadTrack();
     ASSERT_NE(track, nullptr);
 
@@ -162,6 +178,28 @@ TEST_F(TrackPreviewScreenshotTest, TheStartViewShowsLanesObstaclesAndSky) {
             }
     EXPECT_GE(shown, 5);
     EXPECT_GE(colours.size(), 2u);
+
+    // Gold coins in the lanes ahead and at least one power-up in its own colour, seen through their middle.
+    int coins = 0, powerUps = 0;
+    for (const engine::Ref<TrackPiece>& piece : track->ActiveTrackPieces())
+        for (IPickup* pickup : piece->gameObject()->GetComponentsInChildren<IPickup>()) {
+            engine::MeshRenderer* body = pickup->meshRenderer.get();
+            if (!pickup->canPickup || !body || !body->enabled() || !body->sharedMaterial()) continue;
+            const engine::Bounds b = body->bounds();
+            if (b.center.z < 20.0f || b.center.z > 250.0f) continue;
+            const glm::vec3 s = camera->WorldToScreenPoint(b.center);
+            if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x >= image.width || s.y >= image.height) continue;
+            const engine::Color32 p = PixelAt(image, s);
+            if (dynamic_cast<Coin*>(pickup)) {
+                const bool inLane = std::any_of(std::begin(kLaneX), std::end(kLaneX),
+                                                [&](float x) { return std::abs(b.center.x - x) < 1.0f; });
+                if (inLane && (LitShadeOf(p, Hex("#FFC61A")) || LitShadeOf(p, Hex("#D99A0B")))) ++coins;
+            } else if (LitShadeOf(p, body->sharedMaterial()->color())) {
+                ++powerUps;
+            }
+        }
+    EXPECT_GE(coins, 3);
+    EXPECT_GE(powerUps, 1);
 
     // Sky (or fog) over the top of the picture.
     for (int x : {0, image.width / 2, image.width - 1}) {
