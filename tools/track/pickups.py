@@ -130,11 +130,14 @@ def power_ups():
     ]
 
 
+LETTER_MESHES = [f"Meshes/Letters/{chr(ord('A') + i)}" for i in range(26)]
+
+
 def letter():
-    # The letter's own mesh goes on the "letter" filter; until the letters are authored a block stands in.
-    body = [drawn("letter", (0, 0, 0), (5, 6, 1.5), "Letter")]
+    # The block letters are 1 high; the pickup shows "A" until the day's letter is set on it.
+    body = [drawn("letter", (0, 0, 0), (6, 6, 6), "Letter", mesh=LETTER_MESHES[0])]
     return pickup("Letter", "DailyLetterPickup", "pivot", body, 5,
-                  fields={"LetterMesh": "pivot/letter:MeshFilter"})
+                  fields={"LetterMesh": "pivot/letter:MeshFilter", "Letters": LETTER_MESHES})
 
 
 # The spawn-point kinds in SpawnUpgrade's field order.
