@@ -14,6 +14,7 @@
 #include "game/common/scene_singleton.h"
 #include "game/track/environment_set.h"
 #include "game/track/track_pass_buffers.h"
+#include "game/track/track_pass_components.h"
 #include "game/track/track_piece_controller.h"
 
 class Flypack;
@@ -104,6 +105,7 @@ class Track : public SceneSingleton<Track> {
     std::vector<engine::Ref<TrackPiece>> activeTrackPieces_;
     EnvironmentSet environment_;
     std::shared_ptr<PassBufferPool> passPool_;
+    PassComponentKinds passComponents_;
     bool isRunningOnTutorialTrack_ = false;
     bool exhaustedWarned_ = false;
     bool badRaceIdLogged_ = false;

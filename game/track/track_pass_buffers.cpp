@@ -11,6 +11,7 @@ std::unique_ptr<PassBuffers> PassBufferPool::Acquire() {
 
 void PassBufferPool::Release(std::unique_ptr<PassBuffers> buffers) {
     buffers->objectsToVisit.clear();
+    buffers->visitFrames.clear();
     buffers->objectsToShow.clear();
     buffers->secondRank.clear();
     buffers->spawnPoints.clear();

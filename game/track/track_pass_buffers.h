@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/object.h"
@@ -29,8 +30,16 @@ struct SelectorWrapper {
     float Z() const { return z; }
 };
 
+// What the walk knows of an object still to visit: its parent's world pose, when the object was listed by
+// its parent's visit (a randomizer may list objects from elsewhere in the chunk).
+struct VisitFrame {
+    glm::mat4 parentWorld{1.0f};
+    bool parentKnown = false;
+};
+
 struct PassBuffers {
     std::vector<engine::GameObject*> objectsToVisit;
+    std::vector<VisitFrame> visitFrames;  // one per entry of objectsToVisit, during the walk
     std::vector<SceneObjectWrapper> objectsToShow;
     std::vector<SceneObjectWrapper> secondRank;
     std::vector<SelectorWrapper> spawnPoints;

@@ -1,15 +1,35 @@
 #include <algorithm>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/track/randomizer.h"
 #include "game/track/selector_offset.h"
 #include "game/track/spawn_upgrade.h"
 #include "game/track/track.h"
+#include "game/track/track_pass_components.h"
 
 namespace {
 // Switching objects on costs most, so it is spread over frames.
 constexpr int kShownPerFrame = 4;
+
+glm::mat4 LocalMatrix(const engine::Transform& transform) {
+    glm::mat4 local = glm::mat4_cast(transform.localRotation());
+    const glm::vec3& scale = transform.localScale();
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
+    local[3] = glm::vec4(transform.localPosition(), 1.0f);
+    return local;
+}
+
+glm::mat4 ParentWorld(const engine::Transform& transform) {
+    return transform.parent() ? transform.parent()->localToWorldMatrix() : glm::mat4(1.0f);
+}
+
+float WorldZ(const glm::mat4& parentWorld, const engine::Transform& transform) {
+    return (parentWorld * glm::vec4(transform.localPosition(), 1.0f)).z;
+}
 
 template <class Wrapper>
 void SortByZ(std::vector<Wrapper>& list) {
@@ -19,27 +39,41 @@ void SortByZ(std::vector<Wrapper>& list) {
 
 void Track::WalkRandomizers(engine::GameObject* parent, bool sortSpawnUpgrades, PassBuffers& buffers) {
     std::vector<engine::GameObject*>& visit = buffers.objectsToVisit;
+    std::vector<VisitFrame>& frames = buffers.visitFrames;
     visit.clear();
+    frames.clear();
     visit.push_back(parent);
+    frames.push_back({});
     // Breadth first: the list grows at its end while it is read from its front.
     for (std::size_t next = 0; next < visit.size(); ++next) {
         engine::GameObject* object = visit[next];
         if (!object) continue;
-        if (sortSpawnUpgrades)
-            if (SpawnUpgrade* spawn = object->GetComponent<SpawnUpgrade>()) {
-                buffers.spawnPoints.push_back({object, object->transform()->position().z, spawn});
-                continue;
-            }
-        if (SelectorOffset* offset = object->GetComponent<SelectorOffset>()) offset->ChooseRandomOffset();
-        buffers.objectsToShow.push_back({object, object->transform()->position().z});
-        if (Randomizer* randomizer = object->GetComponent<Randomizer>()) {
-            randomizer->PerformRandomizer(visit);
+        engine::Transform* transform = object->transform();
+        // A child carries its parent's world pose down; anything else a randomizer names is looked up.
+        const glm::mat4 parentWorld =
+            frames[next].parentKnown ? frames[next].parentWorld : ParentWorld(*transform);
+        const PassComponents found = passComponents_.Find(*object);
+        if (sortSpawnUpgrades && found.spawnUpgrade) {
+            buffers.spawnPoints.push_back({object, WorldZ(parentWorld, *transform), found.spawnUpgrade});
+            continue;
+        }
+        if (found.selectorOffset) found.selectorOffset->ChooseRandomOffset();
+        buffers.objectsToShow.push_back({object, WorldZ(parentWorld, *transform)});
+        const std::size_t firstAdded = visit.size();
+        if (found.randomizer) {
+            found.randomizer->PerformRandomizer(visit);
         } else {
-            for (engine::Transform* child : object->transform()->children())
-                visit.push_back(child->gameObject());
+            for (engine::Transform* child : transform->children()) visit.push_back(child->gameObject());
+        }
+        if (visit.size() == firstAdded) continue;
+        const glm::mat4 world = parentWorld * LocalMatrix(*transform);
+        for (std::size_t i = firstAdded; i < visit.size(); ++i) {
+            const bool child = visit[i] && visit[i]->transform()->parent() == transform;
+            frames.push_back({child ? world : glm::mat4(1.0f), child});
         }
     }
     visit.clear();
+    frames.clear();
 }
 
 void Track::OrderObjectsToShow(PassBuffers& buffers) {

@@ -1,0 +1,36 @@
+#pragma once
+// Finds, in one look over an object's components, the three the randomizer pass asks about. What each
+// component type is, is worked out once per type and kept, so the pass's walk costs no casts per object.
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+class Randomizer;
+class SelectorOffset;
+class SpawnUpgrade;
+
+// The first live component of each kind, as GetComponent would return it; null when absent.
+struct PassComponents {
+    SpawnUpgrade* spawnUpgrade = nullptr;
+    SelectorOffset* selectorOffset = nullptr;
+    Randomizer* randomizer = nullptr;
+};
+
+class PassComponentKinds {
+  public:
+    PassComponents Find(const engine::GameObject& object);
+
+  private:
+    struct Kind {
+        const std::type_info* type = nullptr;
+        bool spawnUpgrade = false;
+        bool selectorOffset = false;
+        bool randomizer = false;
+    };
+    const Kind& KindOf(const engine::Component& component);
+
+    std::vector<Kind> kinds_;
+};
