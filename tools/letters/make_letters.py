@@ -5,39 +5,17 @@ Usage: make_letters.py [FOLDER]   (default: assets/Resources/Meshes/Letters)
 Each letter is a 5x7 grid of blocks, 1 unit high, centred on the origin, with its face towards -z (the
 camera's side) and DEPTH deep. Every block face that is not shared with a neighbour gets its own four
 vertices with the outward normal, wound clockwise as seen from outside, as the engine draws front faces.
-Only the standard library is used, and the output depends on nothing but this file.
+Only the standard library is used; the letter grids come from tools/atlas/glyphs.py.
 """
 import os
 import sys
 
-GLYPHS = {
-    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
-    "C": ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
-    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
-    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
-    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
-    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
-    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
-    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
-    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
-    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
-    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
-    "N": ["10001", "10001", "11001", "10101", "10011", "10001", "10001"],
-    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
-    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
-    "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
-    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
-    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
-    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
-    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
-    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
-    "W": ["10001", "10001", "10001", "10101", "10101", "10101", "01010"],
-    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
-    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
-    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
-}
+# The letter grids are shared with the 2D art.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atlas"))
+from glyphs import GLYPHS  # noqa: E402
+
+
+LETTERS = [chr(ord("A") + i) for i in range(26)]
 COLUMNS, ROWS = 5, 7
 CELL = 1.0 / ROWS  # the letter is 1 unit high
 DEPTH = 0.2
@@ -131,7 +109,8 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets/Resources/Meshes/Letters")
     os.makedirs(folder, exist_ok=True)
-    for letter, rows in sorted(GLYPHS.items()):
+    for letter in LETTERS:
+        rows = GLYPHS[letter]
         with open(os.path.join(folder, letter + ".yaml"), "w", newline="\n") as out:
             out.write(letter_yaml(letter, letter_mesh(rows)))
 
