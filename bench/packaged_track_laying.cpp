@@ -7,10 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -26,8 +25,6 @@
 #include "game/track/track_random.h"
 
 namespace {
-
-std::size_t gAllocations = 0;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFrames = 60 * 60 * 10;
@@ -62,7 +59,7 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
         float z = 0.0f;
         for (int frame = 0; frame < kFrames; ++frame) {
             z += (110.0f + 110.0f * static_cast<float>(frame) / kFrames) * kFrame;
-            const std::size_t allocationsBefore = gAllocations;
+            const std::size_t allocationsBefore = bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
             if (frame == kHeadStartFrame) track->LayJetpackPieces(z, 19000.0f);
             if (frame == 60 * 60 * 4) track->LayJetpackPieces(z, 3500.0f);
@@ -70,7 +67,7 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
             world.Step(kFrame);
             micros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-            if (frame >= 60 * 60 && gAllocations != allocationsBefore) ++allocatingFrames;
+            if (frame >= 60 * 60 && bench::AllocationCount() != allocationsBefore) ++allocatingFrames;
         }
         std::vector<double> sorted = micros;
         std::sort(sorted.begin(), sorted.end());
@@ -87,16 +84,3 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
 BENCHMARK(BM_PackagedTenMinuteRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-// Out of line, so the compiler does not pair the replaced new with the free inside delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}

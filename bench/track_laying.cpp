@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/singletons.h"
@@ -28,8 +27,6 @@
 #include "game/track/track_random.h"
 
 namespace {
-
-std::size_t gAllocations = 0;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFrames = 60 * 60 * 10;
@@ -124,7 +121,7 @@ void BM_TenMinuteRun(benchmark::State& state) {
         for (int frame = 0; frame < kFrames; ++frame) {
             const float speed = 110.0f + 110.0f * static_cast<float>(frame) / kFrames;
             z += speed * kFrame;
-            const std::size_t allocationsBefore = gAllocations;
+            const std::size_t allocationsBefore = bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
             if (frame == 60) track->LayJetpackPieces(z, 19000.0f);          // the head start
             if (frame == 60 * 60 * 4) track->LayJetpackPieces(z, 4000.0f);  // a jetpack pickup
@@ -133,7 +130,7 @@ void BM_TenMinuteRun(benchmark::State& state) {
             micros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
             if (frame >= 60 * 60) {
-                const std::size_t allocations = gAllocations - allocationsBefore;
+                const std::size_t allocations = bench::AllocationCount() - allocationsBefore;
                 allocationsWhenWarm += allocations;
                 if (allocations > 0) ++allocatingFrames;
             }
@@ -154,16 +151,3 @@ void BM_TenMinuteRun(benchmark::State& state) {
 BENCHMARK(BM_TenMinuteRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-// Out of line, so the compiler does not pair the replaced new with the free inside delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
