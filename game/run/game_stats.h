@@ -10,6 +10,7 @@
 
 #include "engine/core/event.h"
 #include "game/progression/prop_type.h"
+#include "game/progression/task_target.h"
 #include "game/run/active_prop.h"
 
 class GameStats {
@@ -149,10 +150,20 @@ class GameStats {
     int ConsumeAmountNeededToAdjustScoreBy(int amount);
     void ResetAmountNeededToAdjustScoreBy();
 
+    // The missions this run reports to (the real mission runner; a stand-in records them instead).
+    virtual void ReportTask(TaskTarget target, int amount);
+    virtual void ClearTaskProgress(TaskTarget target);
+    virtual bool IsTaskTargetActive(TaskTarget target);
+
   protected:
     int score_ = 0;
 
   private:
+    // A pickup counter that also drives the one-of-each mission.
+    void SetOneOfEachCounter(int& counter, int value, PropType type, TaskTarget target);
+    // The score reports every scoring gain makes.
+    void ReportScoreGain(int amount);
+
     int coins_ = 0;
     int coinsCoinMagnet_ = 0;
     int coinsWithFlypack_ = 0;

@@ -52,6 +52,16 @@ class Speed : public engine::Behaviour {
     SpeedManager::SpeedInfo _speed;
 
   private:
+    enum class ProfileKind { normal, race, sprint, high, low };
+    // The manager's profile of that kind; null without a manager.
+    const SpeedManager::SpeedInfo* Profile(ProfileKind kind) const;
+    void TakeProfile(ProfileKind kind);
+    // Takes the profile, entering its ramp where it yields the current level speed.
+    void EnterByContinuity(ProfileKind kind);
+    void FollowRamp(float now, float frameTime);
+    // True when the ease back cannot run (its length is not a positive number): the race profile is taken
+    // at once and the callback called.
+    bool EaseBackOrSettle(std::function<void()>& EndCallback);
     engine::Routine DeactivateHighSpeedRoutine(std::function<void()> EndCallback);
     engine::Routine DeactivateSprintSpeedRoutine(std::function<void()> EndCallback);
     // Eases the field of view from `start` to `end` over one second of game time.

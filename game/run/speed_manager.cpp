@@ -8,12 +8,13 @@ SpeedManager* SpeedManager::Instance() {
     return CachedInstance<SpeedManager>();
 }
 
-float SpeedManager::SetSpeed(float /*t*/, const SpeedInfo& speedInfo, bool /*dirction*/) const {
-    // TODO(run): the linear ramp, max (or min) from rampUpDuration on.
-    return speedInfo.min;
+float SpeedManager::SetSpeed(float t, const SpeedInfo& speedInfo, bool dirction) const {
+    if (t >= speedInfo.rampUpDuration) return dirction ? speedInfo.max : speedInfo.min;
+    const float from = dirction ? speedInfo.min : speedInfo.max;
+    const float to = dirction ? speedInfo.max : speedInfo.min;
+    return from + (to - from) * t / speedInfo.rampUpDuration;
 }
 
-float SpeedManager::GetAcc(const SpeedInfo& /*speedInfo*/) const {
-    // TODO(run): (max - min) / rampUpDuration.
-    return 0.0f;
+float SpeedManager::GetAcc(const SpeedInfo& speedInfo) const {
+    return (speedInfo.max - speedInfo.min) / speedInfo.rampUpDuration;
 }
