@@ -1,4 +1,6 @@
 // The on-foot state's swipes, fatal hits, stumbles and the order of its frame step.
+#include "engine/core/game_object.h"
+#include "engine/physics/capsule_collider.h"
 #include "running_fixture.h"
 
 namespace RunningTesting {
@@ -92,10 +94,15 @@ TEST_F(RunningControlsTest, EveryStumbleShakesTheCamera) {
 }
 
 TEST_F(RunningControlsTest, EachFrameLaysTrackReadsControlsAndCountsMeters) {
+    auto* hitVolume = runner->gameObject()->AddComponent<engine::CapsuleCollider>();
+    hitVolume->isTrigger = true;
+    hitVolume->SetEnabled(false);
+    runner->characterCollider.Reset(hitVolume);
     camera->SetEnabled(false);
     game->speed = 150.0f;
     BeginRunning();
     Frames(4);
+    EXPECT_TRUE(hitVolume->enabled());
     EXPECT_TRUE(camera->enabled());
     EXPECT_EQ(game->laid, 4);
     EXPECT_EQ(game->controlsRead, 4);

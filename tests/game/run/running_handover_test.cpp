@@ -51,6 +51,29 @@ TEST_F(RunningHandOverTest, FromAFlightTheCameraBlendsDownOverOneSecondUntilTheR
     EXPECT_NEAR(camera->position.y, runner->position().y + running->cameraOffset.y, kNear);
 }
 
+TEST_F(RunningHandOverTest, AQueuedJumpEndsTheHandOverAsSoonAsTheControllerTouchesDown) {
+    StartInTheAir(95.0f, 130.0f);
+    Frame();
+    runner->inAirJump = true;
+    for (int frame = 0; frame < 200 && !runner->characterController->isGrounded(); ++frame) {
+        ASSERT_TRUE(running->transitionFromHeight) << "frame " << frame;
+        Frame();
+    }
+    ASSERT_TRUE(runner->characterController->isGrounded());
+    EXPECT_FALSE(runner->IsGrounded.Value());
+    EXPECT_FALSE(running->transitionFromHeight);
+}
+
+TEST_F(RunningHandOverTest, AHandOverOfNoLengthIsAlreadyBlended) {
+    running->transitionTimeFlypack = 0.0f;
+    running->ySmoothDurationPogostick = 1e-4f;
+    StartInTheAir(95.0f, 200.0f);
+    Frame();
+    ASSERT_TRUE(running->transitionFromHeight);
+    EXPECT_NEAR(camera->position.y, runner->position().y + running->cameraOffset.y, 0.05f);
+    EXPECT_NEAR(camera->target.y, runner->position().y + running->cameraAimOffset, 0.05f);
+}
+
 TEST_F(RunningHandOverTest, TheCoveredSectionCeilingWaitsForTheEndOfTheHandOver) {
     StartInTheAir(95.0f, 130.0f);
     runner->isInsideCavelane = true;
