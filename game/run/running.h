@@ -92,8 +92,21 @@ class Running : public CharacterState {
   private:
     // What one Begin routine keeps between its steps.
     struct Step;
+    // Finds the run controller, the runner, its controller and the camera rig where not yet found, and
+    // subscribes to a newly found runner's stumbles and landings.
+    void CacheNeighbours();
+    // The first step of a Begin routine: the hand-over choice, collider and rig on, the followers.
+    void Enter(Step& step);
+    // The work of every frame.
+    void RunStep(Step& step);
     // The camera part of a step: followers, curve offsets, ceiling and the hand-over.
     void PlaceCamera(Step& step);
+    void PlaceCameraHandOver(Step& step);
+    // Seconds per lane, so that a change spans characterChangeTrackLength of forward distance.
+    float ChangeTrackDuration() const;
+    void ClearOffsetCurve();
+    void StartStair(float stairLength, Tunnel* stair, float delta, float endSlope);
+    float RunnerZ() const;
 
     engine::Ref<Game> game_;
     engine::Ref<Character> character_;
@@ -103,6 +116,7 @@ class Running : public CharacterState {
     engine::Ref<engine::Transform> characterCameraTransform_;
     Curve offsetDeltaCurve;
     float tunnelStartZ = 0.0f;
+    engine::Ref<Character> subscribedRunner_;
 };
 
 ENGINE_ENUM_TABLE(Running::RunPositions, ZARVO_RUNNING_RUNPOSITIONS);

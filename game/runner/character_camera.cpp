@@ -1,18 +1,33 @@
 #include "game/runner/character_camera.h"
 
+#include <cmath>
+
 #include "engine/anim/animation.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
+#include "engine/util/random.h"
 #include "game/common/cached_instance.h"
+#include "game/common/my_tween.h"
 
 ENGINE_FIELDS(CharacterCamera);
+
+namespace {
+
+constexpr float kShakeSeconds = 0.3f;
+constexpr float kShakeStrength = 100.0f;
+
+}  // namespace
 
 CharacterCamera* CharacterCamera::Instance() {
     return CachedInstance<CharacterCamera>();
 }
 
 void CharacterCamera::Awake() {
-    // TODO(run): take the camera component of this object.
+    lastZ = transform()->position().z;
+    camera_.Reset(GetComponent<engine::Camera>());
 }
 
 engine::Camera* CharacterCamera::Camera() {
@@ -20,16 +35,20 @@ engine::Camera* CharacterCamera::Camera() {
 }
 
 engine::Animation* CharacterCamera::Animation() {
-    // TODO(run): find and cache the parent object's animation player.
+    if (!anim_) {
+        if (const engine::Transform* parent = transform()->parent())
+            anim_.Reset(parent->gameObject()->GetComponent<engine::Animation>());
+    }
     return anim_.get();
 }
 
 void CharacterCamera::Shake() {
-    // TODO(run): start the 0.3 s shake routine.
+    diff = glm::vec3(0.0f);
+    StartCoroutine(ShakeRoutine());
 }
 
-void CharacterCamera::Shake(float /*intensity*/) {
-    // TODO(run): shake = random point in the unit sphere times intensity times the frame time.
+void CharacterCamera::Shake(float intensity) {
+    shake = engine::Random::insideUnitSphere() * intensity * engine::Time::deltaTime();
 }
 
 void CharacterCamera::ResetShake() {
@@ -41,10 +60,19 @@ void CharacterCamera::FOVGip(float /*duration*/, float /*scale*/) {
 }
 
 engine::Routine CharacterCamera::ShakeRoutine() {
-    // TODO(run): the decaying shake offset over 0.3 s.
-    co_return;
+    // Its last step (t = 1) leaves the camera at rest.
+    co_await myTween::To(kShakeSeconds, [this](float t) {
+        diff += engine::Random::insideUnitSphere();
+        shake = diff * (1.0f - t) * kShakeStrength * engine::Time::deltaTime();
+    });
 }
 
 void CharacterCamera::LateUpdate() {
-    // TODO(run): place at position + shake looking at target + shake; speed from the z moved this frame.
+    engine::Transform* placed = transform();
+    placed->SetPosition(position + shake);
+    placed->LookAt(target + shake);
+    // A frame of zero length gives no speed.
+    const float measured = (position.z - lastZ) / engine::Time::deltaTime();
+    speed = std::isfinite(measured) ? measured : 0.0f;
+    lastZ = position.z;
 }
