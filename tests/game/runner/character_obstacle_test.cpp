@@ -299,12 +299,18 @@ TEST_F(CharacterObstacleTest, SideWallsPushTheRunnerBackOntoTheTrack) {
         Place({c.wallX < 0 ? -20.0f : 20.0f, 0, 0});
         runner().trackIndex = runner().trackIndexTarget = c.wallX < 0 ? 0 : 2;
         runner().trackIndexPosition = static_cast<float>(runner().trackIndex);
-        Approach({c.step, 0, 0}, 200);
-        EXPECT_EQ(events().lines, Lines{});
+        for (int i = 0; i < 60 && runner().lastHitTag.empty(); ++i) {
+            body().Move({c.step, 0, 0});
+            Sync();
+            Frame();
+        }
         EXPECT_EQ(runner().lastHitTag, c.tag);
+        Frames(30);
+        EXPECT_EQ(events().lines, Lines{});
         if (lanes) {
             EXPECT_EQ(events().laneChanges, Lines{c.push});
-            EXPECT_EQ(runner().trackMovement, c.wallX < 0 ? 1 : -1);
+            EXPECT_EQ(runner().trackIndex, 1);
+            EXPECT_FLOAT_EQ(runner().x, track().GetTrackX(1));
         }
     }
 }
