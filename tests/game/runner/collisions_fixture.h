@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -81,6 +82,13 @@ class RecordingSpeed : public Speed {
         calls.push_back("DeactivateHighSpeedInfo");
         if (end) end();
     }
+    // The sprint's easing back ends when the test calls `sprintEnd`.
+    void ActivateSprintSpeed() override { calls.push_back("ActivateSprintSpeed"); }
+    void DeactivateSprintSpeed(std::function<void()> end) override {
+        calls.push_back("DeactivateSprintSpeed");
+        sprintEnd = std::move(end);
+    }
+    std::function<void()> sprintEnd;
     void ActivateLowSpeedInfo() override { calls.push_back("ActivateLowSpeedInfo"); }
     void DeactivateLowSpeedInfo() override { calls.push_back("DeactivateLowSpeedInfo"); }
 };
