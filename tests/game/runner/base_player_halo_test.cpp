@@ -66,6 +66,14 @@ TEST_F(BasePlayerHaloTest, HaloRunsOnTheRunController) {
     EXPECT_EQ(ends, 0);
 }
 
+TEST_F(BasePlayerHaloTest, HaloOutlivingItsRunnerEndsQuietly) {
+    runner().HandleOnHalo(nullptr);
+    Step(10);
+    world().Destroy(runner().gameObject());
+    Step(300);  // the run controller keeps stepping the countdown; it must not touch the runner
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(BasePlayerHaloTest, PickupIsHandedTheRunnersFeedback) {
     RecordingPickup* pickup = world().CreateGameObject("Coin")->AddComponent<RecordingPickup>();
     runner().NotifyPickup(pickup);
