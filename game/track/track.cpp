@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_system.h"
 #include "game/progression/player_info.h"
 #include "game/run/character.h"
 #include "game/run/flypack.h"
@@ -107,10 +108,19 @@ void Track::ReservePassBuffers() {
                        largest);
 }
 
+void Track::ReserveGridRoom() {
+    // Every chunk is laid somewhere along the run and left there when released: the physics grid gets
+    // room for each to stand apart, at restart rather than cell by cell as chunks are first laid.
+    std::vector<engine::GameObject*> roots;
+    ForEachPiece([&roots](TrackPiece& piece) { roots.push_back(piece.gameObject()); });
+    world().GetSystem<engine::PhysicsSystem>().ReserveGridRoom(roots);
+}
+
 void Track::Restart() {
     EnvironmentSet::Initialize();
     ParkAll();
     ReservePassBuffers();
+    ReserveGridRoom();
     trackPieceZ = 0.0f;
     trackPieces.Initialize(0.0f);
     for (const engine::Ref<TrackPiece>& piece : activeTrackPieces_)

@@ -102,6 +102,7 @@ class Track : public SceneSingleton<Track> {
     void ForEachPiece(Visit&& visit) const;
     void ParkAll();
     void ReservePassBuffers();
+    void ReserveGridRoom();
     // The pass's walk: picks the variants and collects what to show, all in the laying call.
     void WalkRandomizers(engine::GameObject* parent, bool sortSpawnUpgrades, PassBuffers& buffers);
     static void OrderObjectsToShow(PassBuffers& buffers);
