@@ -203,25 +203,41 @@ void RenderSystem::UpdateRenderers() {
     // Renderers that moved often share parents (the parts of a spinning pickup, a whole chunk laid): the
     // ancestors' matrices are kept for this call in a small table by address. Nothing moves while this runs.
     WorldMatrixCache parents;
+    // Siblings ask for the same parent's pose version, which walks the parent's whole chain.
+    struct ParentPose {
+        const Transform* parent = nullptr;
+        std::uint64_t version = 0;
+    };
+    std::array<ParentPose, 128> parentPoses{};
     for (std::size_t i = 0; i < renderers_.size(); ++i) {
         Renderer* r = renderers_[i];
         const Transform* t = rendererTransforms_[i];
         r->visibleThisFrame_ = false;
         // Most renderers stand still (a parked chunk holds thousands): their matrix and box are worked out
-        // again only when they or a parent moved, or what they draw changed its size.
-        const std::uint64_t pose = t->poseVersion();
+        // again only when their own values, their parent or a pose above changed, or what they draw changed
+        // its size.
+        const Transform* parent = t->parent();
+        std::uint64_t parentPose = 0;
+        if (parent) {
+            ParentPose& known =
+                parentPoses[(reinterpret_cast<std::uintptr_t>(parent) >> 4) % parentPoses.size()];
+            if (known.parent != parent) known = {parent, parent->poseVersion()};
+            parentPose = known.version;
+        }
         const Bounds local = r->localBounds();
-        if (r->placed_ && pose == r->placedPose_ && local.center == r->placedLocal_.center &&
+        if (r->placed_ && parent == r->placedParent_ && parentPose == r->placedParentPose_ &&
+            t->localPosition() == r->placedPosition_ && t->localRotation() == r->placedRotation_ &&
+            t->localScale() == r->placedScale_ && local.center == r->placedLocal_.center &&
             local.extents == r->placedLocal_.extents)
             continue;
-        if (const Transform* parent = t->parent()) {
-            r->worldMatrix_ = parents.Of(*parent) * LocalMatrix(*t);
-        } else {
-            r->worldMatrix_ = LocalMatrix(*t);
-        }
+        r->worldMatrix_ = parent ? parents.Of(*parent) * LocalMatrix(*t) : LocalMatrix(*t);
         r->worldBounds_ = TransformBounds(r->worldMatrix_, local);
         r->placed_ = true;
-        r->placedPose_ = pose;
+        r->placedParent_ = parent;
+        r->placedParentPose_ = parentPose;
+        r->placedPosition_ = t->localPosition();
+        r->placedRotation_ = t->localRotation();
+        r->placedScale_ = t->localScale();
         r->placedLocal_ = local;
     }
 }

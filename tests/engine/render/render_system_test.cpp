@@ -142,20 +142,29 @@ TEST_F(RenderSystemTest, DrawsOfAMovedTreeSitWhereTheirObjectsAre) {
         parents[p]->SetLocalRotation(EulerToQuaternion({float(p), 30, 0}));
         parents[p]->SetLocalScale({1, 2, 0.5f});
     }
-    Frame();
-    ASSERT_EQ(passes->passes.size(), 1u);
     auto key = [](const glm::mat4& m) {
         std::vector<float> v;
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < 4; ++r) v.push_back(m[c][r]);
         return v;
     };
-    std::vector<std::vector<float>> expected, placed;
-    for (const Transform* t : drawn) expected.push_back(key(t->localToWorldMatrix()));
-    for (const InstanceData& instance : passes->passes[0].instances) placed.push_back(key(instance.model));
-    std::sort(expected.begin(), expected.end());
-    std::sort(placed.begin(), placed.end());
-    EXPECT_EQ(placed, expected);
+    auto expectPlaced = [&](const char* after) {
+        Frame();
+        ASSERT_EQ(passes->passes.size(), 1u);
+        std::vector<std::vector<float>> expected, placed;
+        for (const Transform* t : drawn) expected.push_back(key(t->localToWorldMatrix()));
+        for (const InstanceData& instance : passes->passes[0].instances)
+            placed.push_back(key(instance.model));
+        std::sort(expected.begin(), expected.end());
+        std::sort(placed.begin(), placed.end());
+        EXPECT_EQ(placed, expected) << after;
+    };
+    expectPlaced("the grandparent and some parents moved");
+
+    // Boxes moved by themselves, and boxes taken to another parent keeping their own values.
+    for (std::size_t d = 0; d < 60; d += 3) drawn[d]->SetLocalPosition({1, 1, 1});
+    for (std::size_t d = 1; d < 60; d += 3) drawn[d]->SetParent(parents[parents.size() - 1 - d], false);
+    expectPlaced("boxes moved and changed parents");
 }
 
 TEST_F(RenderSystemTest, EveryMaterialSlotDrawsTheMeshOnce) {
