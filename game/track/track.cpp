@@ -110,10 +110,13 @@ void Track::ReservePassBuffers() {
 
 void Track::ReserveGridRoom() {
     // Every chunk is laid somewhere along the run and left there when released: the physics grid gets
-    // room for each to stand apart, at restart rather than cell by cell as chunks are first laid.
+    // room for each to stand apart, at restart rather than cell by cell as chunks are first laid. A world
+    // without colliders has no physics to give room in.
+    engine::PhysicsSystem* physics = world().FindSystem<engine::PhysicsSystem>();
+    if (!physics) return;
     std::vector<engine::GameObject*> roots;
     ForEachPiece([&roots](TrackPiece& piece) { roots.push_back(piece.gameObject()); });
-    world().GetSystem<engine::PhysicsSystem>().ReserveGridRoom(roots);
+    physics->ReserveGridRoom(roots);
 }
 
 void Track::Restart() {
