@@ -14,7 +14,8 @@ Flypack* Flypack::Instance() {
 }
 
 void Flypack::Awake() {
-    // TODO(run): find the in-air coins manager; the head-start pickups; ResetPickups on OnStageMenuSequence.
+    coinsManager.Reset(CachedInstance<InAirCoinsManager>());
+    // TODO(run): the head-start pickups; ResetPickups on OnStageMenuSequence.
 }
 
 engine::Routine Flypack::Begin() {

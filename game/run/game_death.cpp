@@ -1,17 +1,28 @@
 // The run controller's death path. Until it is built, Die only hands over to the menu.
+#include "engine/core/routine.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 
 void Game::Die() {
-    // TODO(run): duration, pausePowerups, isDead, OnGameOver(stats), OnGameEnded; a stateless routine stages
-    // the menu 3 s later.
+    GameStats& runStats = GameStats::Instance();
+    runStats.duration = GetDuration();
+    runStats.pausePowerups = true;
+    isDead = true;
+    OnGameOver.Invoke(runStats);
+    OnGameEnded.Invoke();
+    // No current state: swipes, hits and attachments rest until the menu is staged.
+    ChangeState(nullptr, StageMenuAfterDeath());
+}
+
+engine::Routine Game::StageMenuAfterDeath() {
+    co_await engine::WaitForSeconds(waitTimeBeforeScreen);
+    StartTopMenu();
 }
 
 engine::Routine Game::DieSequence() {
     // TODO(run): the death sequence.
     co_return;
 }
-
 engine::Routine Game::SwitchToDieStateWhenGrounded() {
     // TODO(run): wait for the ground, then the death sequence.
     co_return;

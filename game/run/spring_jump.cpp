@@ -13,7 +13,7 @@ SpringJump* SpringJump::Instance() {
 }
 
 void SpringJump::Awake() {
-    // TODO(run): find the spring-shoe coins manager.
+    coinsManager.Reset(CachedInstance<SpringJumpCoinsManager>());
 }
 
 engine::Routine SpringJump::Begin() {
