@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "game/common/cached_instance.h"
+#include "game/run/game.h"
 
 ENGINE_FIELDS(Revive, WaitForParticlesDelay, RemoveObstaclesDistance);
 
@@ -19,5 +20,5 @@ void Revive::SendRevive() {
 }
 
 void Revive::SendSkipRevive() {
-    // TODO(run): start Game.SkipRevive on this component.
+    if (Game* game = Game::Instance()) StartCoroutine(game->SkipRevive());
 }

@@ -5,7 +5,8 @@ int SaveMeManager::GetNumberOfKeysToSaveMe() {
 }
 
 void SaveMeManager::IncrementNumberOfUsedKeys() {
-    // TODO(run): a price of 0 or less becomes 1, else it doubles.
+    _numberOfUsedKeysInCurrentRun =
+        _numberOfUsedKeysInCurrentRun <= 0 ? 1 : _numberOfUsedKeysInCurrentRun * 2;
 }
 
 void SaveMeManager::ResetSaveMeForNewRun() {

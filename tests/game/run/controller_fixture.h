@@ -150,7 +150,7 @@ class ControllerFixture : public ::testing::Test {
     }
 
     // The neighbours first, the controller last, so everything it looks up when it wakes is there.
-    void MakeScene() {
+    void MakeScene(bool withChaser = true) {
         engine::GameObject* runner = world_->CreateGameObject("Character");
         speed = runner->AddComponent<RecordingSpeed>();
         character = runner->AddComponent<RecordingCharacter>();
@@ -173,7 +173,7 @@ class ControllerFixture : public ::testing::Test {
         camera->SetAspect(kAspect);
         characterCamera = cameraObject->AddComponent<CharacterCamera>();
 
-        guard = world_->CreateGameObject("Enemies")->AddComponent<RecordingGuard>();
+        if (withChaser) guard = world_->CreateGameObject("Enemies")->AddComponent<RecordingGuard>();
         engine::GameObject* states = world_->CreateGameObject("States");
         running = states->AddComponent<RecordingRunning>();
         flypack = states->AddComponent<Flypack>();

@@ -133,6 +133,27 @@ TEST_F(GamePhasesTest, TheEndlessIntroResetsTheStatisticsAtBothEndsAndEndsInRunn
     EXPECT_EQ(running->steps, steps + 3);
 }
 
+TEST_F(GamePhasesTest, AMissingChaserSkipsOnlyItsStepsAndIsLoggedOnce) {
+    MakeScene(/*withChaser=*/false);
+    int shown = 0;
+    Game::OnMenuScreenShown.Add(game, [&shown] { ++shown; });
+    Frame(2);
+    game->StartNewRun();
+    headless().RunUntil([this] { return game->GetCharacterState() == running; }, 400);
+    EXPECT_EQ(game->GetCharacterState(), running);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 60.0f / kAspect);
+    game->StartTopMenu();
+    Frame(2);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(character->transform()->position(), glm::vec3(0.0f, 0.68f, 0.0f));
+
+    int chaserLines = 0;
+    for (const engine::LogEntry& entry : log().entries())
+        if (entry.message.find("FollowingGuard is missing") != std::string::npos) ++chaserLines;
+    // Once for the controller, once for the endless manager.
+    EXPECT_EQ(chaserLines, 2);
+}
+
 struct HoldCase {
     const char* name;
     bool purchase;
