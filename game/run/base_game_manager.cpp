@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/time.h"
+#include "game/common/cached_instance.h"
 #include "game/run/game.h"
 #include "game/runner/character.h"
 #include "game/runner/character_camera.h"
@@ -22,7 +23,7 @@ void BaseGameManager::FindMissingNeighbours() {
     }
     if (!enemies) enemies.Reset(FollowingGuard::Instance());
     if (!game) game.Reset(Game::Instance());
-    if (!track) track.Reset(Track::Instance());
+    if (!track) track.Reset(CachedInstance<Track>());
 }
 
 engine::Routine BaseGameManager::TopMenu() {

@@ -54,7 +54,8 @@ void Game::Awake() {
     if (neighbours_.Need(characterRendering.get(), "CharacterRendering", this))
         characterAnimation = characterRendering->characterAnimation;
 
-    track.Reset(Track::Instance());
+    // Looked up quietly: a scene without a track gets one line from the steps that need it.
+    track.Reset(CachedInstance<Track>());
     if (neighbours_.Need(track.get(), "Track", this)) {
         topMenu.Reset(track->gameObject()->GetComponentInChildren<TopMenuAnimations>(true));
         if (neighbours_.Need(topMenu.get(), "TopMenuAnimations", this)) topMenu->SetEnabled(false);

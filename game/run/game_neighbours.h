@@ -21,8 +21,10 @@ class GameNeighbours {
         return neighbour;
     }
     void ReportMissing(std::string_view what, const engine::Object* owner) {
-        if (!reported_.emplace(what).second) return;
-        engine::Log::Warning(std::string(what) + " is missing: the steps that need it are skipped", owner);
+        // Looked up first: a neighbour missing every frame costs no allocation after its line.
+        if (reported_.find(what) != reported_.end()) return;
+        reported_.emplace(what);
+        engine::Log::Info(std::string(what) + " is missing: the steps that need it are skipped", owner);
     }
 
   private:

@@ -11,7 +11,7 @@ Revive* Revive::Instance() {
 }
 
 engine::Routine Revive::ReviveNow() {
-    // TODO(run): the revive sequence comes with the death path.
+    // TODO(death): the revive sequence.
     co_return;
 }
 

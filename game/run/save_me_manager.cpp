@@ -14,9 +14,9 @@ void SaveMeManager::ResetSaveMeForNewRun() {
 }
 
 void SaveMeManager::SkipReviveIfPurchaseFailed() {
-    // TODO(run): the declined continue after a failed purchase.
+    // TODO(death): the declined continue after a failed purchase.
 }
 
 void SaveMeManager::SendReviveIfPurchaseSucceeded() {
-    // TODO(run): the continue after a purchase.
+    // TODO(death): the continue after a purchase.
 }

@@ -13,7 +13,7 @@ void TopMenuAnimations::StartPlayIdleRummagesAnimation() {
             characterAnimation = rendering->characterAnimation;
     }
     isPlay = true;
-    // TODO(run): the idle clips and their random routine come with the front screen.
+    // TODO(screens): the idle clips and their random routine come with the front screen.
 }
 
 void TopMenuAnimations::StopPlayIdleRummagesAnimation() {
