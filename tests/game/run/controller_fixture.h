@@ -38,6 +38,7 @@
 #include "game/runner/character_camera.h"
 #include "game/runner/character_model.h"
 #include "game/runner/following_guard.h"
+#include "game/track/track.h"
 #include "tests/support/temp_folder.h"
 
 namespace ControllerTesting {
@@ -182,6 +183,21 @@ class ControllerFixture : public ::testing::Test {
         engine::GameObject* controller = world_->CreateGameObject("Game");
         endless = controller->AddComponent<EndlessManager>();
         game = controller->AddComponent<Game>();
+    }
+
+    // A track with its lane markers at x -20 and 20 and no chunks, made before the scene so the
+    // controller finds it.
+    Track* MakeTrack() {
+        engine::GameObject* root = world_->CreateUnderConstruction("Track", nullptr);
+        engine::GameObject* left = world_->CreateUnderConstruction("TrackLeft", root->transform());
+        engine::GameObject* right = world_->CreateUnderConstruction("TrackRight", root->transform());
+        left->transform()->SetLocalPosition({-20.0f, 0.0f, 0.0f});
+        right->transform()->SetLocalPosition({20.0f, 0.0f, 0.0f});
+        Track* track = root->AddComponent<Track>();
+        track->trackLeft.Reset(left);
+        track->trackRight.Reset(right);
+        world_->FinishConstruction(*root);
+        return track;
     }
 
     void Frame(int frames = 1) { headless_->Step(frames); }

@@ -29,6 +29,7 @@ class GameEntryPointsTest : public ControllerFixture {
   protected:
     void SetUp() override {
         ControllerFixture::SetUp();
+        MakeTrack();
         MakeScene();
         Frame(2);
     }
@@ -111,6 +112,19 @@ TEST_F(GameEntryPointsTest, ARewardedVideoGoesToTheAdsControllerWithTheHeadStart
         EXPECT_TRUE(call.hasRewarded);
         EXPECT_FALSE(call.hasClosed);
     }
+}
+
+TEST_F(GameEntryPointsTest, ARaceWithoutItsRecordLaysNothingAndSaysSoOnce) {
+    game->SetGameManager(false);
+    EXPECT_TRUE(game->IsInRaceGame());
+    log().Clear();
+    for (int i = 0; i < 3; ++i) game->LayTrackChunks();
+    int lines = 0;
+    for (const engine::LogEntry& entry : log().entries())
+        if (entry.message.find("Record is missing") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    game->SetGameManager(true);
+    EXPECT_TRUE(game->IsInEndlessGame());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "controller_fixture.h"
 #include "engine/util/mathf.h"
-#include "game/track/track.h"
 
 namespace ControllerTesting {
 namespace {
@@ -161,21 +160,8 @@ struct HoldCase {
 };
 
 TEST_F(GamePhasesTest, TheRunClockHoldsUnderAnOpenPurchaseAndOnTheTutorialTrack) {
-    engine::GameObject* trackObject = nullptr;
-    {
-        // Lane markers as the track expects them.
-        trackObject = world().CreateUnderConstruction("Track", nullptr);
-        engine::GameObject* left = world().CreateUnderConstruction("TrackLeft", trackObject->transform());
-        engine::GameObject* right = world().CreateUnderConstruction("TrackRight", trackObject->transform());
-        left->transform()->SetLocalPosition({-20.0f, 0.0f, 0.0f});
-        right->transform()->SetLocalPosition({20.0f, 0.0f, 0.0f});
-        Track* track = trackObject->AddComponent<Track>();
-        track->trackLeft.Reset(left);
-        track->trackRight.Reset(right);
-        world().FinishConstruction(*trackObject);
-    }
+    Track* track = MakeTrack();
     MakeScene();
-    Track* track = trackObject->GetComponent<Track>();
     Frame(2);
     game->ChangeState(running);
     Frame(1);
