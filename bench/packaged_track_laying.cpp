@@ -20,7 +20,7 @@
 #include "engine/device/resources.h"
 #include "engine/scene/template.h"
 #include "engine/util/random.h"
-#include "game/run/character.h"
+#include "game/runner/character.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
 #include "game/startup/layers.h"
