@@ -1,0 +1,175 @@
+#include "game/run/autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "game/run/character.h"
+#include "game/run/game.h"
+#include "game/track/track.h"
+#include "game/track/track_piece.h"
+
+namespace {
+// Depth in front of the main camera at which the game measures swipes.
+constexpr float kSwipeDepth = 2.0f;
+// Half the swipe (its first move) should already read as a swipe, with room to spare.
+constexpr float kSwipeSpare = 2.0f;
+// Frames after a swipe ends before the runner's lane is trusted again (the move starts a little later).
+constexpr int kSettleFrames = 4;
+// Read behind the runner (what it is crossing) and beyond the planner's look-ahead.
+constexpr float kReadBehind = 20.0f;
+constexpr float kReadBeyond = 60.0f;
+}  // namespace
+
+Autoplayer* Autoplayer::Create(engine::World& world, const AutoplayerOptions& options) {
+    engine::GameObject* object = world.CreateGameObject("Autoplayer");
+    Autoplayer* player = object->AddComponent<Autoplayer>();
+    player->options = options;
+    return player;
+}
+
+bool Autoplayer::FindRun() {
+    const Game* game = Game::Instance();
+    if (!game || game->CurrentSpeed() <= 0.0f) return false;
+    if (!runner_) runner_.Reset(world().FindObjectOfType<Character>());
+    if (!track_) track_.Reset(world().FindObjectOfType<Track>());
+    return runner_ && track_;
+}
+
+void Autoplayer::BeginRun() {
+    report_ = {};
+    edgeDone_ = false;
+    rollEndZ_ = -1.0e9f;
+    settleFrames_ = 0;
+    swipes_.DropWaiting();
+    targetLane_ = runner_->trackIndex;
+    lastZ_ = runner_->position().z;
+    reader_.SetMoves(moves);
+    ShapeSwipes();
+    if (!learnt_) {
+        // Every chunk listed now, so later frames only read.
+        reader_.Learn(track_->gameObject()->GetComponentsInChildren<TrackPiece>(true));
+        learnt_ = true;
+    }
+}
+
+void Autoplayer::ShapeSwipes() {
+    float length = options.swipePixels;
+    glm::vec2 start = swipes_.start();
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        const engine::Rect rect = camera->pixelRect();
+        start = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+        const glm::vec3 at = camera->ScreenToWorldPoint({start.x, start.y, kSwipeDepth});
+        const float perPixel =
+            std::min(glm::length(camera->ScreenToWorldPoint({start.x + 1.0f, start.y, kSwipeDepth}) - at),
+                     glm::length(camera->ScreenToWorldPoint({start.x, start.y + 1.0f, kSwipeDepth}) - at));
+        if (perPixel > 0.0f)
+            length = std::max(length, 2.0f * kSwipeSpare * options.swipeDistanceMin / perPixel);
+        // Kept on the screen.
+        length = std::min(length, 0.45f * std::min(rect.width, rect.height));
+    }
+    swipes_.SetShape(start, length, options.swipeMoveFrames);
+}
+
+AutoplayerRunner Autoplayer::ReadRunner(float deltaTime) {
+    const glm::vec3 position = runner_->position();
+    AutoplayerRunner state;
+    state.z = position.z;
+    state.speed = Game::Instance()->CurrentSpeed();
+    if (state.speed <= 0.0f && deltaTime > 0.0f) state.speed = (position.z - lastZ_) / deltaTime;
+    lastZ_ = position.z;
+    const float spacing = moves.laneX[1] - moves.laneX[0];
+    state.lanePosition = (position.x - moves.laneX[0]) / spacing;
+    const int nearest = std::clamp(static_cast<int>(std::lround(state.lanePosition)), 0, 2);
+    if (settleFrames_ > 0) {
+        --settleFrames_;
+    } else if (swipes_.idle() && std::abs(state.lanePosition - static_cast<float>(nearest)) < 0.05f) {
+        // Back on a lane centre with nothing pending: the lane it is in, whatever moved it there.
+        targetLane_ = nearest;
+    }
+    state.targetLane = targetLane_;
+    const float surface = reader_.SurfaceBelow(nearest, position.z, position.y + 1.0f);
+    state.heightAboveGround = std::isfinite(surface) ? position.y - surface : moves.standingHeight;
+    state.rollEndZ = rollEndZ_;
+    return state;
+}
+
+void Autoplayer::Step() {
+    engine::InputSystem* input = world().FindSystem<engine::InputSystem>();
+    if (!input) return;
+    if (!FindRun()) {
+        inRun_ = false;
+        swipes_.DropWaiting();
+        swipes_.Step(*input);  // a swipe in progress still ends
+        return;
+    }
+    if (!inRun_) BeginRun();
+    inRun_ = true;
+    const float deltaTime = world().time().deltaTime;
+    report_.runSeconds += deltaTime;
+    moves.frameSeconds = deltaTime > 0.0f ? deltaTime : moves.frameSeconds;
+    reader_.SetMoves(moves);
+
+    const AutoplayerRunner runner = ReadRunner(deltaTime);
+    const float speed = std::max(runner.speed, 1.0f);
+    const float ahead = std::max(moves.lookAheadMin, speed * moves.lookAheadSeconds);
+    reader_.Read(track_->ActiveTrackPieces(), runner.z - kReadBehind, runner.z + ahead + kReadBeyond, lanes_);
+
+    if (options.stopDodgingAfter >= 0.0f && report_.runSeconds >= options.stopDodgingAfter)
+        report_.stoppedDodging = true;
+    if (!report_.stoppedDodging && swipes_.idle() && settleFrames_ == 0) {
+        const bool edgeDue =
+            options.edgeStumbleAfter >= 0.0f && !edgeDone_ && report_.runSeconds >= options.edgeStumbleAfter;
+        const int edgeLane = runner.targetLane <= 1 ? 0 : 2;
+        const AutoplayerChoice choice = ChooseAutoplayerMove(lanes_, runner, moves, edgeDue ? edgeLane : -1);
+        if (choice.move != AutoplayerMove::None)
+            Act(choice, runner);
+        else if (edgeDue)
+            MaybeStumbleAtEdge(runner);
+    }
+    swipes_.Step(*input);
+}
+
+void Autoplayer::Act(const AutoplayerChoice& choice, const AutoplayerRunner& runner) {
+    settleFrames_ = kSettleFrames;
+    switch (choice.move) {
+        case AutoplayerMove::Jump:
+            swipes_.Queue(AutoplayerSwipes::Direction::Up);
+            ++report_.jumps;
+            break;
+        case AutoplayerMove::Roll:
+            swipes_.Queue(AutoplayerSwipes::Direction::Down);
+            ++report_.rolls;
+            rollEndZ_ = runner.z + std::max(runner.speed, 0.0f) * (moves.reactionSeconds + moves.rollSeconds);
+            break;
+        case AutoplayerMove::Left:
+        case AutoplayerMove::Right: {
+            const bool left = choice.move == AutoplayerMove::Left;
+            for (int i = 0; i < choice.lanes; ++i)
+                if (swipes_.Queue(left ? AutoplayerSwipes::Direction::Left
+                                       : AutoplayerSwipes::Direction::Right)) {
+                    ++report_.laneChanges;
+                    targetLane_ += left ? -1 : 1;
+                }
+            targetLane_ = std::clamp(targetLane_, 0, 2);
+            break;
+        }
+        case AutoplayerMove::None:
+            break;
+    }
+}
+
+// In an edge lane, on a lane centre and with nothing to do: one swipe off the track's edge.
+void Autoplayer::MaybeStumbleAtEdge(const AutoplayerRunner& runner) {
+    if (runner.targetLane != 0 && runner.targetLane != 2) return;
+    if (std::abs(runner.lanePosition - static_cast<float>(runner.targetLane)) > 0.05f) return;
+    swipes_.Queue(runner.targetLane == 0 ? AutoplayerSwipes::Direction::Left
+                                         : AutoplayerSwipes::Direction::Right);
+    settleFrames_ = kSettleFrames;
+    ++report_.edgeStumbles;
+    edgeDone_ = true;
+}

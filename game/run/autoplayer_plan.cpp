@@ -1,0 +1,261 @@
+#include "game/run/autoplayer_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr float kNever = std::numeric_limits<float>::infinity();
+// Extra height a jump keeps above what it clears.
+constexpr float kJumpMargin = 1.0f;
+// A roll is counted a little shorter than it lasts.
+constexpr float kRollShare = 0.9f;
+// Share of a lane change, around its lane, during which the runner still overlaps that lane's obstacles
+// (obstacles are about 18 wide in lanes 20 apart, plus the runner's width).
+constexpr float kLaneOverlap = 0.6f;
+// Above this over the surface the runner is in the air: no jump, obstacles of this flight are handled.
+constexpr float kAirborne = 0.5f;
+// Up to this high a roll still dives down in time.
+constexpr float kRollDiveHeight = 6.0f;
+
+struct Span {
+    float lo = 0.0f;
+    float hi = 0.0f;
+};
+
+// The launch positions still open: a few disjoint spans in increasing order.
+class Spans {
+  public:
+    explicit Spans(Span span) {
+        if (span.lo <= span.hi) spans_[count_++] = span;
+    }
+
+    // Takes out the open range (lo, hi).
+    void Remove(float lo, float hi) {
+        if (hi <= lo) return;
+        std::array<Span, kCapacity> kept{};
+        int n = 0;
+        for (int i = 0; i < count_; ++i) {
+            const Span s = spans_[static_cast<std::size_t>(i)];
+            if (hi <= s.lo || lo >= s.hi) {
+                Keep(kept, n, s);
+                continue;
+            }
+            if (s.lo < lo) Keep(kept, n, {s.lo, lo});
+            if (hi < s.hi) Keep(kept, n, {hi, s.hi});
+        }
+        spans_ = kept;
+        count_ = n;
+    }
+
+    bool FirstEndingAfter(float z, Span& out) const {
+        for (int i = 0; i < count_; ++i)
+            if (spans_[static_cast<std::size_t>(i)].hi >= z) {
+                out = spans_[static_cast<std::size_t>(i)];
+                return true;
+            }
+        return false;
+    }
+
+  private:
+    static constexpr int kCapacity = 8;
+    // The latest spans give way when there are too many: the earliest are the ones acted on.
+    static void Keep(std::array<Span, kCapacity>& to, int& n, Span s) {
+        if (n < kCapacity) to[static_cast<std::size_t>(n++)] = s;
+    }
+
+    std::array<Span, kCapacity> spans_{};
+    int count_ = 0;
+};
+
+struct Flight {
+    float rise = 0.0f;      // take-off vertical speed
+    float duration = 0.0f;  // take-off to landing
+};
+
+Flight JumpFlight(const AutoplayerMoves& moves) {
+    const float rise = std::sqrt(2.0f * moves.gravity * moves.jumpHeight);
+    return {rise, 2.0f * rise / moves.gravity};
+}
+
+// The z range over which the runner's body meets the obstacle.
+Span Crossing(const LaneObstacle& o, float reach) {
+    const float back = o.landable ? o.zMin + reach + 1.0f : o.zMax + reach;
+    return {o.zMin - reach, back};
+}
+
+bool Timed(LaneObstacle::Pass pass) {
+    return pass == LaneObstacle::Pass::Jump || pass == LaneObstacle::Pass::Roll ||
+           pass == LaneObstacle::Pass::Gap;
+}
+
+// Launch positions of a jump that keeps the feet above the obstacle while crossing it.
+bool JumpWindow(const LaneObstacle& o, float speed, const AutoplayerMoves& moves, Span& out) {
+    const Flight flight = JumpFlight(moves);
+    const float clear = std::max(o.height + kJumpMargin, kAirborne);
+    if (clear >= moves.jumpHeight - kAirborne) return false;
+    const float g = moves.gravity;
+    const float above = (flight.rise - std::sqrt(flight.rise * flight.rise - 2.0f * g * clear)) / g;
+    const float below = flight.duration - above;
+    const Span c = Crossing(o, moves.reach);
+    out = {c.hi - speed * below, c.lo - speed * above};
+    return out.lo <= out.hi;
+}
+
+// Launch positions of a roll that lasts across the obstacle.
+bool RollWindow(const LaneObstacle& o, float speed, const AutoplayerMoves& moves, Span& out) {
+    const Span c = Crossing(o, moves.reach);
+    out = {c.hi - speed * moves.rollSeconds * kRollShare, c.lo};
+    return out.lo <= out.hi;
+}
+
+// The launch span for the move that clears `first`, kept clear of every other obstacle of the lane that
+// the move would meet; false when no launch at or after `from` is left.
+bool LaunchSpan(const LaneObstacle& first, const std::vector<LaneObstacle>& lane, float speed, float from,
+                const AutoplayerMoves& moves, Span& out) {
+    const bool roll = first.pass == LaneObstacle::Pass::Roll;
+    Span window;
+    if (!(roll ? RollWindow(first, speed, moves, window) : JumpWindow(first, speed, moves, window)))
+        return false;
+    Spans open(window);
+    const float length = speed * (roll ? moves.rollSeconds * kRollShare : JumpFlight(moves).duration);
+    for (const LaneObstacle& other : lane) {
+        if (&other == &first) continue;
+        const Span c = Crossing(other, moves.reach);
+        // Launches whose move overlaps the other obstacle.
+        const float lo = c.lo - length;
+        const float hi = c.hi;
+        if (hi <= window.lo || lo >= window.hi) continue;
+        Span cleared;
+        const bool alsoCleared =
+            roll ? other.pass == LaneObstacle::Pass::Roll && RollWindow(other, speed, moves, cleared)
+                 : (other.pass == LaneObstacle::Pass::Jump || other.pass == LaneObstacle::Pass::Gap) &&
+                       JumpWindow(other, speed, moves, cleared);
+        if (alsoCleared) {
+            open.Remove(lo, std::min(hi, cleared.lo));
+            open.Remove(std::max(lo, cleared.hi), hi);
+        } else {
+            open.Remove(lo, hi);
+        }
+    }
+    return open.FirstEndingAfter(from, out);
+}
+
+// Where the lane is first closed to a runner that stays in it from `from`: the front of its first obstacle
+// passed only by changing lane.
+float ClosedAt(const std::vector<LaneObstacle>& lane, float from, float horizon, float reach) {
+    for (const LaneObstacle& o : lane) {
+        if (o.zMin - reach >= horizon) break;
+        if (o.zMax + reach <= from) continue;
+        if (o.pass == LaneObstacle::Pass::Dodge || o.pass == LaneObstacle::Pass::Gap) return o.zMin;
+    }
+    return kNever;
+}
+
+bool Meets(const std::vector<LaneObstacle>& lane, float lo, float hi, float reach) {
+    for (const LaneObstacle& o : lane) {
+        if (o.zMin - reach >= hi) break;
+        if (o.zMax + reach > lo) return true;
+    }
+    return false;
+}
+
+// Nothing stands in the runner's way while it changes from lane `from` to lane `to`, starting at `start`.
+bool PathClear(const AutoplayerLanes& lanes, int from, int to, float now, float start,
+               const AutoplayerMoves& moves) {
+    const int dir = to > from ? 1 : -1;
+    const int n = std::abs(to - from);
+    const float length = moves.laneChangeLength;
+    for (int j = 0; j <= n; ++j) {
+        const auto& lane = lanes.lanes[static_cast<std::size_t>(from + dir * j)];
+        const float lo = j == 0 ? now : start + (static_cast<float>(j) - kLaneOverlap) * length;
+        const float hi = j == n ? start + static_cast<float>(n) * length
+                                : start + (static_cast<float>(j) + kLaneOverlap) * length;
+        if (Meets(lane, lo, hi, moves.reach)) return false;
+    }
+    return true;
+}
+
+AutoplayerChoice MoveBy(int lanes) {
+    if (lanes == 0) return {};
+    return {lanes < 0 ? AutoplayerMove::Left : AutoplayerMove::Right, std::abs(lanes)};
+}
+
+}  // namespace
+
+void AutoplayerLanes::SortByZ() {
+    for (auto& lane : lanes)
+        std::sort(lane.begin(), lane.end(),
+                  [](const LaneObstacle& a, const LaneObstacle& b) { return a.zMin < b.zMin; });
+}
+
+AutoplayerChoice ChooseAutoplayerMove(const AutoplayerLanes& lanes, const AutoplayerRunner& runner,
+                                      const AutoplayerMoves& moves, int preferredLane) {
+    const int current = std::clamp(runner.targetLane, 0, 2);
+    // A lane change runs: let it end on its lane first.
+    if (std::abs(runner.lanePosition - static_cast<float>(current)) > 0.05f) return {};
+    const float speed = std::max(runner.speed, 1.0f);
+    const float now = runner.z;
+    const float start = now + speed * moves.reactionSeconds;
+    const float horizon = now + std::max(moves.lookAheadMin, speed * moves.lookAheadSeconds);
+    const bool airborne = runner.heightAboveGround > kAirborne;
+    const float flight = speed * JumpFlight(moves).duration;
+    const auto& mine = lanes.lanes[static_cast<std::size_t>(current)];
+
+    // The first obstacle still to be dealt with in the runner's lane.
+    const LaneObstacle* next = nullptr;
+    for (const LaneObstacle& o : mine) {
+        const Span c = Crossing(o, moves.reach);
+        if (c.lo >= horizon) break;
+        if (c.hi <= now) continue;
+        if (o.pass == LaneObstacle::Pass::Roll && c.hi <= runner.rollEndZ) continue;
+        const bool over = o.pass == LaneObstacle::Pass::Jump || o.pass == LaneObstacle::Pass::Gap;
+        if (airborne && over && c.lo < now + flight) continue;
+        next = &o;
+        break;
+    }
+    Span launch;
+    const bool timed = next && Timed(next->pass) && LaunchSpan(*next, mine, speed, start, moves, launch);
+
+    // Closed ahead (or the next obstacle can no longer be cleared): the lane open longest, nearest first.
+    float closed = ClosedAt(mine, now, horizon, moves.reach);
+    if (next && !(timed && next->pass != LaneObstacle::Pass::Gap)) closed = std::min(closed, next->zMin);
+    if (closed < kNever) {
+        int best = current;
+        float bestOpen = closed;
+        for (int n = 1; n <= 2; ++n)
+            for (int dir : {-1, 1}) {
+                const int lane = current + dir * n;
+                if (lane < 0 || lane > 2 || !PathClear(lanes, current, lane, now, start, moves)) continue;
+                const float arrival = start + static_cast<float>(n) * moves.laneChangeLength;
+                const float open =
+                    ClosedAt(lanes.lanes[static_cast<std::size_t>(lane)], arrival, horizon, moves.reach);
+                if (open > bestOpen + 1.0f) {
+                    best = lane;
+                    bestOpen = open;
+                }
+            }
+        if (best != current) return MoveBy(best - current);
+    }
+
+    if (timed) {
+        const float target = std::max(start, 0.5f * (launch.lo + launch.hi));
+        if (target - start >= speed * moves.frameSeconds) return {};
+        if (next->pass == LaneObstacle::Pass::Roll)
+            return runner.heightAboveGround < kRollDiveHeight ? AutoplayerChoice{AutoplayerMove::Roll, 0}
+                                                              : AutoplayerChoice{};
+        return airborne ? AutoplayerChoice{} : AutoplayerChoice{AutoplayerMove::Jump, 0};
+    }
+
+    // Nothing asks for a move: head for the preferred lane while it is open.
+    if (closed == kNever && preferredLane >= 0 && preferredLane <= 2 && preferredLane != current) {
+        const int lane = current + (preferredLane > current ? 1 : -1);
+        const float arrival = start + moves.laneChangeLength;
+        if (PathClear(lanes, current, lane, now, start, moves) &&
+            ClosedAt(lanes.lanes[static_cast<std::size_t>(lane)], arrival, horizon, moves.reach) == kNever)
+            return MoveBy(lane - current);
+    }
+    return {};
+}
