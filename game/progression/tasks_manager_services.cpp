@@ -5,7 +5,7 @@
 #include "engine/core/singletons.h"
 #include "engine/core/time.h"
 #include "game/progression/reward_manager.h"
-#include "game/run/character.h"
+#include "game/runner/character.h"
 #include "game/ui/ui_screen_controller.h"
 
 namespace {

@@ -1,21 +1,36 @@
 #include "game/run/flypack.h"
 
-#include "engine/core/singletons.h"
-#include "engine/core/world.h"
 #include "engine/scene/fields.h"
+#include "game/common/cached_instance.h"
+#include "game/run/game.h"
+#include "game/run/running.h"
+#include "game/track/in_air_coins_manager.h"
 
-ENGINE_FIELDS(Flypack, characterChangeTrackLength);
+ENGINE_FIELDS(Flypack, speedup, flyHeight, coinOffset, flyAheadDuration, stopBeforeLandingChunkDistance,
+              characterChangeTrackLength, megaHeadstartFOV, trasitionTime);
 
 Flypack* Flypack::Instance() {
-    static engine::Ref<Flypack> cached;
-    static const int resetHook = engine::Singletons::Register([] { cached.Reset(); });
-    (void)resetHook;
-    if (Flypack* flypack = cached.get()) return flypack;
-    engine::World* world = engine::World::Current();
-    cached.Reset(world ? world->FindObjectOfType<Flypack>() : nullptr);
-    return cached.get();
+    return CachedInstance<Flypack>();
+}
+
+void Flypack::Awake() {
+    // TODO(run): find the in-air coins manager; the head-start pickups; ResetPickups on OnStageMenuSequence.
+}
+
+engine::Routine Flypack::Begin() {
+    // TODO(run): the flight; until then the runner goes straight back on foot so a pickup never stalls a run.
+    if (Game* game = Game::Instance()) game->ChangeState(game->GetRunning());
+    co_return;
+}
+
+void Flypack::HandleSwipe(SwipeDir /*swipeDir*/) {
+    // TODO(run): left and right change lane over characterChangeTrackLength.
 }
 
 void Flypack::PlacePickups(float /*z*/) {
-    // The head-start pickups come with the flight.
+    // TODO(run): the head-start pickups just before the laid jetpack chunk.
+}
+
+void Flypack::ResetPickups() {
+    // TODO(run): deactivate the head-start pickup groups.
 }

@@ -1,17 +1,31 @@
 #include "game/run/spring_jump.h"
 
-#include "engine/core/singletons.h"
-#include "engine/core/world.h"
 #include "engine/scene/fields.h"
+#include "game/common/cached_instance.h"
+#include "game/run/game.h"
+#include "game/run/running.h"
+#include "game/track/spring_jump_coins_manager.h"
 
 ENGINE_FIELDS(SpringJump);
 
 SpringJump* SpringJump::Instance() {
-    static engine::Ref<SpringJump> cached;
-    static const int resetHook = engine::Singletons::Register([] { cached.Reset(); });
-    (void)resetHook;
-    if (SpringJump* springJump = cached.get()) return springJump;
-    engine::World* world = engine::World::Current();
-    cached.Reset(world ? world->FindObjectOfType<SpringJump>() : nullptr);
-    return cached.get();
+    return CachedInstance<SpringJump>();
+}
+
+void SpringJump::Awake() {
+    // TODO(run): find the spring-shoe coins manager.
+}
+
+engine::Routine SpringJump::Begin() {
+    // TODO(run): the bounce; until then the runner goes straight back on foot so a pickup never stalls a run.
+    if (Game* game = Game::Instance()) game->ChangeState(game->GetRunning());
+    co_return;
+}
+
+void SpringJump::HandleSwipe(SwipeDir /*swipeDir*/) {
+    // TODO(run): left and right change lane during the bounce.
+}
+
+void SpringJump::Stop() {
+    // TODO(run): end the bounce.
 }

@@ -4,10 +4,10 @@
 #include "engine/core/transform.h"
 #include "engine/scene/fields.h"
 #include "game/progression/player_info.h"
-#include "game/run/character.h"
 #include "game/run/flypack.h"
 #include "game/run/game_stats.h"
 #include "game/run/spring_jump.h"
+#include "game/runner/character.h"
 #include "game/track/glow.h"
 #include "game/track/pickup_particles.h"
 
@@ -32,22 +32,23 @@ void Coin::OnActivate() {
 void Coin::NotifyPickup(PickupParticles& particles) {
     if (!canPickup) return;
     GameStats& stats = GameStats::Instance();
-    stats.coins += PlayerInfo::Instance().hasDoubleCoins() ? 2 : 1;
+    stats.SetCoins(stats.coins() + (PlayerInfo::Instance().hasDoubleCoins() ? 2 : 1));
     const Character* runner = character_.get();
-    if (runner && runner->IsAboveGround()) ++stats.coinsInAir;
-    if (const Flypack* flight = Flypack::Instance(); flight && flight->isActive) ++stats.coinsWithFlypack;
+    if (runner && runner->IsAboveGround()) stats.SetCoinsInAir(stats.coinsInAir() + 1);
+    if (const Flypack* flight = Flypack::Instance(); flight && flight->isActive)
+        stats.SetCoinsWithFlypack(stats.coinsWithFlypack() + 1);
     if (const SpringJump* bounce = SpringJump::Instance(); bounce && bounce->isActive)
-        ++stats.coinsWithSpringJump;
+        stats.SetCoinsWithSpringJump(stats.coinsWithSpringJump() + 1);
     if (runner) {
         switch (runner->trackIndex) {
             case 0:
-                ++stats.coinsCollectedOnLeftTrack;
+                stats.SetCoinsCollectedOnLeftTrack(stats.coinsCollectedOnLeftTrack() + 1);
                 break;
             case 1:
-                ++stats.coinsCollectedOnCenterTrack;
+                stats.SetCoinsCollectedOnCenterTrack(stats.coinsCollectedOnCenterTrack() + 1);
                 break;
             case 2:
-                ++stats.coinsCollectedOnRightTrack;
+                stats.SetCoinsCollectedOnRightTrack(stats.coinsCollectedOnRightTrack() + 1);
                 break;
             default:
                 break;

@@ -8,8 +8,8 @@
 #include "engine/core/transform.h"
 #include "engine/scene/fields.h"
 #include "game/common/my_utils.h"
-#include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/runner/character.h"
 #include "game/track/coin_placement.h"
 #include "game/track/coin_pool.h"
 

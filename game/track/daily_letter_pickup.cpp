@@ -45,7 +45,7 @@ engine::Routine DailyLetterPickup::LetterRoutine(PickupParticles& particles) {
     stats.AddScoreForPickup(PropType::letters);
     PlayerInfo::Instance().PickedupLetter(letter_);
     particles.PickedupPowerUp();
-    ++stats.letterPickups;
+    stats.SetLetterPickups(stats.letterPickups() + 1);
     co_await engine::WaitForSeconds(2.0);
     if (DailyLetterPickupManager* manager = DailyLetterPickupManager::Instance()) manager->UpdateLetter();
 }

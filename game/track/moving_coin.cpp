@@ -7,9 +7,10 @@
 #include "engine/core/singletons.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/character_controller.h"
 #include "engine/scene/fields.h"
-#include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/runner/character.h"
 
 ENGINE_FIELDS(MovingCoin, speed);
 
@@ -46,8 +47,9 @@ void MovingCoin::Awake() {
     if (game_.get()) {
         if (!RunnerBody().get()) {
             if (const Character* runner = Character::Instance())
-                RunnerBody().Reset(runner->characterController.get() ? runner->characterController.get()
-                                                                     : runner->transform());
+                RunnerBody().Reset(runner->characterController.get()
+                                       ? runner->characterController->transform()
+                                       : runner->transform());
         }
         if (transform()->childCount() == 0) {
             engine::Log::Error("No coin child", this);

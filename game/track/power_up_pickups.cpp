@@ -31,7 +31,8 @@ void AddAttachment(CharacterAttachment CharacterAttachmentCollection::*which) {
 void DoubleScoreMultiplierPickup::NotifyPickup(PickupParticles& particles) {
     if (!canPickup) return;
     AddAttachment(&CharacterAttachmentCollection::ScoreMultiplier);
-    ++GameStats::Instance().doubleMultiplierPickups;
+    GameStats& stats = GameStats::Instance();
+    stats.SetDoubleMultiplierPickups(stats.doubleMultiplierPickups() + 1);
     particles.PickedupPowerUp();
     IPickup::NotifyPickup(particles);
 }
@@ -47,7 +48,8 @@ void GemPickup::NotifyPickup(PickupParticles& particles) {
     if (!canPickup) return;
     PlayerInfo& profile = PlayerInfo::Instance();
     profile.AddSaveGemToUnlock();
-    ++GameStats::Instance().saveMeSymbolPickup;
+    GameStats& stats = GameStats::Instance();
+    stats.SetSaveMeSymbolPickup(stats.saveMeSymbolPickup() + 1);
     particles.PickedupPowerUp();
     Statistics& lifetime = profile.stats();
     lifetime.Set(Statistics::Stat::KeysCollected, lifetime.Get(Statistics::Stat::KeysCollected) + 1);
@@ -57,7 +59,8 @@ void GemPickup::NotifyPickup(PickupParticles& particles) {
 void HelmetPickup::NotifyPickup(PickupParticles& particles) {
     if (!canPickup) return;
     AddAttachment(&CharacterAttachmentCollection::HHelmet);
-    ++GameStats::Instance().helmetPickups;
+    GameStats& stats = GameStats::Instance();
+    stats.SetHelmetPickups(stats.helmetPickups() + 1);
     particles.PickedupPowerUp();
     IPickup::NotifyPickup(particles);
 }
@@ -66,7 +69,7 @@ void ChestPickup::NotifyPickup(PickupParticles& particles) {
     if (!canPickup) return;
     RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::Chest);
     GameStats& stats = GameStats::Instance();
-    ++stats.chestPickups;
+    stats.SetChestPickups(stats.chestPickups() + 1);
     particles.PickedupPowerUp();
     stats.AddScoreForPickup(PropType::chest);
     IPickup::NotifyPickup(particles);
@@ -75,7 +78,8 @@ void ChestPickup::NotifyPickup(PickupParticles& particles) {
 void CoinMagnetPickup::NotifyPickup(PickupParticles& particles) {
     if (!canPickup) return;
     AddAttachment(&CharacterAttachmentCollection::CoinMagnet);
-    ++GameStats::Instance().coinMagnetsPickups;
+    GameStats& stats = GameStats::Instance();
+    stats.SetCoinMagnetsPickups(stats.coinMagnetsPickups() + 1);
     particles.PickedupPowerUp();
     IPickup::NotifyPickup(particles);
 }
@@ -92,7 +96,8 @@ void SpringJumpPickup::NotifyPickup(PickupParticles& particles) {
 void PickupSuperChest::NotifyPickup(PickupParticles& particles) {
     if (!canPickup) return;
     RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::SuperChest);
-    ++GameStats::Instance().superChestPickups;
+    GameStats& stats = GameStats::Instance();
+    stats.SetSuperChestPickups(stats.superChestPickups() + 1);
     particles.PickedupPowerUp();
     IPickup::NotifyPickup(particles);
 }

@@ -7,8 +7,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "game/progression/player_info.h"
-#include "game/run/character.h"
 #include "game/run/flypack.h"
+#include "game/runner/character.h"
 #include "game/track/track_piece.h"
 
 ENGINE_FIELDS(Track::RacePieces, pieces);

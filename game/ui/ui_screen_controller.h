@@ -7,6 +7,10 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
+namespace engine {
+class GameObject;
+}
+
 class UIScreenController : public engine::Behaviour {
   public:
     // While true, pause and focus notifications are ignored (an interstitial shown at a run start).
@@ -25,6 +29,10 @@ class UIScreenController : public engine::Behaviour {
     virtual void QueueChest();
     // The name on top of the screen stack; empty when the stack is empty.
     virtual std::string GetTopScreenName() const;
+    // Starts the routine that shows the main menu.
+    virtual void ShowMainMenu();
+    // The object of the cached screen or popup of that name; null when it has not been loaded.
+    virtual engine::GameObject* GetScreenFromCache(std::string_view screenName) const;
 
     // Raised with the name of a screen when it is shown, of a popup when it becomes active, and of the top
     // screen when the last popup has closed.

@@ -9,3 +9,12 @@ bool UIScreenController::isInstanced() {
 
 // The popup stack comes with the screen framework.
 void UIScreenController::PushPopup(std::string_view) {}
+
+void UIScreenController::ShowMainMenu() {
+    // TODO(run): the main menu comes with the screen framework.
+}
+
+engine::GameObject* UIScreenController::GetScreenFromCache(std::string_view /*screenName*/) const {
+    // TODO(run): the screen cache comes with the screen framework.
+    return nullptr;
+}

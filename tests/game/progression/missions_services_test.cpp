@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/progression/tasks_manager_services.h"
-#include "game/run/character.h"
+#include "game/runner/character.h"
 #include "game/ui/ui_screen_controller.h"
 #include "missions_fixture.h"
 

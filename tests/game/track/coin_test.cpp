@@ -48,13 +48,13 @@ TEST_F(CoinTest, CountersFollowTheRunnerAndTheProfile) {
         Coin& coin = MakeCoin(nullptr);
         coin.GetComponent<TrackObject>()->Activate();
         coin.NotifyPickup(*particles);
-        EXPECT_EQ(stats().coins, c.coins);
-        EXPECT_EQ(stats().coinsInAir, c.inAir);
-        EXPECT_EQ(stats().coinsWithFlypack, c.withFlypack);
-        EXPECT_EQ(stats().coinsWithSpringJump, c.withSpringJump);
-        EXPECT_EQ(stats().coinsCollectedOnLeftTrack, c.left);
-        EXPECT_EQ(stats().coinsCollectedOnCenterTrack, c.centre);
-        EXPECT_EQ(stats().coinsCollectedOnRightTrack, c.right);
+        EXPECT_EQ(stats().coins(), c.coins);
+        EXPECT_EQ(stats().coinsInAir(), c.inAir);
+        EXPECT_EQ(stats().coinsWithFlypack(), c.withFlypack);
+        EXPECT_EQ(stats().coinsWithSpringJump(), c.withSpringJump);
+        EXPECT_EQ(stats().coinsCollectedOnLeftTrack(), c.left);
+        EXPECT_EQ(stats().coinsCollectedOnCenterTrack(), c.centre);
+        EXPECT_EQ(stats().coinsCollectedOnRightTrack(), c.right);
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(CoinTest, ACollectedCoinTouchedAgainChangesNothingAndKeepsItsCollider) {
     coin.NotifyPickup(*particles);
     const int rungAfterFirst = particles->coinStairway();
     coin.NotifyPickup(*particles);
-    EXPECT_EQ(stats().coins, 1);
+    EXPECT_EQ(stats().coins(), 1);
     EXPECT_EQ(particles->coinStairway(), rungAfterFirst);
     EXPECT_TRUE(trigger->enabled());
     EXPECT_FALSE(coin.meshRenderer->enabled());

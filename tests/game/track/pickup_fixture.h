@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "game/progression/prop_type.h"
-#include "game/run/character.h"
 #include "game/run/character_attachment_collection.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/spring_jump.h"
+#include "game/runner/character.h"
 #include "game/track/coin.h"
 #include "game/track/coin_line_manager.h"
 #include "game/track/coin_pool.h"

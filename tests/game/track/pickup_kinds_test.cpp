@@ -51,31 +51,31 @@ TEST_F(PickupKindsTest, EachKindGivesItsEffectWithThePowerUpFeedbackAndHides) {
         {"multiplier", [&]() -> IPickup& { return MakePickup<DoubleScoreMultiplierPickup>("x2"); },
          [&] {
              EXPECT_EQ(game->attachments.added, std::vector<std::string>{"ScoreMultiplier"});
-             EXPECT_EQ(stats().doubleMultiplierPickups, 1);
+             EXPECT_EQ(stats().doubleMultiplierPickups(), 1);
          }},
         {"jetpack", [&]() -> IPickup& { return MakePickup<FlypackPickup>("jetpack"); },
          [&] { EXPECT_EQ(game->flypackPickups, 1); }},
         {"key", [&]() -> IPickup& { return MakePickup<GemPickup>("key"); },
          [&] {
              EXPECT_EQ(profile.amountOfKeys(), keysBefore + 1);
-             EXPECT_EQ(stats().saveMeSymbolPickup, 1);
+             EXPECT_EQ(stats().saveMeSymbolPickup(), 1);
              EXPECT_EQ(profile.stats().Get(Statistics::Stat::KeysCollected), 1);
          }},
         {"helmet", [&]() -> IPickup& { return MakePickup<HelmetPickup>("helmet"); },
          [&] {
              EXPECT_EQ(game->attachments.added, std::vector<std::string>{"HHelmet"});
-             EXPECT_EQ(stats().helmetPickups, 1);
+             EXPECT_EQ(stats().helmetPickups(), 1);
          }},
         {"mystery box", [&]() -> IPickup& { return MakePickup<ChestPickup>("box"); },
          [&] {
              EXPECT_EQ(RewardManager::rewardsToUnlockCount(), rewardsBefore + 1);
-             EXPECT_EQ(stats().chestPickups, 1);
+             EXPECT_EQ(stats().chestPickups(), 1);
              EXPECT_EQ(stats().scored, std::vector<PropType>{PropType::chest});
          }},
         {"magnet", [&]() -> IPickup& { return MakePickup<CoinMagnetPickup>("magnet"); },
          [&] {
              EXPECT_EQ(game->attachments.added, std::vector<std::string>{"CoinMagnet"});
-             EXPECT_EQ(stats().coinMagnetsPickups, 1);
+             EXPECT_EQ(stats().coinMagnetsPickups(), 1);
          }},
         {"spring shoes",
          [&]() -> IPickup& {
@@ -86,7 +86,7 @@ TEST_F(PickupKindsTest, EachKindGivesItsEffectWithThePowerUpFeedbackAndHides) {
          [&] { EXPECT_EQ(game->pogostickPickups, std::vector<bool>{true}); }},
         {"super mystery box", [&]() -> IPickup& { return MakePickup<PickupSuperChest>("super"); },
          [&] {
-             EXPECT_EQ(stats().superChestPickups, 1);
+             EXPECT_EQ(stats().superChestPickups(), 1);
              const auto queued = RewardManager::GetRewardsToUnlockForCelebration();
              ASSERT_FALSE(queued.empty());
              EXPECT_EQ(queued.back().CelebrationRewardOrigin, CelebrationRewardOrigin::SuperChest);
@@ -164,7 +164,7 @@ TEST_F(DailyLetterTest, TwoPickupsShowOneLetterAndTheOtherMovesOnTwoSecondsAfter
     EXPECT_EQ(first.LetterMesh->sharedMesh(), first.Letters['C' - 'A']);
 
     first.NotifyPickup(*particles);
-    EXPECT_EQ(stats().letterPickups, 1);
+    EXPECT_EQ(stats().letterPickups(), 1);
     EXPECT_EQ(stats().scored, std::vector<PropType>{PropType::letters});
     Seconds(1.5f);
     EXPECT_EQ(second.letter(), 'C');

@@ -11,7 +11,7 @@
 #include "engine/render/material_field.h"
 #include "engine/scene/template.h"
 #include "game/progression/player_info.h"
-#include "game/run/character.h"
+#include "game/runner/character.h"
 #include "game/startup/layers.h"
 
 namespace TrackContentTesting {
