@@ -8,16 +8,15 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
-#include "game/run/character.h"
 #include "game/run/game.h"
+#include "game/run/running.h"
+#include "game/runner/character.h"
 #include "game/track/track.h"
 #include "game/track/track_piece.h"
 
 namespace {
 // Depth in front of the main camera at which the game measures swipes.
 constexpr float kSwipeDepth = 2.0f;
-// Half the swipe (its first move) should already read as a swipe, with room to spare.
-constexpr float kSwipeSpare = 2.0f;
 // Frames after a swipe ends before the runner's lane is trusted again (the move starts a little later).
 constexpr int kSettleFrames = 4;
 // Read behind the runner (what it is crossing) and beyond the planner's look-ahead.
@@ -33,11 +32,30 @@ Autoplayer* Autoplayer::Create(engine::World& world, const AutoplayerOptions& op
 }
 
 bool Autoplayer::FindRun() {
-    const Game* game = Game::Instance();
-    if (!game || game->CurrentSpeed() <= 0.0f) return false;
-    if (!runner_) runner_.Reset(world().FindObjectOfType<Character>());
-    if (!track_) track_.Reset(world().FindObjectOfType<Track>());
+    Game* game = Game::Instance();
+    // Only on foot: the flights and bounces read swipes their own way.
+    if (!game || !game->IsInGame.Value() || !game->GetRunning() ||
+        game->GetCharacterState() != game->GetRunning())
+        return false;
+    if (!runner_)
+        runner_.Reset(game->character ? game->character.get() : world().FindObjectOfType<Character>());
+    if (!track_) track_.Reset(game->track ? game->track.get() : world().FindObjectOfType<Track>());
     return runner_ && track_;
+}
+
+// The runner's own values where the scene gives them.
+void Autoplayer::TakeMovesFromScene() {
+    const Game* game = Game::Instance();
+    moves.gravity = runner_->gravity;
+    moves.jumpHeight = runner_->jumpHeight;
+    moves.laneChangeLength = game->GetRunning()->characterChangeTrackLength;
+    options.swipeDistanceMin = game->swipe.distanceMin;
+    if (track_->trackLeft && track_->trackRight) {
+        const float left = track_->trackLeft->transform()->position().x;
+        const float right = track_->trackRight->transform()->position().x;
+        for (std::size_t i = 0; i < moves.laneX.size(); ++i)
+            moves.laneX[i] = left + (right - left) * static_cast<float>(i) / 2.0f;
+    }
 }
 
 void Autoplayer::BeginRun() {
@@ -46,8 +64,9 @@ void Autoplayer::BeginRun() {
     rollEndZ_ = -1.0e9f;
     settleFrames_ = 0;
     swipes_.DropWaiting();
-    targetLane_ = runner_->trackIndex;
+    targetLane_ = runner_->trackIndexTarget;
     lastZ_ = runner_->position().z;
+    TakeMovesFromScene();
     reader_.SetMoves(moves);
     ShapeSwipes();
     if (!learnt_) {
@@ -63,14 +82,7 @@ void Autoplayer::ShapeSwipes() {
     if (const engine::Camera* camera = engine::Camera::main()) {
         const engine::Rect rect = camera->pixelRect();
         start = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
-        const glm::vec3 at = camera->ScreenToWorldPoint({start.x, start.y, kSwipeDepth});
-        const float perPixel =
-            std::min(glm::length(camera->ScreenToWorldPoint({start.x + 1.0f, start.y, kSwipeDepth}) - at),
-                     glm::length(camera->ScreenToWorldPoint({start.x, start.y + 1.0f, kSwipeDepth}) - at));
-        if (perPixel > 0.0f)
-            length = std::max(length, 2.0f * kSwipeSpare * options.swipeDistanceMin / perPixel);
-        // Kept on the screen.
-        length = std::min(length, 0.45f * std::min(rect.width, rect.height));
+        length = AutoplayerSwipeLength(*camera, start, length, options.swipeDistanceMin, kSwipeDepth);
     }
     swipes_.SetShape(start, length, options.swipeMoveFrames);
 }
@@ -82,18 +94,18 @@ AutoplayerRunner Autoplayer::ReadRunner(float deltaTime) {
     state.speed = Game::Instance()->CurrentSpeed();
     if (state.speed <= 0.0f && deltaTime > 0.0f) state.speed = (position.z - lastZ_) / deltaTime;
     lastZ_ = position.z;
-    const float spacing = moves.laneX[1] - moves.laneX[0];
-    state.lanePosition = (position.x - moves.laneX[0]) / spacing;
-    const int nearest = std::clamp(static_cast<int>(std::lround(state.lanePosition)), 0, 2);
-    if (settleFrames_ > 0) {
+    state.lanePosition = runner_->trackIndexPosition;
+    if (settleFrames_ > 0)
         --settleFrames_;
-    } else if (swipes_.idle() && std::abs(state.lanePosition - static_cast<float>(nearest)) < 0.05f) {
-        // Back on a lane centre with nothing pending: the lane it is in, whatever moved it there.
-        targetLane_ = nearest;
-    }
+    else if (swipes_.idle())
+        targetLane_ = runner_->trackIndexTarget;  // whatever moved it there: a swipe, a wall, a bounce
     state.targetLane = targetLane_;
-    const float surface = reader_.SurfaceBelow(nearest, position.z, position.y + 1.0f);
-    state.heightAboveGround = std::isfinite(surface) ? position.y - surface : moves.standingHeight;
+    const int lane = std::clamp(static_cast<int>(std::lround(state.lanePosition)), 0, 2);
+    const float surface = reader_.SurfaceBelow(lane, position.z, position.y + 1.0f);
+    if (runner_->IsGrounded.Value())
+        state.heightAboveGround = 0.0f;
+    else
+        state.heightAboveGround = std::isfinite(surface) ? position.y - surface : moves.standingHeight;
     state.rollEndZ = rollEndZ_;
     return state;
 }

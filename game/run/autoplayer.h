@@ -57,6 +57,7 @@ class Autoplayer : public engine::Behaviour {
   private:
     bool FindRun();
     void BeginRun();
+    void TakeMovesFromScene();
     void ShapeSwipes();
     AutoplayerRunner ReadRunner(float deltaTime);
     void Act(const AutoplayerChoice& choice, const AutoplayerRunner& runner);

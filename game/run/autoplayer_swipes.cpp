@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/input/input_system.h"
+#include "engine/render/camera.h"
 
 bool AutoplayerSwipes::Queue(Direction direction) {
     if (count_ == kCapacity) return false;
@@ -55,4 +58,18 @@ void AutoplayerSwipes::Step(engine::InputSystem& input) {
         ++stage_;
     }
     input.Push(event);
+}
+
+float AutoplayerSwipeLength(const engine::Camera& camera, glm::vec2 start, float pixels, float distanceMin,
+                            float depth) {
+    const glm::vec3 at = camera.ScreenToWorldPoint({start.x, start.y, depth});
+    const float perPixel =
+        std::min(glm::length(camera.ScreenToWorldPoint({start.x + 1.0f, start.y, depth}) - at),
+                 glm::length(camera.ScreenToWorldPoint({start.x, start.y + 1.0f, depth}) - at));
+    float length = pixels;
+    if (perPixel > 0.0f) length = std::max(length, 2.0f * 2.0f * distanceMin / perPixel);
+    const engine::Rect rect = camera.pixelRect();
+    const float room = std::min(
+        {start.x - rect.x, rect.x + rect.width - start.x, start.y - rect.y, rect.y + rect.height - start.y});
+    return std::min(length, std::max(room - 1.0f, 1.0f));
 }

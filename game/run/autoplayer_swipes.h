@@ -8,8 +8,9 @@
 #include <glm/vec2.hpp>
 
 namespace engine {
+class Camera;
 class InputSystem;
-}
+}  // namespace engine
 
 class AutoplayerSwipes {
   public:
@@ -45,3 +46,8 @@ class AutoplayerSwipes {
     float length_ = 120.0f;
     int moveFrames_ = 2;
 };
+
+// A swipe length of at least `pixels` from `start` whose first half already measures twice `distanceMin`
+// at `depth` in front of the camera (so the game reads it on its first move), kept within the screen.
+float AutoplayerSwipeLength(const engine::Camera& camera, glm::vec2 start, float pixels, float distanceMin,
+                            float depth);

@@ -200,10 +200,11 @@ TEST_F(AutoplayerPlanTest, AClosedLaneSendsTheRunnerToAnOpenOne) {
             for (int lane : c.jumps) JumpBarrier(root, lane, 150);
         });
         const Outcome outcome = Run(c.lane);
-        if (c.move == AutoplayerMove::None)
+        if (c.move == AutoplayerMove::None) {
             EXPECT_TRUE(outcome.move == AutoplayerMove::Left || outcome.move == AutoplayerMove::Right);
-        else
+        } else {
             EXPECT_EQ(outcome.move, c.move);
+        }
         EXPECT_EQ(outcome.lanes, c.lanes);
         const float start = outcome.z + kSpeed * moves_.reactionSeconds;
         EXPECT_LE(start + static_cast<float>(c.lanes) * moves_.laneChangeLength, 150.0f - moves_.reach);

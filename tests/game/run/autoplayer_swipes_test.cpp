@@ -3,12 +3,17 @@
 // down, left and right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
+#include "engine/render/camera.h"
 #include "game/run/autoplayer_swipes.h"
 
 namespace {
@@ -111,6 +116,31 @@ TEST_F(AutoplayerSwipesTest, SwipesWaitTheirTurnUpToCapacityAndWaitingOnesCanBeD
     EXPECT_EQ(shown[0]->phase, TouchPhase::Ended);  // the one in progress still ends
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_FALSE(shown[i].has_value()) << i;
     EXPECT_TRUE(swipes.idle());
+}
+
+TEST_F(AutoplayerSwipesTest, ASwipeIsLongEnoughToReadOnItsFirstMoveAndStaysOnTheScreen) {
+    engine::GameObject* object = world.CreateGameObject("Camera");
+    object->SetTag("MainCamera");
+    const engine::Camera& camera = *object->AddComponent<engine::Camera>();
+    const engine::Rect rect = camera.pixelRect();
+    const glm::vec2 start{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    const float room = std::min(rect.width, rect.height) * 0.5f;
+    constexpr float kDepth = 2.0f;
+    struct Case {
+        float pixels;
+        float distanceMin;
+    };
+    for (Case c : {Case{120, 0.001f}, Case{120, 0.1f}, Case{10, 0.1f}, Case{120, 1000.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.pixels << " px, " << c.distanceMin);
+        const float length = AutoplayerSwipeLength(camera, start, c.pixels, c.distanceMin, kDepth);
+        EXPECT_LT(length, room);
+        EXPECT_GE(length, std::min(c.pixels, room - 1.0f));
+        const glm::vec3 from = camera.ScreenToWorldPoint({start.x, start.y, kDepth});
+        const glm::vec3 half = camera.ScreenToWorldPoint({start.x + length * 0.5f, start.y, kDepth});
+        if (length < room - 1.0f) {
+            EXPECT_GE(glm::length(half - from), 2.0f * c.distanceMin * 0.999f);
+        }
+    }
 }
 
 }  // namespace
