@@ -91,6 +91,7 @@ AutoplayerRunner Autoplayer::ReadRunner(float deltaTime) {
     const glm::vec3 position = runner_->position();
     AutoplayerRunner state;
     state.z = position.z;
+    state.y = position.y;
     state.speed = Game::Instance()->CurrentSpeed();
     if (state.speed <= 0.0f && deltaTime > 0.0f) state.speed = (position.z - lastZ_) / deltaTime;
     lastZ_ = position.z;

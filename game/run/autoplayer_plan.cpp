@@ -17,8 +17,8 @@ constexpr float kRollShare = 0.9f;
 constexpr float kLaneOverlap = 0.6f;
 // Above this over the surface the runner is in the air: no jump, obstacles of this flight are handled.
 constexpr float kAirborne = 0.5f;
-// Up to this high a roll still dives down in time.
-constexpr float kRollDiveHeight = 6.0f;
+// A roll in the air dives at this vertical speed (the jump's take-off speed, downwards).
+constexpr float kDiveMargin = 1.0f;
 
 struct Span {
     float lo = 0.0f;
@@ -111,6 +111,35 @@ bool RollWindow(const LaneObstacle& o, float speed, const AutoplayerMoves& moves
     return out.lo <= out.hi;
 }
 
+// The time a dive from `height` takes to bring the feet down to `to` (0 when already there).
+float DiveSeconds(float height, float to, const AutoplayerMoves& moves) {
+    if (height <= to) return 0.0f;
+    const float d = JumpFlight(moves).rise;
+    return (-d + std::sqrt(d * d + 2.0f * moves.gravity * (height - to))) / moves.gravity;
+}
+
+// Once over `over`, a roll in the air gets under `under` in time and lasts across it.
+bool Divable(const LaneObstacle& over, const LaneObstacle& under, float speed, const AutoplayerMoves& moves) {
+    const Span a = Crossing(over, moves.reach);
+    const Span b = Crossing(under, moves.reach);
+    const float dive =
+        speed * (moves.reactionSeconds +
+                 DiveSeconds(moves.jumpHeight, under.bottom - moves.rollingHeight - kDiveMargin, moves));
+    const float dived = a.hi + speed * moves.reactionSeconds;
+    return b.lo - a.hi >= dive && b.hi <= dived + speed * moves.rollSeconds * kRollShare;
+}
+
+// Dive starts (from the air, at `height`) that get under the roll obstacle in time and roll across it,
+// none before `after` (what the runner is flying over).
+bool DiveSpan(const LaneObstacle& o, float height, float after, float speed, const AutoplayerMoves& moves,
+              Span& out) {
+    const Span c = Crossing(o, moves.reach);
+    const float latest =
+        c.lo - speed * DiveSeconds(height, o.bottom - moves.rollingHeight - kDiveMargin, moves);
+    out = {std::max(after, c.hi - speed * moves.rollSeconds * kRollShare), latest};
+    return out.lo <= out.hi;
+}
+
 // The launch span for the move that clears `first`, kept clear of every other obstacle of the lane that
 // the move would meet; false when no launch at or after `from` is left.
 bool LaunchSpan(const LaneObstacle& first, const std::vector<LaneObstacle>& lane, float speed, float from,
@@ -122,20 +151,24 @@ bool LaunchSpan(const LaneObstacle& first, const std::vector<LaneObstacle>& lane
     Spans open(window);
     const float length = speed * (roll ? moves.rollSeconds * kRollShare : JumpFlight(moves).duration);
     for (const LaneObstacle& other : lane) {
-        if (&other == &first) continue;
+        if (&other == &first || other.pass == LaneObstacle::Pass::Side) continue;
         const Span c = Crossing(other, moves.reach);
-        // Launches whose move overlaps the other obstacle.
-        const float lo = c.lo - length;
+        // Its own move, when it has one.
+        Span own;
+        const bool jumped =
+            (other.pass == LaneObstacle::Pass::Jump || other.pass == LaneObstacle::Pass::Gap) &&
+            JumpWindow(other, speed, moves, own);
+        const bool rolled = other.pass == LaneObstacle::Pass::Roll && RollWindow(other, speed, moves, own);
+        // Launches whose move overlaps the other obstacle, or ends too late for the other's own move.
+        const float lo = jumped || rolled ? std::min(c.lo, own.hi - speed * moves.reactionSeconds) - length
+                                          : c.lo - length;
         const float hi = c.hi;
         if (hi <= window.lo || lo >= window.hi) continue;
-        Span cleared;
-        const bool alsoCleared =
-            roll ? other.pass == LaneObstacle::Pass::Roll && RollWindow(other, speed, moves, cleared)
-                 : (other.pass == LaneObstacle::Pass::Jump || other.pass == LaneObstacle::Pass::Gap) &&
-                       JumpWindow(other, speed, moves, cleared);
-        if (alsoCleared) {
-            open.Remove(lo, std::min(hi, cleared.lo));
-            open.Remove(std::max(lo, cleared.hi), hi);
+        // A jump over `first` dives into a roll under this one.
+        if (!roll && other.pass == LaneObstacle::Pass::Roll && Divable(first, other, speed, moves)) continue;
+        if (roll ? rolled : jumped) {  // the same move clears both
+            open.Remove(lo, std::min(hi, own.lo));
+            open.Remove(std::max(lo, own.hi), hi);
         } else {
             open.Remove(lo, hi);
         }
@@ -154,26 +187,48 @@ float ClosedAt(const std::vector<LaneObstacle>& lane, float from, float horizon,
     return kNever;
 }
 
-bool Meets(const std::vector<LaneObstacle>& lane, float lo, float hi, float reach) {
+// Where a runner that stays in the lane from `from`, able to move from `start`, first meets trouble: a
+// closed stretch, or a first obstacle it can no longer jump or roll past in time.
+float TroubleAt(const std::vector<LaneObstacle>& lane, float from, float start, float speed, float horizon,
+                const AutoplayerMoves& moves) {
+    for (const LaneObstacle& o : lane) {
+        const Span c = Crossing(o, moves.reach);
+        if (c.lo >= horizon) break;
+        if (c.hi <= from || o.pass == LaneObstacle::Pass::Side) continue;
+        Span launch;
+        if ((o.pass == LaneObstacle::Pass::Jump || o.pass == LaneObstacle::Pass::Roll) &&
+            !LaunchSpan(o, lane, speed, start, moves, launch))
+            return o.zMin;
+        break;
+    }
+    return ClosedAt(lane, from, horizon, moves.reach);
+}
+
+// Whether the runner's body in the lane between lo and hi meets an obstacle; `leaving`: it is in the lane
+// already, so what it runs along is no matter.
+bool Meets(const std::vector<LaneObstacle>& lane, float lo, float hi, float reach, bool leaving) {
     for (const LaneObstacle& o : lane) {
         if (o.zMin - reach >= hi) break;
+        if (leaving && o.pass == LaneObstacle::Pass::Side) continue;
         if (o.zMax + reach > lo) return true;
     }
     return false;
 }
 
 // Nothing stands in the runner's way while it changes from lane `from` to lane `to`, starting at `start`.
-bool PathClear(const AutoplayerLanes& lanes, int from, int to, float now, float start,
+// The move may start a frame before `start`.
+bool PathClear(const AutoplayerLanes& lanes, int from, int to, float now, float start, float speed,
                const AutoplayerMoves& moves) {
     const int dir = to > from ? 1 : -1;
     const int n = std::abs(to - from);
     const float length = moves.laneChangeLength;
+    const float early = std::max(now, start - speed * moves.frameSeconds);
     for (int j = 0; j <= n; ++j) {
         const auto& lane = lanes.lanes[static_cast<std::size_t>(from + dir * j)];
-        const float lo = j == 0 ? now : start + (static_cast<float>(j) - kLaneOverlap) * length;
+        const float lo = j == 0 ? now : early + (static_cast<float>(j) - kLaneOverlap) * length;
         const float hi = j == n ? start + static_cast<float>(n) * length
                                 : start + (static_cast<float>(j) + kLaneOverlap) * length;
-        if (Meets(lane, lo, hi, moves.reach)) return false;
+        if (Meets(lane, lo, hi, moves.reach, j == 0)) return false;
     }
     return true;
 }
@@ -209,7 +264,7 @@ AutoplayerChoice ChooseAutoplayerMove(const AutoplayerLanes& lanes, const Autopl
     for (const LaneObstacle& o : mine) {
         const Span c = Crossing(o, moves.reach);
         if (c.lo >= horizon) break;
-        if (c.hi <= now) continue;
+        if (c.hi <= now || o.pass == LaneObstacle::Pass::Side) continue;
         if (o.pass == LaneObstacle::Pass::Roll && c.hi <= runner.rollEndZ) continue;
         const bool over = o.pass == LaneObstacle::Pass::Jump || o.pass == LaneObstacle::Pass::Gap;
         if (airborne && over && c.lo < now + flight) continue;
@@ -217,7 +272,26 @@ AutoplayerChoice ChooseAutoplayerMove(const AutoplayerLanes& lanes, const Autopl
         break;
     }
     Span launch;
-    const bool timed = next && Timed(next->pass) && LaunchSpan(*next, mine, speed, start, moves, launch);
+    bool timed = false;
+    // Standing or flying higher than the surface in front of a roll obstacle: rolling where it stands would
+    // still meet it, so only a dive gets under it.
+    const float elevation = next ? std::max(runner.heightAboveGround, runner.y - next->surface) : 0.0f;
+    const bool tooHighToRoll = next && next->pass == LaneObstacle::Pass::Roll &&
+                               elevation > next->bottom - moves.rollingHeight - kDiveMargin;
+    if (next && next->pass == LaneObstacle::Pass::Roll && !airborne && tooHighToRoll) {
+        timed = false;
+    } else if (next && airborne && next->pass == LaneObstacle::Pass::Roll) {
+        // In the air: a roll dives; not before what the runner is flying over is behind it.
+        float after = now;
+        for (const LaneObstacle& o : mine) {
+            const Span c = Crossing(o, moves.reach);
+            if (&o == next || c.lo >= next->zMin) break;
+            if (c.hi > now && o.pass != LaneObstacle::Pass::Side) after = std::max(after, c.hi);
+        }
+        timed = DiveSpan(*next, elevation, after, speed, moves, launch) && launch.hi >= start;
+    } else if (next && Timed(next->pass)) {
+        timed = LaunchSpan(*next, mine, speed, start, moves, launch);
+    }
 
     // Closed ahead (or the next obstacle can no longer be cleared): the lane open longest, nearest first.
     float closed = ClosedAt(mine, now, horizon, moves.reach);
@@ -228,10 +302,11 @@ AutoplayerChoice ChooseAutoplayerMove(const AutoplayerLanes& lanes, const Autopl
         for (int n = 1; n <= 2; ++n)
             for (int dir : {-1, 1}) {
                 const int lane = current + dir * n;
-                if (lane < 0 || lane > 2 || !PathClear(lanes, current, lane, now, start, moves)) continue;
+                if (lane < 0 || lane > 2 || !PathClear(lanes, current, lane, now, start, speed, moves))
+                    continue;
                 const float arrival = start + static_cast<float>(n) * moves.laneChangeLength;
-                const float open =
-                    ClosedAt(lanes.lanes[static_cast<std::size_t>(lane)], arrival, horizon, moves.reach);
+                const float open = TroubleAt(lanes.lanes[static_cast<std::size_t>(lane)], arrival,
+                                             arrival + speed * moves.reactionSeconds, speed, horizon, moves);
                 if (open > bestOpen + 1.0f) {
                     best = lane;
                     bestOpen = open;
@@ -243,9 +318,7 @@ AutoplayerChoice ChooseAutoplayerMove(const AutoplayerLanes& lanes, const Autopl
     if (timed) {
         const float target = std::max(start, 0.5f * (launch.lo + launch.hi));
         if (target - start >= speed * moves.frameSeconds) return {};
-        if (next->pass == LaneObstacle::Pass::Roll)
-            return runner.heightAboveGround < kRollDiveHeight ? AutoplayerChoice{AutoplayerMove::Roll, 0}
-                                                              : AutoplayerChoice{};
+        if (next->pass == LaneObstacle::Pass::Roll) return {AutoplayerMove::Roll, 0};
         return airborne ? AutoplayerChoice{} : AutoplayerChoice{AutoplayerMove::Jump, 0};
     }
 
@@ -253,7 +326,7 @@ AutoplayerChoice ChooseAutoplayerMove(const AutoplayerLanes& lanes, const Autopl
     if (closed == kNever && preferredLane >= 0 && preferredLane <= 2 && preferredLane != current) {
         const int lane = current + (preferredLane > current ? 1 : -1);
         const float arrival = start + moves.laneChangeLength;
-        if (PathClear(lanes, current, lane, now, start, moves) &&
+        if (PathClear(lanes, current, lane, now, start, speed, moves) &&
             ClosedAt(lanes.lanes[static_cast<std::size_t>(lane)], arrival, horizon, moves.reach) == kNever)
             return MoveBy(lane - current);
     }

@@ -34,10 +34,14 @@ struct LaneObstacle {
         Roll,   // under it, rolling
         Dodge,  // only by changing lane
         Gap,    // no ground (water): another lane, or a jump as the last resort
+        Side,   // nothing while running along the lane (a ramp, a roof run on), but no way in from the side
     };
     float zMin = 0.0f;
     float zMax = 0.0f;
+    // Its top and its bottom, and the world height of the surface they are measured from.
     float height = 0.0f;
+    float bottom = 0.0f;
+    float surface = 0.0f;
     Pass pass = Pass::Dodge;
     // A jump obstacle with a walkable top: clearing its front is enough.
     bool landable = false;
@@ -55,6 +59,8 @@ struct AutoplayerLanes {
 
 struct AutoplayerRunner {
     float z = 0.0f;
+    // Height of the feet.
+    float y = 0.0f;
     float speed = 0.0f;
     // The lane coordinate (fractional while changing lane) and the lane it is in or heading for.
     float lanePosition = 1.0f;

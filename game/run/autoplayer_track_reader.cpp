@@ -17,8 +17,11 @@ constexpr float kNone = -std::numeric_limits<float>::infinity();
 constexpr int kDefaultLayer = 0;
 // An obstacle whose top is at most this far above the surface in front of it is under the runner's feet.
 constexpr float kUnderfoot = 1.0f;
-// Ground behind the read range still counts for the surface in front of an obstacle that reaches into it.
-constexpr float kGroundBehind = 40.0f;
+// Obstacles and ground behind the read range still count for what stands on them (a train's second car on
+// the first one's roof): as long as the longest train.
+constexpr float kReadBehind = 200.0f;
+// Walkable boxes rising more than this are slopes.
+constexpr float kRampRise = 3.0f;
 // Without a trigger saying how to pass it, an obstacle up to this share of the jump height is jumped.
 constexpr float kJumpableShare = 0.75f;
 
@@ -93,13 +96,13 @@ void AutoplayerTrackReader::Read(std::span<const engine::Ref<TrackPiece>> pieces
         TrackPiece* piece = ref.get();
         if (!piece) continue;
         const float start = piece->StartZ();
-        if (start > toZ || start + piece->zSize < fromZ - kGroundBehind) continue;
+        if (start > toZ || start + piece->zSize < fromZ - kReadBehind) continue;
         for (const Part& part : ChunkOf(*piece).parts) {
             const engine::Collider* collider = part.collider.get();
             if (!collider || !collider->isActiveAndEnabled()) continue;
             const engine::Aabb box = collider->aabb();
-            const float from = part.kind == Kind::Ground ? fromZ - kGroundBehind : fromZ;
-            if (box.max.z < from || box.min.z > toZ) continue;
+            const bool underneath = part.kind == Kind::Ground || part.kind == Kind::Obstacle;
+            if (box.max.z < (underneath ? fromZ - kReadBehind : fromZ) || box.min.z > toZ) continue;
             const Seen seen{box, part.kind, part.hint};
             switch (part.kind) {
                 case Kind::Ground:
@@ -118,9 +121,17 @@ void AutoplayerTrackReader::Read(std::span<const engine::Ref<TrackPiece>> pieces
             }
         }
     }
+    std::sort(obstacles_.begin(), obstacles_.end(),
+              [](const Seen& a, const Seen& b) { return a.box.min.z < b.box.min.z; });
+    fromZ_ = fromZ;
     lanes.Clear();
     for (int lane = 0; lane < 3; ++lane) {
         AddLaneObstacles(lane, lanes);
+        // A slope is run up from its foot, never come onto from the side.
+        for (const Seen& g : ground_)
+            if (g.box.max.y - g.box.min.y > kRampRise && g.box.max.z >= fromZ && InLane(g.box, lane))
+                lanes.lanes[static_cast<std::size_t>(lane)].push_back(
+                    {g.box.min.z, g.box.max.z, 0.0f, 0.0f, g.box.min.y, LaneObstacle::Pass::Side, false});
         for (const Seen& water : water_)
             if (InLane(water.box, lane)) AddGaps(lane, water.box, lanes);
     }
@@ -147,16 +158,39 @@ float AutoplayerTrackReader::SurfaceBelow(int lane, float z, float maxY) const {
     return top;
 }
 
-void AutoplayerTrackReader::AddLaneObstacles(int lane, AutoplayerLanes& lanes) const {
+// The top the runner stands on in front of an obstacle: the highest walkable top there, unless that is the
+// roof of an obstacle the runner cannot be on (a train without a ramp), then the ground below it.
+float AutoplayerTrackReader::SurfaceInFront(int lane, float z) const {
+    const Seen* highest = nullptr;
+    for (const Seen& g : ground_)
+        if (g.box.min.z <= z && z <= g.box.max.z && InLane(g.box, lane) &&
+            (!highest || g.box.max.y > highest->box.max.y))
+            highest = &g;
+    if (!highest) return kNone;
+    for (const Placed& p : placed_)
+        if (!p.standable && p.box.min.z <= z && z <= p.box.max.z + 1.0f &&
+            std::abs(highest->box.min.y - p.box.max.y) <= 1.0f)
+            return SurfaceBelow(lane, z, p.box.min.y + 1.0f);
+    return highest->box.max.y;
+}
+
+void AutoplayerTrackReader::AddLaneObstacles(int lane, AutoplayerLanes& lanes) {
     auto& out = lanes.lanes[static_cast<std::size_t>(lane)];
-    for (const Seen& o : obstacles_) {
+    placed_.clear();
+    for (const Seen& o : obstacles_) {  // by their fronts, so what an obstacle stands on comes first
         if (!InLane(o.box, lane)) continue;
-        float surface = SurfaceAt(lane, o.box.min.z - 1.0f);
+        float surface = SurfaceInFront(lane, o.box.min.z - 1.0f);
         if (surface == kNone) surface = SurfaceAt(lane, o.box.min.z + 0.5f);
         if (surface == kNone) surface = 0.0f;
         const float bottom = o.box.min.y - surface;
         const float top = o.box.max.y - surface;
-        if (top <= kUnderfoot || bottom >= moves_.standingHeight) continue;
+        if (top <= kUnderfoot || bottom >= moves_.standingHeight) {
+            placed_.push_back({o.box, true});
+            if (o.box.max.z >= fromZ_)
+                out.push_back(
+                    {o.box.min.z, o.box.max.z, top, bottom, surface, LaneObstacle::Pass::Side, false});
+            continue;
+        }
         Hint hint = Hint::None;
         for (const Seen& h : hints_)
             if (InLane(h.box, lane) && h.box.min.z <= o.box.max.z && h.box.max.z >= o.box.min.z) {
@@ -183,13 +217,16 @@ void AutoplayerTrackReader::AddLaneObstacles(int lane, AutoplayerLanes& lanes) c
                 break;
         }
         bool landable = false;
-        for (const Seen& g : ground_)
-            if (InLane(g.box, lane) && std::abs(g.box.min.y - o.box.max.y) <= 1.0f &&
-                g.box.min.z <= o.box.min.z + 1.0f && g.box.max.z >= o.box.max.z - 1.0f) {
-                landable = true;
-                break;
-            }
-        out.push_back({o.box.min.z, o.box.max.z, top, pass, landable && pass == LaneObstacle::Pass::Jump});
+        if (pass == LaneObstacle::Pass::Jump)
+            for (const Seen& g : ground_)
+                if (InLane(g.box, lane) && std::abs(g.box.min.y - o.box.max.y) <= 1.0f &&
+                    g.box.min.z <= o.box.min.z + 1.0f && g.box.max.z >= o.box.max.z - 1.0f) {
+                    landable = true;
+                    break;
+                }
+        placed_.push_back({o.box, landable});
+        if (o.box.max.z >= fromZ_)
+            out.push_back({o.box.min.z, o.box.max.z, top, bottom, surface, pass, landable});
     }
 }
 
@@ -211,7 +248,8 @@ void AutoplayerTrackReader::AddGaps(int lane, const engine::Aabb& water, Autopla
             continue;
         }
         const float end = std::min(nextCover, water.max.z);
-        out.push_back({cursor, end, kUnderfoot * 0.5f, LaneObstacle::Pass::Gap, false});
+        out.push_back(
+            {cursor, end, kUnderfoot * 0.5f, 0.0f, water.max.y + 1.0f, LaneObstacle::Pass::Gap, false});
         cursor = end;
     }
 }

@@ -56,7 +56,14 @@ class AutoplayerTrackReader {
 
     const Chunk& ChunkOf(TrackPiece& piece);
     Chunk& LearnOne(TrackPiece& piece);
-    void AddLaneObstacles(int lane, AutoplayerLanes& lanes) const;
+    // An obstacle already placed in the lane, and whether the runner can be on its top.
+    struct Placed {
+        engine::Aabb box;
+        bool standable;
+    };
+
+    void AddLaneObstacles(int lane, AutoplayerLanes& lanes);
+    float SurfaceInFront(int lane, float z) const;
     void AddGaps(int lane, const engine::Aabb& water, AutoplayerLanes& lanes) const;
     bool InLane(const engine::Aabb& box, int lane) const;
     float SurfaceAt(int lane, float z) const;
@@ -64,4 +71,6 @@ class AutoplayerTrackReader {
     AutoplayerMoves moves_;
     std::vector<Chunk> chunks_;  // by key
     std::vector<Seen> ground_, hints_, obstacles_, water_;
+    std::vector<Placed> placed_;
+    float fromZ_ = 0.0f;
 };
