@@ -92,6 +92,7 @@ AutoplayerRunner Autoplayer::ReadRunner(float deltaTime) {
     AutoplayerRunner state;
     state.z = position.z;
     state.y = position.y;
+    state.verticalSpeed = runner_->verticalSpeed;
     state.speed = Game::Instance()->CurrentSpeed();
     if (state.speed <= 0.0f && deltaTime > 0.0f) state.speed = (position.z - lastZ_) / deltaTime;
     lastZ_ = position.z;
@@ -101,14 +102,22 @@ AutoplayerRunner Autoplayer::ReadRunner(float deltaTime) {
     else if (swipes_.idle())
         targetLane_ = runner_->trackIndexTarget;  // whatever moved it there: a swipe, a wall, a bounce
     state.targetLane = targetLane_;
+    state.rollEndZ = rollEndZ_;
+    return state;
+}
+
+// Heights over the walkable tops just read.
+void Autoplayer::ReadHeights(AutoplayerRunner& state) const {
     const int lane = std::clamp(static_cast<int>(std::lround(state.lanePosition)), 0, 2);
-    const float surface = reader_.SurfaceBelow(lane, position.z, position.y + 1.0f);
+    const float surface = reader_.SurfaceBelow(lane, state.z, state.y + 1.0f);
     if (runner_->IsGrounded.Value())
         state.heightAboveGround = 0.0f;
     else
-        state.heightAboveGround = std::isfinite(surface) ? position.y - surface : moves.standingHeight;
-    state.rollEndZ = rollEndZ_;
-    return state;
+        state.heightAboveGround = std::isfinite(surface) ? state.y - surface : moves.standingHeight;
+    for (int i = 0; i < 3; ++i) {
+        const float below = reader_.SurfaceBelow(i, state.z, state.y + 1.0f);
+        state.laneGround[static_cast<std::size_t>(i)] = std::isfinite(below) ? below : state.y;
+    }
 }
 
 void Autoplayer::Step() {
@@ -127,10 +136,11 @@ void Autoplayer::Step() {
     moves.frameSeconds = deltaTime > 0.0f ? deltaTime : moves.frameSeconds;
     reader_.SetMoves(moves);
 
-    const AutoplayerRunner runner = ReadRunner(deltaTime);
+    AutoplayerRunner runner = ReadRunner(deltaTime);
     const float speed = std::max(runner.speed, 1.0f);
     const float ahead = std::max(moves.lookAheadMin, speed * moves.lookAheadSeconds);
     reader_.Read(track_->ActiveTrackPieces(), runner.z - kReadBehind, runner.z + ahead + kReadBeyond, lanes_);
+    ReadHeights(runner);
 
     if (options.stopDodgingAfter >= 0.0f && report_.runSeconds >= options.stopDodgingAfter)
         report_.stoppedDodging = true;

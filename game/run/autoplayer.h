@@ -60,6 +60,7 @@ class Autoplayer : public engine::Behaviour {
     void TakeMovesFromScene();
     void ShapeSwipes();
     AutoplayerRunner ReadRunner(float deltaTime);
+    void ReadHeights(AutoplayerRunner& state) const;
     void Act(const AutoplayerChoice& choice, const AutoplayerRunner& runner);
     void MaybeStumbleAtEdge(const AutoplayerRunner& runner);
 

@@ -50,18 +50,16 @@ class Spans {
         count_ = n;
     }
 
-    bool FirstEndingAfter(float z, Span& out) const {
-        for (int i = 0; i < count_; ++i)
-            if (spans_[static_cast<std::size_t>(i)].hi >= z) {
-                out = spans_[static_cast<std::size_t>(i)];
-                return true;
-            }
-        return false;
+    // The last span, the one whose move reaches farthest over what follows, while it is not behind z.
+    bool Last(float z, Span& out) const {
+        if (count_ == 0 || spans_[static_cast<std::size_t>(count_ - 1)].hi < z) return false;
+        out = spans_[static_cast<std::size_t>(count_ - 1)];
+        return true;
     }
 
   private:
     static constexpr int kCapacity = 8;
-    // The latest spans give way when there are too many: the earliest are the ones acted on.
+    // The latest spans give way when there are too many.
     static void Keep(std::array<Span, kCapacity>& to, int& n, Span s) {
         if (n < kCapacity) to[static_cast<std::size_t>(n++)] = s;
     }
@@ -135,7 +133,8 @@ bool DiveSpan(const LaneObstacle& o, float height, float after, float speed, con
               Span& out) {
     const Span c = Crossing(o, moves.reach);
     const float latest =
-        c.lo - speed * DiveSeconds(height, o.bottom - moves.rollingHeight - kDiveMargin, moves);
+        c.lo - speed * (DiveSeconds(height, o.bottom - moves.rollingHeight - kDiveMargin, moves) +
+                        moves.frameSeconds);
     out = {std::max(after, c.hi - speed * moves.rollSeconds * kRollShare), latest};
     return out.lo <= out.hi;
 }
@@ -173,7 +172,7 @@ bool LaunchSpan(const LaneObstacle& first, const std::vector<LaneObstacle>& lane
             open.Remove(lo, hi);
         }
     }
-    return open.FirstEndingAfter(from, out);
+    return open.Last(from, out);
 }
 
 // Where the lane is first closed to a runner that stays in it from `from`: the front of its first obstacle
@@ -233,6 +232,31 @@ bool PathClear(const AutoplayerLanes& lanes, int from, int to, float now, float 
     return true;
 }
 
+// Feet above a point `t` seconds on in the flight under way, over the obstacle's surface.
+float FlightHeight(const LaneObstacle& o, const AutoplayerRunner& runner, float t,
+                   const AutoplayerMoves& moves) {
+    return runner.y - o.surface + runner.verticalSpeed * t - 0.5f * moves.gravity * t * t;
+}
+
+// The flight under way carries the runner over the obstacle (its lowest points are the ends of the crossing).
+bool FlownOver(const LaneObstacle& o, const AutoplayerRunner& runner, float speed,
+               const AutoplayerMoves& moves) {
+    const Span c = Crossing(o, moves.reach);
+    const float t0 = std::max(0.0f, (c.lo - runner.z) / speed);
+    const float t1 = std::max(0.0f, (c.hi - runner.z) / speed);
+    const float clear = o.height + kJumpMargin * 0.5f;
+    return FlightHeight(o, runner, t0, moves) >= clear && FlightHeight(o, runner, t1, moves) >= clear;
+}
+
+// Where the flight under way comes down onto the obstacle's surface.
+float LandingZ(const LaneObstacle& o, const AutoplayerRunner& runner, float speed,
+               const AutoplayerMoves& moves) {
+    const float h = std::max(0.0f, runner.y - o.surface);
+    const float v = runner.verticalSpeed;
+    const float t = (v + std::sqrt(v * v + 2.0f * moves.gravity * h)) / moves.gravity;
+    return runner.z + speed * t;
+}
+
 AutoplayerChoice MoveBy(int lanes) {
     if (lanes == 0) return {};
     return {lanes < 0 ? AutoplayerMove::Left : AutoplayerMove::Right, std::abs(lanes)};
@@ -256,7 +280,6 @@ AutoplayerChoice ChooseAutoplayerMove(const AutoplayerLanes& lanes, const Autopl
     const float start = now + speed * moves.reactionSeconds;
     const float horizon = now + std::max(moves.lookAheadMin, speed * moves.lookAheadSeconds);
     const bool airborne = runner.heightAboveGround > kAirborne;
-    const float flight = speed * JumpFlight(moves).duration;
     const auto& mine = lanes.lanes[static_cast<std::size_t>(current)];
 
     // The first obstacle still to be dealt with in the runner's lane.
@@ -267,7 +290,7 @@ AutoplayerChoice ChooseAutoplayerMove(const AutoplayerLanes& lanes, const Autopl
         if (c.hi <= now || o.pass == LaneObstacle::Pass::Side) continue;
         if (o.pass == LaneObstacle::Pass::Roll && c.hi <= runner.rollEndZ) continue;
         const bool over = o.pass == LaneObstacle::Pass::Jump || o.pass == LaneObstacle::Pass::Gap;
-        if (airborne && over && c.lo < now + flight) continue;
+        if (airborne && over && FlownOver(o, runner, speed, moves)) continue;
         next = &o;
         break;
     }
@@ -288,7 +311,11 @@ AutoplayerChoice ChooseAutoplayerMove(const AutoplayerLanes& lanes, const Autopl
             if (&o == next || c.lo >= next->zMin) break;
             if (c.hi > now && o.pass != LaneObstacle::Pass::Side) after = std::max(after, c.hi);
         }
-        timed = DiveSpan(*next, elevation, after, speed, moves, launch) && launch.hi >= start;
+        // The height when the dive starts, a reaction later on the flight under way.
+        const float r = moves.reactionSeconds;
+        const float diveFrom = elevation + runner.verticalSpeed * r - 0.5f * moves.gravity * r * r;
+        timed =
+            DiveSpan(*next, std::max(elevation, diveFrom), after, speed, moves, launch) && launch.hi >= start;
     } else if (next && Timed(next->pass)) {
         timed = LaunchSpan(*next, mine, speed, start, moves, launch);
     }
@@ -304,17 +331,34 @@ AutoplayerChoice ChooseAutoplayerMove(const AutoplayerLanes& lanes, const Autopl
                 const int lane = current + dir * n;
                 if (lane < 0 || lane > 2 || !PathClear(lanes, current, lane, now, start, speed, moves))
                     continue;
+                // Coming down from a roof or a block, nothing is jumped or rolled before landing.
+                const float drop = runner.y - runner.laneGround[static_cast<std::size_t>(lane)];
+                const float fall = drop > kAirborne ? std::sqrt(2.0f * drop / moves.gravity) : 0.0f;
                 const float arrival = start + static_cast<float>(n) * moves.laneChangeLength;
-                const float open = TroubleAt(lanes.lanes[static_cast<std::size_t>(lane)], arrival,
-                                             arrival + speed * moves.reactionSeconds, speed, horizon, moves);
+                const float ready = std::max(arrival, now + speed * fall) + speed * moves.reactionSeconds;
+                const float open = TroubleAt(lanes.lanes[static_cast<std::size_t>(lane)], arrival, ready,
+                                             speed, horizon, moves);
                 if (open > bestOpen + 1.0f) {
                     best = lane;
                     bestOpen = open;
                 }
             }
+        // High up, the lane is left only when it has to be: the way down takes long.
+        const float drop = runner.y - runner.laneGround[static_cast<std::size_t>(best)];
+        const float needed = speed * (moves.lookAheadSeconds * 0.5f) + 2.0f * moves.laneChangeLength;
+        if (best != current && drop > kAirborne && closed - now > needed) best = current;
         if (best != current) return MoveBy(best - current);
     }
 
+    // Coming down short of a jump obstacle: a jump asked for while falling is made on landing.
+    if (next && airborne && runner.verticalSpeed < 0.0f &&
+        (next->pass == LaneObstacle::Pass::Jump || next->pass == LaneObstacle::Pass::Gap)) {
+        Span window;
+        const float landing = LandingZ(*next, runner, speed, moves);
+        if (LaunchSpan(*next, mine, speed, landing, moves, window) && landing >= window.lo &&
+            landing <= window.hi && landing - now <= 2.0f * speed * moves.reactionSeconds)
+            return {AutoplayerMove::Jump, 0};
+    }
     if (timed) {
         const float target = std::max(start, 0.5f * (launch.lo + launch.hi));
         if (target - start >= speed * moves.frameSeconds) return {};

@@ -3,6 +3,7 @@
 // ahead and another is open for longer, and otherwise times a jump or a roll so that the next obstacle is
 // cleared in the middle of the move. Plain values in, one move out; nothing is allocated.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct AutoplayerLanes {
     void Clear() {
         for (auto& lane : lanes) lane.clear();
     }
+    void Reserve(std::size_t perLane) {
+        for (auto& lane : lanes) lane.reserve(perLane);
+    }
     void SortByZ();
 };
 
@@ -65,8 +69,12 @@ struct AutoplayerRunner {
     // The lane coordinate (fractional while changing lane) and the lane it is in or heading for.
     float lanePosition = 1.0f;
     int targetLane = 1;
+    // Vertical speed, up positive.
+    float verticalSpeed = 0.0f;
     // Height of the feet above the surface below; 0 on the ground.
     float heightAboveGround = 0.0f;
+    // Height of the surface below the runner in each lane (what it lands on there from where it is).
+    std::array<float, 3> laneGround{0.0f, 0.0f, 0.0f};
     // The z at which the roll in progress ends; below z when none.
     float rollEndZ = -1.0e9f;
 };

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kNone = -std::numeric_limits<float>::infinity();
 constexpr int kDefaultLayer = 0;
+constexpr std::size_t kRoom = 256;
 // An obstacle whose top is at most this far above the surface in front of it is under the runner's feet.
 constexpr float kUnderfoot = 1.0f;
 // Obstacles and ground behind the read range still count for what stands on them (a train's second car on
@@ -30,6 +31,12 @@ bool IsRaceStrip(std::string_view name) {
 }
 
 }  // namespace
+
+AutoplayerTrackReader::AutoplayerTrackReader(const AutoplayerMoves& moves) : moves_(moves) {
+    // Room for the busiest stretch of track, so reading does not grow them.
+    for (std::vector<Seen>* seen : {&ground_, &hints_, &obstacles_, &water_}) seen->reserve(kRoom);
+    placed_.reserve(kRoom);
+}
 
 void AutoplayerTrackReader::Learn(std::span<TrackPiece* const> pieces) {
     for (TrackPiece* piece : pieces)
@@ -125,6 +132,7 @@ void AutoplayerTrackReader::Read(std::span<const engine::Ref<TrackPiece>> pieces
               [](const Seen& a, const Seen& b) { return a.box.min.z < b.box.min.z; });
     fromZ_ = fromZ;
     lanes.Clear();
+    lanes.Reserve(kRoom);
     for (int lane = 0; lane < 3; ++lane) {
         AddLaneObstacles(lane, lanes);
         // A slope is run up from its foot, never come onto from the side.

@@ -16,7 +16,7 @@ class TrackPiece;
 
 class AutoplayerTrackReader {
   public:
-    explicit AutoplayerTrackReader(const AutoplayerMoves& moves = {}) : moves_(moves) {}
+    explicit AutoplayerTrackReader(const AutoplayerMoves& moves = {});
     void SetMoves(const AutoplayerMoves& moves) { moves_ = moves; }
 
     // Lists the colliders of these chunks now.
