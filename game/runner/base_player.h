@@ -38,7 +38,8 @@ class Track;
     X(Left, 0) X(LeftCorner, 1) X(Center, 2) X(RightCorner, 3) X(Right, 4)
 #define ZARVO_BASEPLAYER_STUMBLEVERTICALHIT(X) X(Upper, 0) X(Middle, 1) X(Lower, 2)
 #define ZARVO_BASEPLAYER_CRITICALHITTYPE(X) \
-    X(HitObstacle, 0) X(DoubleStumble, 1) X(MovingTrain, 2) X(FallIntoWater, 3) X(Train, 4) X(Barrier, 5) X(None, 6)
+    X(HitObstacle, 0) X(DoubleStumble, 1) X(MovingTrain, 2) X(FallIntoWater, 3) X(Train, 4) X(Barrier, 5) \
+    X(None, 6)
 #define ZARVO_BASEPLAYER_ONCHANGETRACKDIRECTION(X) X(Left, 0) X(Right, 1)
 #define ZARVO_BASEPLAYER_IMPACTX(X) X(Left, 0) X(Middle, 1) X(Right, 2)
 #define ZARVO_BASEPLAYER_IMPACTY(X) X(Upper, 0) X(Middle, 1) X(Lower, 2)
