@@ -285,4 +285,50 @@ TEST_F(AutoplayerPlanTest, ALaneChangeInProgressIsLetEnd) {
     EXPECT_NE(ChooseAutoplayerMove(lanes_, runner, moves_).move, AutoplayerMove::None);
 }
 
+// Coming down from a jump with a roll barrier ahead: the roll is asked for in the air (a dive) early enough
+// to be under the board at its front, and not before the barrier the jump was for is behind.
+TEST_F(AutoplayerPlanTest, InTheAirARollBarrierAheadIsMetWithADive) {
+    MakeChunk([](engine::GameObject& root) {
+        for (int lane = 0; lane < 3; ++lane) {  // full rows: no other lane helps
+            JumpBarrier(root, lane, 110);
+            RollBarrier(root, lane, 132);
+        }
+    });
+    AutoplayerTrackReader reader(moves_);
+    AutoplayerRunner runner;
+    runner.speed = kSpeed;
+    runner.lanePosition = 1.0f;
+    runner.targetLane = 1;
+    // A jump launched at z 30: its flight carries the runner over the jump barrier and lands too close to the
+    // board to roll from the ground.
+    const float rise = std::sqrt(2.0f * moves_.gravity * moves_.jumpHeight);
+    for (float t = kFrame; t < 2.0f * rise / moves_.gravity; t += kFrame) {
+        runner.z = 30.0f + kSpeed * t;
+        runner.verticalSpeed = rise - moves_.gravity * t;
+        runner.y = rise * t - 0.5f * moves_.gravity * t * t;
+        runner.heightAboveGround = runner.y;
+        reader.Read(pieces_, runner.z - 20.0f, runner.z + 250.0f, lanes_);
+        const AutoplayerChoice choice = ChooseAutoplayerMove(lanes_, runner, moves_);
+        if (choice.move == AutoplayerMove::None) continue;
+        ASSERT_EQ(choice.move, AutoplayerMove::Roll) << "at z " << runner.z;
+        // The dive starts a reaction later, once over the jump barrier; from there the feet are low enough
+        // under the board (bottom 10, the rolling body 4 high) by its front, and the roll lasts past its
+        // back.
+        const float r = moves_.reactionSeconds;
+        EXPECT_GE(runner.z + kSpeed * r, 112.0f + moves_.reach);
+        float y = runner.y + runner.verticalSpeed * r - 0.5f * moves_.gravity * r * r;
+        float speed = -rise;
+        float z = runner.z + kSpeed * r;
+        while (z < 132.0f - moves_.reach && y > 0.0f) {
+            y += speed * kFrame;
+            speed -= moves_.gravity * kFrame;
+            z += kSpeed * kFrame;
+        }
+        EXPECT_LT(std::max(y, 0.0f) + moves_.rollingHeight, 10.0f);
+        EXPECT_GE(runner.z + kSpeed * (r + moves_.rollSeconds), 134.0f + moves_.reach);
+        return;
+    }
+    ADD_FAILURE() << "no roll in the air";
+}
+
 }  // namespace
