@@ -1,6 +1,7 @@
 // The autoplayer's look ahead per frame over a ten-minute endless run on the shipped track: reading the
 // laid chunks around a runner in the middle lane on the speed ramp from 110 to 220, and the choice of move.
 // Reports the median and worst frame of that work, and the frames that allocated after the first minute.
+// A second run counts the frames that allocate while swipes go through the input system.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,9 +15,11 @@
 #include "engine/core/singletons.h"
 #include "engine/core/world.h"
 #include "engine/device/resources.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/template.h"
 #include "engine/util/random.h"
 #include "game/run/autoplayer_plan.h"
+#include "game/run/autoplayer_swipes.h"
 #include "game/run/autoplayer_track_reader.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
@@ -87,5 +90,26 @@ void BM_AutoplayerLookAhead(benchmark::State& state) {
     engine::Resources::SetFolder({});
 }
 BENCHMARK(BM_AutoplayerLookAhead)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A swipe every six frames for ten minutes, pushed into the input system and latched by the world's frames.
+void BM_AutoplayerSwipesThroughInput(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::World world;
+        engine::InputSystem& input = world.GetSystem<engine::InputSystem>();
+        AutoplayerSwipes swipes;
+        std::size_t allocatingFrames = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const std::size_t allocationsBefore = bench::AllocationCount();
+            if (frame % 6 == 0)
+                swipes.Queue(frame % 12 == 0 ? AutoplayerSwipes::Direction::Left
+                                             : AutoplayerSwipes::Direction::Right);
+            swipes.Step(input);
+            world.Step(kFrame);
+            if (frame >= 60 * 60 && bench::AllocationCount() != allocationsBefore) ++allocatingFrames;
+        }
+        state.counters["warm_frames_allocating"] = static_cast<double>(allocatingFrames);
+    }
+}
+BENCHMARK(BM_AutoplayerSwipesThroughInput)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
