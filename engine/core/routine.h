@@ -221,7 +221,8 @@ inline detail::TimedWait WaitForSeconds(double seconds) {
 inline detail::TimedWait WaitForSecondsRealtime(double seconds) {
     return {detail::WaitKind::RealSeconds, seconds};
 }
-// The predicate is asked at once, then in each routine pass from the next frame on.
+// The predicate is asked at once, then in each routine pass from the next frame on. g++ 12 destroys a
+// lambda written inside a co_await expression twice: one whose captures own something is named first.
 template <detail::WaitPredicate F>
 detail::PredicateWait<std::decay_t<F>> WaitUntil(F&& predicate) {
     return {std::forward<F>(predicate), true, {}};
