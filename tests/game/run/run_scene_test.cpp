@@ -234,6 +234,58 @@ TEST_F(RunSceneTest, EnterInMenuStagingStartsARunCountedByTheMissions) {
     EXPECT_TRUE(TasksManager::Instance().inRun());
 }
 
+// The runner's rendering with the real template and clip player: the model under the runner, and a roll
+// that lasts as long as the roll clip and ends only through the rendering.
+class RunnerRenderingTest : public ContentFixture {
+  protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        auto runner = engine::Template::Load("Prefabs/Run/Runner");
+        ASSERT_TRUE(runner);
+        engine::GameObject* placed = engine::InstantiateTemplate(world(), *runner);
+        ASSERT_NE(placed, nullptr);
+        character_ = placed->GetComponent<Character>();
+        rendering_ = placed->GetComponent<CharacterRendering>();
+        ASSERT_NE(rendering_, nullptr);
+        // As the runner's own set-up does when the run controller wakes.
+        rendering_->Initialize();
+        ASSERT_NE(rendering_->GetCharacterModel(), nullptr);
+        body_ = rendering_->GetCharacterModel()->transform()->Find("Body");
+        ASSERT_NE(body_, nullptr);
+    }
+    Character* character_ = nullptr;
+    CharacterRendering* rendering_ = nullptr;
+    engine::Transform* body_ = nullptr;
+};
+
+TEST_F(RunnerRenderingTest, TheModelIsSetUpOnceUnderTheRunner) {
+    CharacterModel* model = rendering_->GetCharacterModel();
+    EXPECT_EQ(model->transform()->parent(), character_->transform());
+    EXPECT_EQ(model->transform()->localPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(rendering_->characterAnimation.get(), model->GetAnimation());
+    rendering_->Initialize();
+    EXPECT_EQ(character_->gameObject()->GetComponentsInChildren<CharacterModel>(true).size(), 1u);
+}
+
+TEST_F(RunnerRenderingTest, ARollDucksForTheClipsLengthAndEndsThroughTheRendering) {
+    character_->NotifyOnRoll();
+    EXPECT_TRUE(rendering_->isRolling);
+    Frames(18);  // 0.3 s: ducked to a fifth of the height
+    EXPECT_TRUE(rendering_->isRolling);
+    EXPECT_NEAR(body_->localScale().y, 0.2f, 0.01f);
+    Frames(24);  // 0.7 s: the clip is done and so is the roll
+    EXPECT_FALSE(rendering_->isRolling);
+    EXPECT_NEAR(body_->localScale().y, 1.0f, 0.01f);
+}
+
+TEST_F(RunnerRenderingTest, StoppingTheRenderingsRoutinesLeavesTheRollUnended) {
+    character_->NotifyOnRoll();
+    Frames(6);
+    rendering_->StopAllCoroutines();
+    Frames(60);
+    EXPECT_TRUE(rendering_->isRolling);
+}
+
 // The stand-in front screen against a run controller that only records the start of a run.
 class RecordingGame : public Game {
   public:
