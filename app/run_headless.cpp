@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/run_summary.h"
 #include "app/runs.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -28,6 +29,8 @@ int RunHeadless(const AppOptions& options) {
         headless.Step();
         if (finishedAt < 0 && LoadScene::finished) finishedAt = static_cast<long long>(headless.framesRun());
     }
+    // The autoplayer's run, once it plays one; until then the run has not started and nothing ended it.
+    PrintRunSummary();
     // The run ends as a closed window does: components hear the quit while every object still exists.
     if (!world.quitRequested()) world.Quit();
     const std::string loader = finishedAt < 0 ? std::string("LoadScene.finished not reached")
