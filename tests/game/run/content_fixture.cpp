@@ -1,58 +1,28 @@
 #include "content_fixture.h"
 
-#include <stdlib.h>
-
-#include "engine/core/layers.h"
-#include "engine/core/singletons.h"
-#include "engine/device/files.h"
-#include "engine/device/player_prefs.h"
-#include "engine/device/resources.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_system.h"
-#include "engine/render/material_field.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
 #include "game/progression/player_info.h"
-#include "game/startup/layers.h"
 
 namespace ContentTesting {
 
 void ContentFixture::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-run-content-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    engine::PlayerPrefs::SetStoragePath(folder_ / "config");
-    engine::Files::SetPersistentDataPath(folder_ / "data");
-    engine::Resources::SetFolder(ZARVO_ASSETS_DIR "/Resources");
-    engine::Template::ClearCache();
-    engine::Singletons::ResetAll();
-    engine::LayerMask::ResetNames();
-    Layers::RegisterLayerNames();
-    engine::Log::SetConsoleEnabled(false);
-    log_ = std::make_unique<engine::LogCapture>();
-    world_ = std::make_unique<engine::World>();
+    GameTesting::GameTestSceneOptions options = GameTesting::ShippedContent();
+    options.preferences = true;  // the shipped scene reads and writes preferences
+    scene_.emplace(options);
 }
 
 void ContentFixture::TearDown() {
-    world_.reset();
-    log_.reset();
-    engine::Log::SetConsoleEnabled(true);
-    engine::Singletons::ResetAll();
-    engine::Template::ClearCache();
-    engine::ClearMaterialCache();
-    engine::LayerMask::ResetNames();
-    engine::Resources::SetFolder({});
-    engine::Files::SetPersistentDataPath({});
-    engine::PlayerPrefs::SetStoragePath({});
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    scene_.reset();
 }
 
 bool ContentFixture::LoadMerge() {
     PlayerInfo::Instance().SetTutorialCompleted(true);
     if (!engine::SceneManager::Current().LoadScene("Merge")) {
         ADD_FAILURE() << "Merge does not load: "
-                      << (log_->entries().empty() ? std::string("no log") : log_->entries().front().message);
+                      << (log().entries().empty() ? std::string("no log") : log().entries().front().message);
         return false;
     }
     Frames(1);
@@ -60,11 +30,11 @@ bool ContentFixture::LoadMerge() {
 }
 
 void ContentFixture::Frames(int count) {
-    for (int i = 0; i < count; ++i) world_->Step(kFrame);
+    for (int i = 0; i < count; ++i) world().Step(kFrame);
 }
 
 void ContentFixture::PressKey(engine::KeyCode key) {
-    auto& input = world_->GetSystem<engine::InputSystem>();
+    auto& input = world().GetSystem<engine::InputSystem>();
     engine::InputEvent down;
     down.kind = engine::InputEvent::Kind::KeyDown;
     down.key = key;
@@ -77,7 +47,7 @@ void ContentFixture::PressKey(engine::KeyCode key) {
 }
 
 void ContentFixture::Touch(glm::vec2 at, glm::vec2 to) {
-    auto& input = world_->GetSystem<engine::InputSystem>();
+    auto& input = world().GetSystem<engine::InputSystem>();
     engine::InputEvent down;
     down.kind = engine::InputEvent::Kind::PointerDown;
     down.position = at;
@@ -95,7 +65,7 @@ void ContentFixture::Touch(glm::vec2 at, glm::vec2 to) {
 
 std::string ContentFixture::Complaints() const {
     std::string out;
-    for (const engine::LogEntry& entry : log_->entries())
+    for (const engine::LogEntry& entry : scene_->log().entries())
         // The repository ships no starter race records; the start-up says so, and that is not the run's.
         if ((entry.level == engine::LogLevel::Warning || entry.level == engine::LogLevel::Error) &&
             entry.message.rfind("Starter race record", 0) != 0)

@@ -4,13 +4,13 @@
 // logging off, the game's layer names known, a fixed frame time, and input pushed as a player gives it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "tests/support/game_test_scene.h"
 
 namespace ContentTesting {
 
@@ -19,8 +19,8 @@ class ContentFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    engine::World& world() { return *world_; }
-    engine::LogCapture& log() { return *log_; }
+    engine::World& world() { return scene_->world(); }
+    engine::LogCapture& log() { return scene_->log(); }
 
     // Loads "Merge" with the tutorial done and steps its first frame; false (with the first log line in
     // the failure) when it does not load.
@@ -36,9 +36,7 @@ class ContentFixture : public ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
 
   private:
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::World> world_;
+    std::optional<GameTesting::GameTestScene> scene_;
 };
 
 }  // namespace ContentTesting

@@ -4,8 +4,8 @@
 // the main camera, and a fixed-frame headless runner driving the real input system.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,18 +14,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
-#include "engine/core/singletons.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/device/files.h"
-#include "engine/device/resources.h"
 #include "engine/input/input_event.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/headless.h"
-#include "engine/scene/template.h"
-#include "game/progression/player_info.h"
 #include "game/run/endless_manager.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
@@ -39,7 +34,7 @@
 #include "game/runner/character_model.h"
 #include "game/runner/following_guard.h"
 #include "game/track/track.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/game_test_scene.h"
 
 namespace ControllerTesting {
 
@@ -122,88 +117,65 @@ class ControllerFixture : public ::testing::Test {
     static constexpr float kAspect = 1.5f;
 
     void SetUp() override {
-        engine::Files::SetPersistentDataPath(folder_.path());
-        engine::Template::ClearCache();
-        engine::Singletons::ResetAll();
-        engine::Log::SetConsoleEnabled(false);
-        engine::Resources::SetFolder(std::filesystem::path(ZARVO_TEST_DATA_DIR) / "profile" / "Resources");
-        PlayerInfo::Instance().SetTutorialCompleted(true);
+        scene_.emplace();
         auto recording = std::make_unique<RecordingStats>();
         stats = recording.get();
         GameStats::Replace(std::move(recording));
         SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
-        log_ = std::make_unique<engine::LogCapture>();
-        world_ = std::make_unique<engine::World>();
-        headless_ = std::make_unique<engine::Headless>(*world_, engine::HeadlessOptions{kFrame});
+        headless_ = std::make_unique<engine::Headless>(world(), engine::HeadlessOptions{kFrame});
     }
 
     void TearDown() override {
         headless_.reset();
-        world_.reset();
-        log_.reset();
+        scene_.reset();
         SaveMeManager::IS_PURCHASE_RUNNING_INGAME = false;
         engine::Time::SetTimeScale(1.0f);
-        engine::Log::SetConsoleEnabled(true);
-        engine::Singletons::ResetAll();
-        engine::Template::ClearCache();
-        engine::Resources::SetFolder({});
-        engine::Files::SetPersistentDataPath({});
     }
 
     // The neighbours first, the controller last, so everything it looks up when it wakes is there.
     void MakeScene(bool withChaser = true) {
-        engine::GameObject* runner = world_->CreateGameObject("Character");
+        engine::GameObject* runner = world().CreateGameObject("Character");
         speed = runner->AddComponent<RecordingSpeed>();
         character = runner->AddComponent<RecordingCharacter>();
         character->speed.Reset(speed);
-        engine::GameObject* modelObject = world_->CreateGameObject("Model", runner->transform());
+        engine::GameObject* modelObject = world().CreateGameObject("Model", runner->transform());
         model = modelObject->AddComponent<RecordingModel>();
         engine::Animation* animation = modelObject->AddComponent<engine::Animation>();
         auto intro = std::make_shared<engine::AnimationClip>("introRun");
         intro->SetLength(kIntroLength);
         animation->AddClip(intro, "introRun");
         model->characterAnimation.Reset(animation);
-        model->meshBlobShadow.Reset(world_->CreateGameObject("BlobShadow", modelObject->transform())
+        model->meshBlobShadow.Reset(world()
+                                        .CreateGameObject("BlobShadow", modelObject->transform())
                                         ->AddComponent<engine::MeshRenderer>());
         character->characterModel.Reset(model);
 
-        engine::GameObject* rig = world_->CreateGameObject("CameraRig");
-        engine::GameObject* cameraObject = world_->CreateGameObject("Main Camera", rig->transform());
+        engine::GameObject* rig = world().CreateGameObject("CameraRig");
+        engine::GameObject* cameraObject = world().CreateGameObject("Main Camera", rig->transform());
         cameraObject->SetTag("MainCamera");
         camera = cameraObject->AddComponent<engine::Camera>();
         camera->SetAspect(kAspect);
         characterCamera = cameraObject->AddComponent<CharacterCamera>();
 
-        if (withChaser) guard = world_->CreateGameObject("Enemies")->AddComponent<RecordingGuard>();
-        engine::GameObject* states = world_->CreateGameObject("States");
+        if (withChaser) guard = world().CreateGameObject("Enemies")->AddComponent<RecordingGuard>();
+        engine::GameObject* states = world().CreateGameObject("States");
         running = states->AddComponent<RecordingRunning>();
         flypack = states->AddComponent<Flypack>();
         springJump = states->AddComponent<SpringJump>();
 
-        engine::GameObject* controller = world_->CreateGameObject("Game");
+        engine::GameObject* controller = world().CreateGameObject("Game");
         endless = controller->AddComponent<EndlessManager>();
         game = controller->AddComponent<Game>();
     }
 
     // A track with its lane markers at x -20 and 20 and no chunks, made before the scene so the
     // controller finds it.
-    Track* MakeTrack() {
-        engine::GameObject* root = world_->CreateUnderConstruction("Track", nullptr);
-        engine::GameObject* left = world_->CreateUnderConstruction("TrackLeft", root->transform());
-        engine::GameObject* right = world_->CreateUnderConstruction("TrackRight", root->transform());
-        left->transform()->SetLocalPosition({-20.0f, 0.0f, 0.0f});
-        right->transform()->SetLocalPosition({20.0f, 0.0f, 0.0f});
-        Track* track = root->AddComponent<Track>();
-        track->trackLeft.Reset(left);
-        track->trackRight.Reset(right);
-        world_->FinishConstruction(*root);
-        return track;
-    }
+    Track* MakeTrack() { return &GameTesting::MakeLaneTrack(world()); }
 
     void Frame(int frames = 1) { headless_->Step(frames); }
     engine::Headless& headless() { return *headless_; }
-    engine::World& world() { return *world_; }
-    engine::LogCapture& log() { return *log_; }
+    engine::World& world() { return scene_->world(); }
+    engine::LogCapture& log() { return scene_->log(); }
 
     // Mouse events of touch 0, handed to the input system when frame `frame` (counted from 1) begins.
     void Pointer(std::int64_t frame, engine::InputEvent::Kind kind, glm::vec2 position) {
@@ -236,9 +208,7 @@ class ControllerFixture : public ::testing::Test {
     RecordingStats* stats = nullptr;
 
   private:
-    engine::test::TempFolder folder_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::World> world_;
+    std::optional<GameTesting::GameTestScene> scene_;
     std::unique_ptr<engine::Headless> headless_;
 };
 

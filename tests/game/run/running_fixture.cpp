@@ -1,14 +1,10 @@
 #include "running_fixture.h"
 
-#include <stdlib.h>
-
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/singletons.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/device/files.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 
@@ -33,35 +29,30 @@ void ScriptedRunner::Jump() {
 }
 
 void RunningFixture::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-running-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    engine::Files::SetPersistentDataPath(folder_);
-    engine::Singletons::ResetAll();
-    engine::Log::SetConsoleEnabled(false);
-    log_ = std::make_unique<engine::LogCapture>();
-    world_ = std::make_unique<engine::World>();
+    GameTesting::GameTestSceneOptions options;
+    options.profileResources.clear();  // no profile made up front
+    scene_.emplace(options);
 
     AddSurface("Ground", 0.0f, -200.0f, 5000.0f);
 
-    game = world_->CreateGameObject("Game")->AddComponent<TestGame>();
+    game = world().CreateGameObject("Game")->AddComponent<TestGame>();
 
-    engine::GameObject* runnerObject = world_->CreateGameObject("Runner");
+    engine::GameObject* runnerObject = world().CreateGameObject("Runner");
     auto* body = runnerObject->AddComponent<engine::CharacterController>();
     body->SetHeight(10.0f);
     body->SetRadius(2.0f);
     body->SetCenter({0.0f, 5.0f, 0.0f});
     runner = runnerObject->AddComponent<ScriptedRunner>();
     runner->characterController.Reset(body);
-    engine::GameObject* model = world_->CreateGameObject("Model", runnerObject->transform());
+    engine::GameObject* model = world().CreateGameObject("Model", runnerObject->transform());
     model->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
     runner->characterRoot.Reset(model->transform());
 
-    engine::GameObject* cameraObject = world_->CreateGameObject("Camera");
+    engine::GameObject* cameraObject = world().CreateGameObject("Camera");
     cameraObject->AddComponent<engine::Camera>();
     camera = cameraObject->AddComponent<RecordingCamera>();
 
-    engine::GameObject* states = world_->CreateGameObject("States");
+    engine::GameObject* states = world().CreateGameObject("States");
     running = states->AddComponent<Running>();
     driver = states->AddComponent<StateDriver>();
 
@@ -70,17 +61,11 @@ void RunningFixture::SetUp() {
 
 void RunningFixture::TearDown() {
     driver->routine = engine::Routine();
-    world_.reset();
-    log_.reset();
-    engine::Log::SetConsoleEnabled(true);
-    engine::Singletons::ResetAll();
-    engine::Files::SetPersistentDataPath({});
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    scene_.reset();
 }
 
 engine::BoxCollider& RunningFixture::AddSurface(const std::string& tag, float top, float zStart, float zEnd) {
-    engine::GameObject* object = world_->CreateGameObject(tag);
+    engine::GameObject* object = world().CreateGameObject(tag);
     object->SetTag(tag);
     const float depth = 10.0f;
     object->transform()->SetPosition({0.0f, top - depth * 0.5f, (zStart + zEnd) * 0.5f});
@@ -101,7 +86,7 @@ void RunningFixture::BeginRunning() {
 }
 
 void RunningFixture::Frame() {
-    world_->Step(kFrame);
+    world().Step(kFrame);
 }
 
 void RunningFixture::Frames(int count) {

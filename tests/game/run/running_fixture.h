@@ -5,8 +5,7 @@
 // camera and bookkeeping can be watched frame by frame at a fixed frame time.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "game/runner/character.h"
 #include "game/runner/character_camera.h"
 #include "game/track/tunnel.h"
+#include "tests/support/game_test_scene.h"
 
 namespace RunningTesting {
 
@@ -105,7 +105,7 @@ class RunningFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    engine::World& world() { return *world_; }
+    engine::World& world() { return scene_->world(); }
     // A solid box with its top face at `top`, over z from `zStart` to `zEnd`, across all lanes.
     engine::BoxCollider& AddSurface(const std::string& tag, float top, float zStart, float zEnd);
     // Puts the runner's feet at `feet` and lets the controller settle there.
@@ -124,9 +124,7 @@ class RunningFixture : public ::testing::Test {
     StateDriver* driver = nullptr;
 
   private:
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::World> world_;
+    std::optional<GameTesting::GameTestScene> scene_;
 };
 
 }  // namespace RunningTesting

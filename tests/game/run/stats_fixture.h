@@ -3,14 +3,14 @@
 // report instead of sending it, and a world for the scene components the statistics ask.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/run/game_stats.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/game_test_scene.h"
 
 namespace RunStatsTesting {
 
@@ -33,13 +33,11 @@ class StatsFixture : public ::testing::Test {
     void TearDown() override;
 
     RecordingStats& stats() { return *stats_; }
-    engine::World& world() { return *world_; }
-    engine::LogCapture& log() { return *log_; }
+    engine::World& world() { return scene_->world(); }
+    engine::LogCapture& log() { return scene_->log(); }
 
   private:
-    std::unique_ptr<engine::test::TempFolder> folder_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::World> world_;
+    std::optional<GameTesting::GameTestScene> scene_;
     RecordingStats* stats_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collisions_fixture.h"
@@ -16,22 +17,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct ObstacleCase {
-    const char* what;
-    const char* name;
-    const char* tag;
-    const char* layer;
-    glm::vec3 size;
-    float frontZ;
-    float middleX;
-    float bottomY;
-    glm::vec3 feet;     // where the runner starts
-    int trackMovement;  // the lane change in progress
-    glm::vec3 step;     // the runner's motion per frame
-    Lines expected;     // stumbles and fatal hits, in order
-    Lines laneChanges;  // bounces, once the base changes lanes
-};
-
 // The runner's hit volume spans y 0..10 and 4 around its feet; obstacles 18 wide, lanes 20 apart.
 // Front approaches meet the obstacle with the runner's feet 4 short of it; side approaches 4 beside it.
 const glm::vec3 kForward{0.0f, 0.0f, 1.0f};
@@ -39,206 +24,91 @@ const glm::vec3 kRightward{0.25f, 0.0f, 0.0f};
 const glm::vec3 kBarrier{18.0f, 30.0f, 10.0f};
 const glm::vec3 kTrain{18.0f, 30.0f, 40.0f};
 
+// Unless a case says otherwise: a barrier across the middle lane met head-on from its own lane.
+struct ObstacleCase {
+    const char* what;
+    const char* name = "barrier";
+    const char* tag = "HitBarrier";
+    const char* layer = "Obstacle";
+    glm::vec3 size = kBarrier;
+    float frontZ = 20;
+    float middleX = 0;
+    float bottomY = -10;
+    glm::vec3 feet{0, 0, 0};    // where the runner starts
+    int trackMovement = 0;      // the lane change in progress
+    glm::vec3 step = kForward;  // the runner's motion per frame
+    Lines expected{};           // stumbles and fatal hits, in order
+    Lines laneChanges{};        // bounces, once the base changes lanes
+};
+
+// Into the side of a train in the right lane (x 11..29, z 20..60: front zone below 35, rear zone above 45),
+// changing lanes toward it from x 6 at `feetZ`.
+ObstacleCase IntoTrainSide(const char* what, const char* tag, float feetZ, Lines expected,
+                           Lines laneChanges) {
+    return {.what = what,
+            .name = "train",
+            .tag = tag,
+            .size = kTrain,
+            .middleX = 20,
+            .feet = {6, 0, feetZ},
+            .trackMovement = 1,
+            .step = kRightward,
+            .expected = std::move(expected),
+            .laneChanges = std::move(laneChanges)};
+}
+
 const ObstacleCase kCases[] = {
     // Height thirds, head-on: the overlap's middle (5) over the obstacle's height from its bottom.
-    {"lower third just below 0.33: hop, not fatal",
-     "barrier",
-     "HitBarrier",
-     "Obstacle",
-     kBarrier,
-     20,
-     0,
-     -4.7f,
-     {0, 0, 0},
-     0,
-     kForward,
-     {"Stumble Normal Center Lower barrier"},
-     {}},
-    {"middle third just above 0.33: stumble, then fatal",
-     "barrier",
-     "HitBarrier",
-     "Obstacle",
-     kBarrier,
-     20,
-     0,
-     -5.2f,
-     {0, 0, 0},
-     0,
-     kForward,
-     {"Stumble Normal Center Middle barrier", "Critical HitObstacle"},
-     {}},
-    {"middle third just below 0.66",
-     "barrier",
-     "HitTrain",
-     "Obstacle",
-     kBarrier,
-     20,
-     0,
-     -14.6f,
-     {0, 0, 0},
-     0,
-     kForward,
-     {"Stumble Normal Center Middle barrier", "Critical HitObstacle"},
-     {}},
-    {"upper third at 0.66",
-     "barrier",
-     "HitTrain",
-     "Obstacle",
-     kBarrier,
-     20,
-     0,
-     -15.0f,
-     {0, 0, 0},
-     0,
-     kForward,
-     {"Stumble Normal Center Upper barrier", "Critical HitObstacle"},
-     {}},
-    {"moving train head-on: no stumble",
-     "train",
-     "HitMovingTrain",
-     "Obstacle",
-     kBarrier,
-     20,
-     0,
-     -10,
-     {0, 0, 0},
-     0,
-     kForward,
-     {"HitByTrain", "Critical MovingTrain"},
-     {}},
-    {"a tag outside the fatal table: fatal None",
-     "crate",
-     "Untagged",
-     "Obstacle",
-     kBarrier,
-     20,
-     0,
-     -10,
-     {0, 0, 0},
-     0,
-     kForward,
-     {"Stumble Normal Center Middle crate", "Critical None"},
-     {}},
+    {.what = "lower third just below 0.33: hop, not fatal",
+     .bottomY = -4.7f,
+     .expected = {"Stumble Normal Center Lower barrier"}},
+    {.what = "middle third just above 0.33: stumble, then fatal",
+     .bottomY = -5.2f,
+     .expected = {"Stumble Normal Center Middle barrier", "Critical HitObstacle"}},
+    {.what = "middle third just below 0.66",
+     .tag = "HitTrain",
+     .bottomY = -14.6f,
+     .expected = {"Stumble Normal Center Middle barrier", "Critical HitObstacle"}},
+    {.what = "upper third at 0.66",
+     .tag = "HitTrain",
+     .bottomY = -15.0f,
+     .expected = {"Stumble Normal Center Upper barrier", "Critical HitObstacle"}},
+    {.what = "moving train head-on: no stumble",
+     .name = "train",
+     .tag = "HitMovingTrain",
+     .expected = {"HitByTrain", "Critical MovingTrain"}},
+    {.what = "a tag outside the fatal table: fatal None",
+     .name = "crate",
+     .tag = "Untagged",
+     .expected = {"Stumble Normal Center Middle crate", "Critical None"}},
     // Width thirds while changing lanes toward the obstacle's middle: c = 5.5 is the left side zone
     // (below 17 x 0.33 = 5.61), c = 5.7 the middle.
-    {"left zone while changing lanes: bounce and corner stumble",
-     "barrier",
-     "HitBarrier",
-     "Obstacle",
-     kBarrier,
-     20,
-     0,
-     -10,
-     {-3.5f, 0, 0},
-     1,
-     kForward,
-     {"Stumble Normal LeftCorner Middle barrier"},
-     {"Left"}},
-    {"middle zone while changing lanes: straight on",
-     "barrier",
-     "HitBarrier",
-     "Obstacle",
-     kBarrier,
-     20,
-     0,
-     -10,
-     {-3.3f, 0, 0},
-     1,
-     kForward,
-     {"Stumble Normal Center Middle barrier", "Critical HitObstacle"},
-     {}},
-    {"bounce-only corner: two stumbles, no bounce",
-     "barrier",
-     "HitBarrier",
-     "HitBounceOnly",
-     kBarrier,
-     20,
-     0,
-     -10,
-     {-3.5f, 0, 0},
-     1,
-     kForward,
-     {"Stumble Normal Center Lower barrier", "Stumble Normal LeftCorner Middle barrier"},
-     {}},
-    // Into a train's side (x 11..29, z 20..60: front zone below 35, rear zone above 45).
-    {"side, middle zone: back to the old lane, side stumble",
-     "train",
-     "HitTrain",
-     "Obstacle",
-     kTrain,
-     20,
-     20,
-     -10,
-     {6, 0, 40},
-     1,
-     kRightward,
-     {"Stumble Normal Left Middle train"},
-     {"Left"}},
-    {"side, middle zone at its rear end",
-     "train",
-     "HitTrain",
-     "Obstacle",
-     kTrain,
-     20,
-     20,
-     -10,
-     {6, 0, 44.5f},
-     1,
-     kRightward,
-     {"Stumble Normal Left Middle train"},
-     {"Left"}},
-    {"side, rear zone: corner stumble only",
-     "train",
-     "HitTrain",
-     "Obstacle",
-     kTrain,
-     20,
-     20,
-     -10,
-     {6, 0, 45.5f},
-     1,
-     kRightward,
-     {"Stumble Normal LeftCorner Middle train"},
-     {}},
-    {"side, front zone once reached: a side hit",
-     "train",
-     "HitTrain",
-     "Obstacle",
-     kTrain,
-     20,
-     20,
-     -10,
-     {6, 0, 20.5f},
-     1,
-     kRightward,
-     {"Stumble Normal Left Middle train"},
-     {"Left"}},
-    {"side, front zone not yet reached: corner, bounce",
-     "train",
-     "HitTrain",
-     "Obstacle",
-     kTrain,
-     20,
-     20,
-     -10,
-     {6, 0, 19.5f},
-     1,
-     kRightward,
-     {"Stumble Normal LeftCorner Middle train"},
-     {"Left"}},
-    {"moving train's corner while changing lanes: fatal",
-     "train",
-     "HitMovingTrain",
-     "Obstacle",
-     kTrain,
-     20,
-     20,
-     -10,
-     {6, 0, 19.5f},
-     1,
-     kRightward,
-     {"HitByTrain", "Critical MovingTrain", "Stumble Normal LeftCorner Middle train"},
-     {}},
+    {.what = "left zone while changing lanes: bounce and corner stumble",
+     .feet = {-3.5f, 0, 0},
+     .trackMovement = 1,
+     .expected = {"Stumble Normal LeftCorner Middle barrier"},
+     .laneChanges = {"Left"}},
+    {.what = "middle zone while changing lanes: straight on",
+     .feet = {-3.3f, 0, 0},
+     .trackMovement = 1,
+     .expected = {"Stumble Normal Center Middle barrier", "Critical HitObstacle"}},
+    {.what = "bounce-only corner: two stumbles, no bounce",
+     .layer = "HitBounceOnly",
+     .feet = {-3.5f, 0, 0},
+     .trackMovement = 1,
+     .expected = {"Stumble Normal Center Lower barrier", "Stumble Normal LeftCorner Middle barrier"}},
+    IntoTrainSide("side, middle zone: back to the old lane, side stumble", "HitTrain", 40,
+                  {"Stumble Normal Left Middle train"}, {"Left"}),
+    IntoTrainSide("side, middle zone at its rear end", "HitTrain", 44.5f,
+                  {"Stumble Normal Left Middle train"}, {"Left"}),
+    IntoTrainSide("side, rear zone: corner stumble only", "HitTrain", 45.5f,
+                  {"Stumble Normal LeftCorner Middle train"}, {}),
+    IntoTrainSide("side, front zone once reached: a side hit", "HitTrain", 20.5f,
+                  {"Stumble Normal Left Middle train"}, {"Left"}),
+    IntoTrainSide("side, front zone not yet reached: corner, bounce", "HitTrain", 19.5f,
+                  {"Stumble Normal LeftCorner Middle train"}, {"Left"}),
+    IntoTrainSide("moving train's corner while changing lanes: fatal", "HitMovingTrain", 19.5f,
+                  {"HitByTrain", "Critical MovingTrain", "Stumble Normal LeftCorner Middle train"}, {}),
 };
 
 class CharacterObstacleTest : public CollisionsFixture {};

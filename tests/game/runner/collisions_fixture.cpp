@@ -1,15 +1,8 @@
 #include "collisions_fixture.h"
 
-#include <stdlib.h>
-
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
-#include "engine/core/singletons.h"
 #include "engine/core/transform.h"
-#include "engine/device/files.h"
-#include "engine/device/resources.h"
-#include "engine/scene/template.h"
-#include "game/progression/player_info.h"
 #include "game/startup/layers.h"
 #include "game/track/track_random.h"
 
@@ -40,31 +33,14 @@ void RunnerLog::Attach(Character& runner) {
 }
 
 void CollisionsFixture::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-collisions-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    engine::Files::SetPersistentDataPath(folder_);
-    engine::Template::ClearCache();
-    engine::Singletons::ResetAll();
-    engine::Log::SetConsoleEnabled(false);
-    engine::Resources::SetFolder(std::filesystem::path(ZARVO_TEST_DATA_DIR) / "profile" / "Resources");
-    PlayerInfo::Instance().SetTutorialCompleted(true);
-    engine::Resources::SetFolder(std::filesystem::path(ZARVO_TEST_DATA_DIR) / "track" / "Resources");
-    log_ = std::make_unique<engine::LogCapture>();
-    world_ = std::make_unique<engine::World>();
+    GameTesting::GameTestSceneOptions options;
+    options.resources = std::filesystem::path(ZARVO_TEST_DATA_DIR) / "track" / "Resources";
+    options.layerNames = true;
+    scene_.emplace(options);
     TrackRandom::SetSource(&random_);
     Layers::Init();
-    engine::World& w = *world_;
-
-    engine::GameObject* trackRoot = w.CreateUnderConstruction("Track", nullptr);
-    engine::GameObject* left = w.CreateUnderConstruction("TrackLeft", trackRoot->transform());
-    engine::GameObject* right = w.CreateUnderConstruction("TrackRight", trackRoot->transform());
-    left->transform()->SetLocalPosition({-20.0f, 0.0f, 0.0f});
-    right->transform()->SetLocalPosition({20.0f, 0.0f, 0.0f});
-    track_ = trackRoot->AddComponent<Track>();
-    track_->trackLeft.Reset(left);
-    track_->trackRight.Reset(right);
-    w.FinishConstruction(*trackRoot);
+    engine::World& w = world();
+    track_ = &GameTesting::MakeLaneTrack(w);
 
     // Walkable ground, top at 0, wide enough for the three lanes.
     engine::GameObject* ground = w.CreateGameObject("ground");
@@ -120,22 +96,13 @@ void CollisionsFixture::SetUp() {
 
 void CollisionsFixture::TearDown() {
     TrackRandom::SetSource(nullptr);
-    world_.reset();
-    log_.reset();
-    engine::Log::SetConsoleEnabled(true);
-    engine::Singletons::ResetAll();
-    engine::Template::ClearCache();
-    engine::Resources::SetFolder({});
-    engine::Files::SetPersistentDataPath({});
-    engine::LayerMask::ResetNames();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    scene_.reset();
 }
 
 engine::BoxCollider& CollisionsFixture::AddObstacle(const std::string& name, const std::string& tag,
                                                     const std::string& layer, glm::vec3 size, float frontZ,
                                                     float middleX, float bottomY, bool trigger) {
-    engine::GameObject* go = world_->CreateGameObject(name);
+    engine::GameObject* go = world().CreateGameObject(name);
     go->SetTag(tag);
     go->SetLayer(engine::LayerMask::NameToLayer(layer));
     go->transform()->SetPosition({middleX, bottomY + size.y * 0.5f, frontZ + size.z * 0.5f});
@@ -169,7 +136,7 @@ void CollisionsFixture::Sync() {
 void CollisionsFixture::Frame() {
     runner_->ApplyGravity();
     runner_->MoveForward();
-    world_->Step(kFrame);
+    world().Step(kFrame);
 }
 
 void CollisionsFixture::Frames(int count) {
@@ -180,7 +147,7 @@ bool CollisionsFixture::BaseClassifiesImpacts() {
     // An obstacle far ahead of the runner is met before its front corner zone ends.
     engine::BoxCollider& probe = AddObstacle("probe", "", "Obstacle", {10, 10, 100}, 500.0f, 60.0f);
     const bool built = runner_->GetImpactZ(probe) == BasePlayer::ImpactZ::Before;
-    world_->DestroyImmediate(probe.gameObject());
+    world().DestroyImmediate(probe.gameObject());
     return built;
 }
 

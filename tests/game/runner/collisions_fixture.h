@@ -5,9 +5,8 @@
 // with real colliders; contacts come from the physics step through the relay.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "game/track/on_trigger_object.h"
 #include "game/track/track.h"
 #include "game/track/track_piece.h"
+#include "tests/support/game_test_scene.h"
 
 namespace CollisionsTesting {
 
@@ -115,8 +115,8 @@ class CollisionsFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    engine::World& world() { return *world_; }
-    engine::LogCapture& log() { return *log_; }
+    engine::World& world() { return scene_->world(); }
+    engine::LogCapture& log() { return scene_->log(); }
     Character& runner() { return *runner_; }
     RecordingGame& game() { return *game_; }
     RecordingGuard& guard() { return *guard_; }
@@ -145,9 +145,7 @@ class CollisionsFixture : public ::testing::Test {
     bool BaseChangesLanes();
 
   private:
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::World> world_;
+    std::optional<GameTesting::GameTestScene> scene_;
     engine::RandomGenerator random_{7};
     RecordingGame* game_ = nullptr;
     RecordingGuard* guard_ = nullptr;

@@ -5,9 +5,8 @@
 // recording speed. Frames run at a fixed 1/60 s.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "game/track/on_trigger_object.h"
 #include "game/track/pickup_particles.h"
 #include "game/track/track.h"
+#include "tests/support/game_test_scene.h"
 
 namespace LanesTesting {
 
@@ -81,8 +81,9 @@ class LanesFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    engine::World& world() { return *world_; }
-    engine::LogCapture& log() { return *log_; }
+    engine::World& world() { return scene_->world(); }
+    const engine::World& world() const { return scene_->world(); }
+    engine::LogCapture& log() { return scene_->log(); }
     TestRunner& runner() { return *runner_; }
     RecordingSpeed& speed() { return *speed_; }
     QuietGame& game() { return *game_; }
@@ -104,9 +105,7 @@ class LanesFixture : public ::testing::Test {
     glm::vec3 Feet() const;
 
   private:
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::World> world_;
+    std::optional<GameTesting::GameTestScene> scene_;
     engine::GameObject* ground_ = nullptr;
     QuietGame* game_ = nullptr;
     TestRunner* runner_ = nullptr;

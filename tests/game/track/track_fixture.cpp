@@ -1,65 +1,32 @@
 #include "track_fixture.h"
 
-#include <stdlib.h>
-
 #include "engine/core/game_object.h"
-#include "engine/core/singletons.h"
 #include "engine/core/transform.h"
-#include "engine/device/files.h"
-#include "engine/device/resources.h"
-#include "engine/scene/template.h"
-#include "game/progression/player_info.h"
 #include "game/track/track_random.h"
 
 namespace TrackTesting {
 
 void TrackFixture::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-track-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    engine::Files::SetPersistentDataPath(folder_);
-    engine::Template::ClearCache();
-    engine::Singletons::ResetAll();
-    engine::Log::SetConsoleEnabled(false);
-    // The profile (with its salt from the profile test data) before the logs are watched: a fresh one.
-    engine::Resources::SetFolder(std::filesystem::path(ZARVO_TEST_DATA_DIR) / "profile" / "Resources");
-    PlayerInfo::Instance().SetTutorialCompleted(true);
-    engine::Resources::SetFolder(std::filesystem::path(ZARVO_TEST_DATA_DIR) / "track" / "Resources");
-    log_ = std::make_unique<engine::LogCapture>();
-    world_ = std::make_unique<engine::World>();
+    GameTesting::GameTestSceneOptions options;
+    options.resources = std::filesystem::path(ZARVO_TEST_DATA_DIR) / "track" / "Resources";
+    scene_.emplace(options);
     TrackRandom::SetSource(&random_);
 }
 
 void TrackFixture::TearDown() {
     TrackRandom::SetSource(nullptr);
-    world_.reset();
-    log_.reset();
-    engine::Log::SetConsoleEnabled(true);
-    engine::Singletons::ResetAll();
-    engine::Template::ClearCache();
-    engine::Resources::SetFolder({});
-    engine::Files::SetPersistentDataPath({});
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    scene_.reset();
 }
 
 Track& TrackFixture::MakeTrack() {
-    engine::GameObject* root = world_->CreateUnderConstruction("Track", nullptr);
-    engine::GameObject* left = world_->CreateUnderConstruction("TrackLeft", root->transform());
-    engine::GameObject* right = world_->CreateUnderConstruction("TrackRight", root->transform());
-    left->transform()->SetLocalPosition({-20.0f, 0.0f, 0.0f});
-    right->transform()->SetLocalPosition({20.0f, 0.0f, 0.0f});
-    track_ = root->AddComponent<Track>();
-    track_->trackLeft.Reset(left);
-    track_->trackRight.Reset(right);
-    world_->FinishConstruction(*root);
+    track_ = &GameTesting::MakeLaneTrack(world());
     return *track_;
 }
 
 TrackPiece& TrackFixture::MakeChunk(const std::string& name, const ChunkSpec& spec,
                                     const std::function<void(engine::GameObject&)>& build) {
     engine::Transform* parent = track_ ? track_->transform() : nullptr;
-    engine::GameObject* root = world_->CreateUnderConstruction(name, parent);
+    engine::GameObject* root = world().CreateUnderConstruction(name, parent);
     root->transform()->SetPosition({0.0f, -TrackPiece::kParkDepth, 0.0f});
     TrackPiece* piece = root->AddComponent<TrackPiece>();
     piece->zSize = spec.zSize;
@@ -73,7 +40,7 @@ TrackPiece& TrackFixture::MakeChunk(const std::string& name, const ChunkSpec& sp
     piece->noRandom = spec.noRandom;
     piece->isTutorial = spec.isTutorial;
     if (build) build(*root);
-    world_->FinishConstruction(*root);
+    world().FinishConstruction(*root);
     return *piece;
 }
 
@@ -88,7 +55,7 @@ TrackPiece& TrackFixture::MakeJetpackChunk(const std::string& name, float zSize,
 
 engine::GameObject& TrackFixture::Child(engine::GameObject& parent, const std::string& name,
                                         glm::vec3 local) {
-    engine::GameObject* child = world_->CreateUnderConstruction(name, parent.transform());
+    engine::GameObject* child = world().CreateUnderConstruction(name, parent.transform());
     child->transform()->SetLocalPosition(local);
     return *child;
 }
@@ -102,7 +69,7 @@ std::vector<std::string> TrackFixture::LaidNames() const {
 }
 
 void TrackFixture::Frame() {
-    world_->Step(kFrame);
+    world().Step(kFrame);
 }
 
 }  // namespace TrackTesting

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "engine/util/random.h"
 #include "game/track/track.h"
 #include "game/track/track_piece.h"
+#include "tests/support/game_test_scene.h"
 
 namespace TrackTesting {
 
@@ -35,8 +36,8 @@ class TrackFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    engine::World& world() { return *world_; }
-    engine::LogCapture& log() { return *log_; }
+    engine::World& world() { return scene_->world(); }
+    engine::LogCapture& log() { return scene_->log(); }
     engine::ScriptedRandom& random() { return random_; }
 
     // A Track with lane markers at x -20 and 20, awake, the tutorial completed.
@@ -57,9 +58,7 @@ class TrackFixture : public ::testing::Test {
     static constexpr float kFrame = 0.125f;
 
   private:
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::World> world_;
+    std::optional<GameTesting::GameTestScene> scene_;
     engine::ScriptedRandom random_;
     Track* track_ = nullptr;
 };

@@ -4,8 +4,7 @@
 // console logging off, the game's layer names known, a stand-in runner in the scene.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/core/world.h"
 #include "game/track/track.h"
 #include "game/track/track_piece.h"
+#include "tests/support/game_test_scene.h"
 
 class Character;
 
@@ -23,8 +23,8 @@ class PackagedTrackFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    engine::World& world() { return *world_; }
-    engine::LogCapture& log() { return *log_; }
+    engine::World& world() { return scene_->world(); }
+    engine::LogCapture& log() { return scene_->log(); }
     Character& runner() { return *runner_; }
 
     // Instantiates "Prefabs/Track/Track" (with the tutorial completed unless told otherwise) and steps one
@@ -37,9 +37,7 @@ class PackagedTrackFixture : public ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
 
   private:
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::World> world_;
+    std::optional<GameTesting::GameTestScene> scene_;
     Track* track_ = nullptr;
     Character* runner_ = nullptr;
 };
