@@ -190,6 +190,17 @@ class BasePlayer : public engine::Behaviour {
     float savedColliderHeight_ = 0.0f;
     glm::vec3 savedControllerCenter_{0.0f};
     float savedControllerHeight_ = 0.0f;
+
+  private:
+    // The track's point for a lane offset and a distance; the plain coordinates while there is no track.
+    glm::vec3 TrackPosition(float trackX, float trackZ) const;
+    float LaneX(int lane) const;
+    int NumberOfTracks() const;
+    bool ControllerGrounded() const;
+    // What the forward step moves: the controller's object, or the runner's own while it has none.
+    engine::Transform* BodyTransform() const;
+    // Lane coordinate, offset and lean at fraction `f` of a change.
+    void PlaceInLane(float laneFrom, int laneTo, float xFrom, float xTo, float leanFrom, float sign, float f);
 };
 
 ENGINE_ENUM_TABLE(BasePlayer::StumbleType, ZARVO_BASEPLAYER_STUMBLETYPE);

@@ -11,11 +11,13 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/util/enum_table.h"
+#include "game/race/single_race_handle_data.h"
 #include "game/runner/base_player.h"
 
 namespace engine {
 class Collider;
-}
+class Transform;
+}  // namespace engine
 
 class CharacterCamera;
 class FollowingGuard;
@@ -159,8 +161,32 @@ class Character : public BasePlayer {
     // Keeps a falling runner above -200; in a race the speed follows its level speed.
     void Update() override;
 
+    void OnDisable() override;
+
   private:
+    // Neighbours whose absence is logged once per runner rather than every frame.
+    enum class Missing : unsigned { Game, Running, Chaser, Revive, RaceScreen, ObstacleChunk, Track, Speed };
+
+    void LogMissingOnce(Missing neighbour, const char* message);
+    engine::Transform* BodyTransform() const;
+    bool IsInRace() const;
+    bool IsInFlight() const;
+    bool OnTutorialTrack() const;
+    bool OnLayer(const engine::Collider& collider, int layer) const;
+    // The rules of the endless modes and of a race for one collider entered.
+    void EnterEndless(engine::Collider& collider);
+    void EnterRace(engine::Collider& collider);
+    // Pickups are collected only in the runner's own height band; true when this one was.
+    bool TryPickup(engine::Collider& collider, bool anyBand);
+    void HitObstacle(engine::Collider& collider);
+    void BounceBack(int movement);
+    // A lane change inside a one-way volume: a side stumble toward the locked lane, or nothing in it.
+    void StumbleAgainstOneWay();
+    void ReportTimeInLane();
+    void AddRaceHandle(PClient::SingleRaceHandleData::Type type);
+
     engine::Ref<TrackPiece> onTrackPiece_;
+    unsigned missingLogged_ = 0;
 };
 
 ENGINE_ENUM_TABLE(Character::ObstacleType, ZARVO_CHARACTER_OBSTACLETYPE);

@@ -5,14 +5,14 @@
 
 ENGINE_FIELDS(OnTriggerObject);
 
-void OnTriggerObject::OnTriggerEnter(engine::Collider& /*other*/) {
-    // TODO(run): raise OnEnter with the other collider.
+void OnTriggerObject::OnTriggerEnter(engine::Collider& other) {
+    OnEnter.Invoke(other);
 }
 
-void OnTriggerObject::OnTriggerExit(engine::Collider& /*other*/) {
-    // TODO(run): raise OnExit with the other collider.
+void OnTriggerObject::OnTriggerExit(engine::Collider& other) {
+    OnExit.Invoke(other);
 }
 
-void OnTriggerObject::OnTriggerStay(engine::Collider& /*other*/) {
-    // TODO(run): raise OnStay with the other collider.
+void OnTriggerObject::OnTriggerStay(engine::Collider& other) {
+    OnStay.Invoke(other);
 }

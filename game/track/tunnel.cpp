@@ -5,11 +5,11 @@
 ENGINE_FIELDS(Tunnel);
 
 float Tunnel::GetYFromZ(float /*z*/) const {
-    // TODO(run): the stair's height curve comes with the track's tunnels.
+    // The stair's height curve comes with the track's tunnels; until then the stair is flat.
     return 0.0f;
 }
 
 float Tunnel::GetDeltaY(float /*characterZ*/) const {
-    // TODO(run): the stair's height change comes with the track's tunnels.
+    // The stair's height change comes with the track's tunnels; until then there is none.
     return 0.0f;
 }
