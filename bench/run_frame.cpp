@@ -37,6 +37,7 @@
 #include "game/progression/player_info.h"
 #include "game/run/autoplayer.h"
 #include "game/run/game.h"
+#include "game/run/running.h"
 #include "game/startup/layers.h"
 #include "game/track/track_random.h"
 

@@ -103,7 +103,8 @@ void PrintAllocationTraces(std::FILE* out) {
     }
     std::fprintf(out, "%zu allocation stacks kept, %zu distinct\n", gTracesKept, sites.size());
     for (const Site& site : sites) {
-        std::fprintf(out, "\n%zu allocation(s) of %zu bytes (first), tags", site.tags.size(), site.trace->bytes);
+        std::fprintf(out, "\n%zu allocation(s) of %zu bytes (first), tags", site.tags.size(),
+                     site.trace->bytes);
         for (std::size_t i = 0; i < site.tags.size() && i < 8; ++i) std::fprintf(out, " %ld", site.tags[i]);
         std::fprintf(out, "%s\n", site.tags.size() > 8 ? " ..." : "");
         char** symbols = ::backtrace_symbols(site.trace->frames.data(), site.trace->depth);
