@@ -4,9 +4,9 @@
 // on-foot state current count. Reports the median, 99.9th percentile and worst frame, and the heap
 // allocations of the counted frames after the first minute of running: how many, and in how many frames.
 //
-// With RUN_FRAME_ALLOCATION_STACKS=1 in the environment it also keeps the call stacks of a few
-// allocations of each allocating frame after the first minute and prints them, identical ones together
-// (the timings of that run are not comparable, since a kept stack costs a few microseconds).
+// With RUN_FRAME_ALLOCATION_STACKS=1 in the environment it also takes the call stack of every allocation in
+// those frames and prints the distinct stacks, most frequent first, with the first and last counted frame
+// each came from (the timings of that run are not comparable: a stack costs a few microseconds).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -48,7 +49,6 @@ constexpr int kRunningFrames = 60 * 60 * 10;
 constexpr int kWarmFrames = 60 * 60;
 // Menu staging, the intro and the hand-over after each death are not counted; this bounds them.
 constexpr int kFrameLimit = kRunningFrames * 3;
-constexpr std::size_t kStacksPerFrame = 3;
 
 bool Running(const Game* game) {
     return game && game->IsInGame.Value() && game->GetRunning() &&
@@ -158,7 +158,9 @@ void BM_MergeRunFrame(benchmark::State& state) {
             if (counted && !wasRunning) ++runs;
             wasRunning = counted;
             const bool warm = counted && static_cast<int>(micros.size()) >= kWarmFrames;
-            if (warm && stacks) bench::ArmAllocationTraces(kStacksPerFrame, static_cast<long>(micros.size()));
+            if (warm && stacks)
+                bench::ArmAllocationTraces(std::numeric_limits<std::size_t>::max(),
+                                           static_cast<long>(micros.size()));
             const std::size_t allocationsBefore = bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
             headless.Step();

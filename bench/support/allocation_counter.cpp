@@ -16,31 +16,51 @@
 namespace {
 
 constexpr int kTraceDepth = 24;
-constexpr std::size_t kTraceCapacity = 512;
+constexpr std::size_t kSiteCapacity = 1024;
 
-struct Trace {
+// One call stack that allocated, with how often it did and the tags of its first and last allocation.
+struct Site {
     std::array<void*, kTraceDepth> frames{};
     int depth = 0;
-    std::size_t bytes = 0;
-    long tag = 0;
+    std::size_t bytes = 0;  // of the first
+    std::size_t count = 0;
+    long firstTag = 0;
+    long lastTag = 0;
 };
 
 std::size_t gAllocations = 0;
 // The store is static so that tracing allocates nothing itself.
-std::array<Trace, kTraceCapacity> gTraces;
-std::size_t gTracesKept = 0;
+std::array<Site, kSiteCapacity> gSites;
+std::size_t gSitesKept = 0;
 std::size_t gTracesArmed = 0;
+std::size_t gTracesKept = 0;
 long gTraceTag = 0;
 bool gTracing = false;  // inside backtrace(): what it allocates is not traced again
 
 [[gnu::noinline]] void KeepTrace(std::size_t size) {
-    if (gTracesArmed == 0 || gTracing || gTracesKept >= kTraceCapacity) return;
+    if (gTracesArmed == 0 || gTracing) return;
     gTracing = true;
-    Trace& trace = gTraces[gTracesKept++];
-    trace.depth = ::backtrace(trace.frames.data(), kTraceDepth);
-    trace.bytes = size;
-    trace.tag = gTraceTag;
     --gTracesArmed;
+    std::array<void*, kTraceDepth> frames{};
+    const int depth = ::backtrace(frames.data(), kTraceDepth);
+    Site* const kept = gSites.data() + gSitesKept;
+    Site* site = std::find_if(gSites.data(), kept, [&](const Site& other) {
+        return other.depth == depth &&
+               std::equal(frames.begin(), frames.begin() + depth, other.frames.begin());
+    });
+    if (site == kept && gSitesKept < kSiteCapacity) {
+        site->frames = frames;
+        site->depth = depth;
+        site->bytes = size;
+        site->count = 0;
+        site->firstTag = gTraceTag;
+        ++gSitesKept;
+    }
+    if (site != gSites.data() + kSiteCapacity) {
+        ++site->count;
+        site->lastTag = gTraceTag;
+        ++gTracesKept;
+    }
     gTracing = false;
 }
 
@@ -86,30 +106,17 @@ std::size_t AllocationTracesKept() {
 }
 
 void PrintAllocationTraces(std::FILE* out) {
-    struct Site {
-        const Trace* trace;
-        std::vector<long> tags;
-    };
-    std::vector<Site> sites;
-    for (std::size_t i = 0; i < gTracesKept; ++i) {
-        const Trace& trace = gTraces[i];
-        auto same = std::find_if(sites.begin(), sites.end(), [&](const Site& site) {
-            return site.trace->depth == trace.depth &&
-                   std::equal(trace.frames.begin(), trace.frames.begin() + trace.depth,
-                              site.trace->frames.begin());
-        });
-        if (same == sites.end()) sites.push_back({&trace, {}});
-        (same == sites.end() ? sites.back() : *same).tags.push_back(trace.tag);
-    }
-    std::fprintf(out, "%zu allocation stacks kept, %zu distinct\n", gTracesKept, sites.size());
-    for (const Site& site : sites) {
-        std::fprintf(out, "\n%zu allocation(s) of %zu bytes (first), tags", site.tags.size(),
-                     site.trace->bytes);
-        for (std::size_t i = 0; i < site.tags.size() && i < 8; ++i) std::fprintf(out, " %ld", site.tags[i]);
-        std::fprintf(out, "%s\n", site.tags.size() > 8 ? " ..." : "");
-        char** symbols = ::backtrace_symbols(site.trace->frames.data(), site.trace->depth);
+    std::vector<const Site*> sites;
+    for (std::size_t i = 0; i < gSitesKept; ++i) sites.push_back(&gSites[i]);
+    std::sort(sites.begin(), sites.end(), [](const Site* a, const Site* b) { return a->count > b->count; });
+    std::fprintf(out, "%zu allocations traced from %zu call stacks%s\n", gTracesKept, sites.size(),
+                 gSitesKept == kSiteCapacity ? " (store full: later new stacks not kept)" : "");
+    for (const Site* site : sites) {
+        std::fprintf(out, "\n%zu allocation(s), %zu bytes the first, tags %ld to %ld\n", site->count,
+                     site->bytes, site->firstTag, site->lastTag);
+        char** symbols = ::backtrace_symbols(site->frames.data(), site->depth);
         // The first two frames are the tracer and operator new.
-        for (int i = 2; i < site.trace->depth; ++i)
+        for (int i = 2; i < site->depth; ++i)
             std::fprintf(out, "  %s\n", symbols ? Demangled(symbols[i]).c_str() : "?");
         std::free(symbols);
     }

@@ -31,6 +31,7 @@
 #include "engine/runtime/headless.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
+#include "engine/util/enum_table.h"
 #include "engine/util/random.h"
 #include "game/progression/player_info.h"
 #include "game/progression/tasks_data.h"
@@ -69,11 +70,12 @@ struct GameOver {
     int rolls = 0;
     int jumpBarrier = 0;
     int dodgeBarrier = 0;
-    int barrierHit = 0;
     int scoringPickups = 0;
     int multiplier = 0;
     float runnerZ = 0.0f;
     BasePlayer::CriticalHitType hit = BasePlayer::CriticalHitType::None;
+    std::string hitTag;
+    float runSeconds = 0.0f;
     int missionProgress[3] = {0, 0, 0};
 };
 
@@ -240,11 +242,12 @@ TEST_F(RunEndToEndTest, AutoplayedRunEndsWithItsFiguresInTheStatisticsAndTheMiss
         over.rolls = stats.rolls();
         over.jumpBarrier = stats.jumpBarrier();
         over.dodgeBarrier = stats.dodgeBarrier();
-        over.barrierHit = stats.barrierHit();
         over.scoringPickups = ScoringPickups(stats);
         over.multiplier = PlayerInfo::Instance().scoreMultiplier();
         over.runnerZ = runner->position().z;
         over.hit = game->type;
+        over.hitTag = runner->lastHitTag;
+        over.runSeconds = autoplayer->report().runSeconds;
         for (int k = 0; k < 3; ++k)
             over.missionProgress[k] = TasksManager::Instance().GetTaskInfo(k).progress;
     });
@@ -283,7 +286,9 @@ TEST_F(RunEndToEndTest, AutoplayedRunEndsWithItsFiguresInTheStatisticsAndTheMiss
 
     // The end: head-on into a barrier.
     EXPECT_EQ(over.hit, BasePlayer::CriticalHitType::HitObstacle);
-    EXPECT_EQ(over.barrierHit, 1);
+    // The statistics hear the fatal hit after the controller has handed over.
+    EXPECT_EQ(GameStats::Instance().barrierHit(), 1) << "ended by " << engine::EnumName(over.hit) << " on \""
+                                                     << over.hitTag << "\" after " << over.runSeconds << " s";
     EXPECT_TRUE(game->isDead);
 
     // The figures.
