@@ -1,5 +1,6 @@
 // Track work per frame over a ten-minute endless run on the shipped track (loaded from the packaged
-// templates, nothing else in the world but the run controller and the flight state): a head start at the
+// templates, with what the main scene keeps beside it: the run controller, the flight state, a runner the
+// coin placers read, standing off the track, and the coin pool and placers): a head start at the
 // beginning, a jetpack flight later, the speed ramp from 110 to 220. Reports the median, 99.9th
 // percentile and worst frame of LayTrackPieces plus the world step, the head start's laying frame, and the
 // frames that allocated once the track was warm.
@@ -14,10 +15,12 @@
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/singletons.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/device/resources.h"
 #include "engine/scene/template.h"
 #include "engine/util/random.h"
+#include "game/runner/character.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
 #include "game/startup/layers.h"
@@ -42,11 +45,17 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
         TrackRandom::SetSource(&random);
         world.CreateGameObject("Game")->AddComponent<Game>();
         world.CreateGameObject("Flypack")->AddComponent<Flypack>();
+        auto* runner = world.CreateGameObject("Character")->AddComponent<Character>();
+        runner->jumpHeightNormal = 20.0f;
+        runner->jumpHeightSuperShoes = 40.0f;
+        runner->transform()->SetPosition({0.0f, 0.0f, -5000.0f});
+        auto pickups = engine::Template::Load("Prefabs/Track/PickupManagers");
         auto source = engine::Template::Load("Prefabs/Track/Track");
-        if (!source) {
-            state.SkipWithError("the packaged track does not load");
+        if (!pickups || !source) {
+            state.SkipWithError("the packaged track or its pickup managers do not load");
             return;
         }
+        engine::InstantiateTemplate(world, *pickups);
         Track* track = engine::InstantiateTemplate(world, *source)->GetComponent<Track>();
         track->tutorial = false;
         world.Step(kFrame);
@@ -56,6 +65,7 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
         std::vector<double> micros;
         micros.reserve(kFrames);
         std::size_t allocatingFrames = 0;
+        std::size_t allocationsWhenWarm = 0;
         float z = 0.0f;
         for (int frame = 0; frame < kFrames; ++frame) {
             z += (110.0f + 110.0f * static_cast<float>(frame) / kFrames) * kFrame;
@@ -67,7 +77,11 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
             world.Step(kFrame);
             micros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-            if (frame >= 60 * 60 && bench::AllocationCount() != allocationsBefore) ++allocatingFrames;
+            if (frame >= 60 * 60) {
+                const std::size_t allocations = bench::AllocationCount() - allocationsBefore;
+                allocationsWhenWarm += allocations;
+                if (allocations > 0) ++allocatingFrames;
+            }
         }
         std::vector<double> sorted = micros;
         std::sort(sorted.begin(), sorted.end());
@@ -77,6 +91,7 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
         state.counters["worst_us"] = sorted.back();
         state.counters["head_start_frame_us"] = micros[kHeadStartFrame];
         state.counters["warm_frames_allocating"] = static_cast<double>(allocatingFrames);
+        state.counters["warm_allocations"] = static_cast<double>(allocationsWhenWarm);
         TrackRandom::SetSource(nullptr);
     }
     engine::Resources::SetFolder({});

@@ -45,22 +45,39 @@ void BroadPhase::Link(Slot slot, const Range& r) {
 std::vector<BroadPhase::Slot>& BroadPhase::CellAt(std::uint64_t key) {
     auto it = cells_.find(key);
     if (it != cells_.end()) return it->second;
-    if (spareCells_.empty()) MakeSpareCells();
+    // As many as are in use, as a vector grows: colliders left standing where their chunk was last laid
+    // keep the grid growing through a run, and cells made one at a time would allocate in frame after
+    // frame.
+    if (spareCells_.empty()) MakeSpareCells(std::max<std::size_t>(cells_.size(), 16));
     CellMap::node_type node = std::move(spareCells_.back());
     spareCells_.pop_back();
     node.key() = key;
     return cells_.insert(std::move(node)).position->second;
 }
 
-void BroadPhase::MakeSpareCells() {
-    // As many as are in use, as a vector grows: colliders left standing where their chunk was last laid
-    // keep the grid growing through a run, and cells made one at a time would allocate in frame after
-    // frame. Each has room for a crowded cell: a list grown one collider at a time allocates each time.
-    const std::size_t count = std::max<std::size_t>(cells_.size(), 16);
+void BroadPhase::MakeSpareCells(std::size_t count) {
+    // Each has room for a crowded cell: a list grown one collider at a time allocates each time.
     CellMap made;
     for (std::size_t i = 0; i < count; ++i) made.try_emplace(i).first->second.reserve(kCellReserve);
     spareCells_.reserve(spareCells_.size() + count);
     while (!made.empty()) spareCells_.push_back(made.extract(made.begin()));
+}
+
+void BroadPhase::ReserveCells(std::size_t cells) {
+    if (cells > cellCapacity()) MakeSpareCells(cells - cellCapacity());
+}
+
+std::size_t BroadPhase::CellsCovered(const std::vector<Slot>& slots) const {
+    std::vector<std::uint64_t> keys;
+    for (Slot slot : slots) {
+        if (!Contains(slot)) continue;
+        const Range& r = entries_[slot].range;
+        if (r.oversized) continue;
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int z = r.z0; z <= r.z1; ++z) keys.push_back(Key(y, z));
+    }
+    std::sort(keys.begin(), keys.end());
+    return static_cast<std::size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
 }
 
 void BroadPhase::Unlink(Slot slot, const Range& r) {

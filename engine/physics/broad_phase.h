@@ -29,6 +29,12 @@ class BroadPhase {
     void Update(Slot slot, const Aabb& bounds);
     void Remove(Slot slot);
     bool Contains(Slot slot) const { return slot < entries_.size() && entries_[slot].inserted; }
+    // Makes spare cells until the grid holds `cells` cells, in use or spare.
+    void ReserveCells(std::size_t cells);
+    // The distinct cells the given entries cover (entries not in the grid or too large for it count none).
+    std::size_t CellsCovered(const std::vector<Slot>& slots) const;
+    std::size_t cellCapacity() const { return cells_.size() + spareCells_.size(); }
+    std::size_t cellsInUse() const { return cells_.size(); }
 
     // Calls visit(slot) once for each entry whose bounds meet `region`.
     template <class Visit>
@@ -74,7 +80,7 @@ class BroadPhase {
     using CellMap = std::unordered_map<std::uint64_t, std::vector<Slot>>;
     // The cell's list, made (from a spare one if any) when the cell is new.
     std::vector<Slot>& CellAt(std::uint64_t key);
-    void MakeSpareCells();
+    void MakeSpareCells(std::size_t count);
 
     CellMap cells_;
     // Cells emptied behind the runner, kept with their lists' buffers for the cells ahead: a run keeps

@@ -9,6 +9,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/character_controller.h"
@@ -359,6 +360,24 @@ void PhysicsSystem::OnComponentGone(Component& component) {
     if (dynamic_cast<CharacterController*>(collider)) impl_->ReattachUnder(*collider->gameObject());
     impl_->EndContactsOf(*collider);
     collider->link_.system = nullptr;
+}
+
+void PhysicsSystem::ReserveGridRoom(std::span<GameObject* const> roots) {
+    Impl& m = *impl_;
+    std::size_t cells = m.broad.cellsInUse();
+    std::vector<Slot> slots;
+    for (GameObject* root : roots) {
+        if (!root) continue;
+        slots.clear();
+        for (Collider* c : root->GetComponentsInChildren<Collider>(true))
+            if (c->link_.system == this && c->link_.slot != kNoSlot) slots.push_back(c->link_.slot);
+        cells += m.broad.CellsCovered(slots);
+    }
+    m.broad.ReserveCells(cells);
+}
+
+std::size_t PhysicsSystem::gridCellCapacity() const {
+    return impl_->broad.cellCapacity();
 }
 
 std::size_t PhysicsSystem::colliderCount() const {

@@ -11,6 +11,7 @@
 // freed ends them at once, since it would be gone by then.
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -48,6 +49,12 @@ class PhysicsSystem final : public WorldSystem {
     // Solid colliders meeting `region` that `mover` collides with (layers, same body excluded), in creation
     // order.
     void CollectSolids(const Aabb& region, const Collider& mover, std::vector<const Collider*>& out);
+
+    // Makes room in the broad phase for the enabled colliders under each root to stand apart from where
+    // they are and from everything else: for branches that are moved far along the track and left there,
+    // so that laying them out does not make grid cells in the middle of a run.
+    void ReserveGridRoom(std::span<GameObject* const> roots);
+    std::size_t gridCellCapacity() const;  // grid cells in use and spare
 
     std::size_t colliderCount() const;  // enabled colliders on active objects
     std::size_t contactCount() const;   // trigger contacts going on

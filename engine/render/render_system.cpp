@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -129,6 +130,7 @@ void RenderSystem::Register(Renderer& renderer) {
     if (renderer.systemIndex_ >= 0) return;
     renderer.systemIndex_ = static_cast<int>(renderers_.size());
     renderers_.push_back(&renderer);
+    rendererTransforms_.push_back(renderer.transform());
 }
 
 void RenderSystem::Unregister(Renderer& renderer) {
@@ -136,8 +138,10 @@ void RenderSystem::Unregister(Renderer& renderer) {
     if (index < 0) return;
     Renderer* last = renderers_.back();
     renderers_[static_cast<std::size_t>(index)] = last;
+    rendererTransforms_[static_cast<std::size_t>(index)] = rendererTransforms_.back();
     last->systemIndex_ = index;
     renderers_.pop_back();
+    rendererTransforms_.pop_back();
     renderer.systemIndex_ = -1;
     if (renderer.visible_) {
         renderer.visible_ = false;
@@ -167,20 +171,73 @@ void RenderSystem::OnLateFrame(World& world) {
     for (ParticleSystem* ps : particles_) ps->Advance(dt);
 }
 
+namespace {
+glm::mat4 LocalMatrix(const Transform& t) {
+    return glm::translate(glm::mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(glm::mat4(1), t.localScale());
+}
+// World matrices of transforms, each built from its parent's; an entry is overwritten by any other
+// transform that falls on its place.
+class WorldMatrixCache {
+  public:
+    const glm::mat4& Of(const Transform& t) {
+        Entry& entry = entries_[(reinterpret_cast<std::uintptr_t>(&t) >> 4) % entries_.size()];
+        if (entry.transform == &t) return entry.matrix;
+        const glm::mat4 world = t.parent() ? Of(*t.parent()) * LocalMatrix(t) : LocalMatrix(t);
+        // Looked up again: the parent's lookup may have taken this place.
+        Entry& place = entries_[(reinterpret_cast<std::uintptr_t>(&t) >> 4) % entries_.size()];
+        place = {&t, world};
+        return place.matrix;
+    }
+
+  private:
+    struct Entry {
+        const Transform* transform = nullptr;
+        glm::mat4 matrix{1.0f};
+    };
+    std::array<Entry, 128> entries_{};
+};
+}  // namespace
+
 void RenderSystem::UpdateRenderers() {
-    for (Renderer* r : renderers_) {
+    // Renderers that moved often share parents (the parts of a spinning pickup, a whole chunk laid): the
+    // ancestors' matrices are kept for this call in a small table by address. Nothing moves while this runs.
+    WorldMatrixCache parents;
+    // Siblings ask for the same parent's pose version, which walks the parent's whole chain.
+    struct ParentPose {
+        const Transform* parent = nullptr;
+        std::uint64_t version = 0;
+    };
+    std::array<ParentPose, 128> parentPoses{};
+    for (std::size_t i = 0; i < renderers_.size(); ++i) {
+        Renderer* r = renderers_[i];
+        const Transform* t = rendererTransforms_[i];
         r->visibleThisFrame_ = false;
         // Most renderers stand still (a parked chunk holds thousands): their matrix and box are worked out
-        // again only when they or a parent moved, or what they draw changed its size.
-        const std::uint64_t pose = r->transform()->poseVersion();
+        // again only when their own values, their parent or a pose above changed, or what they draw changed
+        // its size.
+        const Transform* parent = t->parent();
+        std::uint64_t parentPose = 0;
+        if (parent) {
+            ParentPose& known =
+                parentPoses[(reinterpret_cast<std::uintptr_t>(parent) >> 4) % parentPoses.size()];
+            if (known.parent != parent) known = {parent, parent->poseVersion()};
+            parentPose = known.version;
+        }
         const Bounds local = r->localBounds();
-        if (r->placed_ && pose == r->placedPose_ && local.center == r->placedLocal_.center &&
+        if (r->placed_ && parent == r->placedParent_ && parentPose == r->placedParentPose_ &&
+            t->localPosition() == r->placedPosition_ && t->localRotation() == r->placedRotation_ &&
+            t->localScale() == r->placedScale_ && local.center == r->placedLocal_.center &&
             local.extents == r->placedLocal_.extents)
             continue;
-        r->worldMatrix_ = r->transform()->localToWorldMatrix();
+        r->worldMatrix_ = parent ? parents.Of(*parent) * LocalMatrix(*t) : LocalMatrix(*t);
         r->worldBounds_ = TransformBounds(r->worldMatrix_, local);
         r->placed_ = true;
-        r->placedPose_ = pose;
+        r->placedParent_ = parent;
+        r->placedParentPose_ = parentPose;
+        r->placedPosition_ = t->localPosition();
+        r->placedRotation_ = t->localRotation();
+        r->placedScale_ = t->localScale();
         r->placedLocal_ = local;
     }
 }

@@ -20,6 +20,7 @@ class Light;
 class ParticleSystem;
 class Renderer;
 class RenderTexture;
+class Transform;
 
 class RenderSystem final : public WorldSystem {
   public:
@@ -96,6 +97,7 @@ class RenderSystem final : public WorldSystem {
     std::vector<Camera*> drawOrder_;
     std::vector<std::pair<const Camera*, std::unique_ptr<UiDrawList>>> uiLists_;
     std::vector<Renderer*> renderers_;
+    std::vector<Transform*> rendererTransforms_;  // renderers_[i]'s transform, read every frame
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particles_;
     std::vector<Ref<GameObject>> leftView_;  // renderers switched off while visible

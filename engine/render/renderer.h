@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
 #include "engine/render/material.h"
@@ -15,6 +17,7 @@
 namespace engine {
 
 class Mesh;
+class Transform;
 
 class Renderer : public Behaviour {
   public:
@@ -61,9 +64,14 @@ class Renderer : public Behaviour {
     bool visibleThisFrame_ = false;
     glm::mat4 worldMatrix_{1.0f};
     Bounds worldBounds_;
-    // What worldMatrix_ and worldBounds_ were worked out from.
+    // What worldMatrix_ and worldBounds_ were worked out from: the transform's own values, its parent and
+    // the parent's pose version.
     bool placed_ = false;
-    std::uint64_t placedPose_ = 0;
+    const Transform* placedParent_ = nullptr;
+    std::uint64_t placedParentPose_ = 0;
+    glm::vec3 placedPosition_{0.0f};
+    glm::quat placedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 placedScale_{1.0f};
     Bounds placedLocal_;
 };
 

@@ -5,5 +5,5 @@
 ENGINE_FIELDS(MatchIngameScreen);
 
 void MatchIngameScreen::EndEnergySprint() {
-    // TODO(run): energy - 1, sprint off, Character.HandleSprintEnd.
+    // TODO(race): energy - 1, sprint off, Character.HandleSprintEnd.
 }

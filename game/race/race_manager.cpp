@@ -10,13 +10,13 @@ RaceManager* RaceManager::Instance() {
 }
 
 void RaceManager::AddHandle(PClient::SingleRaceHandleData::Type /*type*/) {
-    // TODO(run): the race mode records the node.
+    // TODO(race): the race mode records the node.
 }
 
 void RaceManager::HandleFinishRace() {
-    // TODO(run): the race mode's finish.
+    // TODO(race): the race mode's finish.
 }
 
 void RaceManager::ClearOtherCharacter() {
-    // TODO(run): the race mode's opponents.
+    // TODO(race): the race mode's opponents.
 }

@@ -2,14 +2,28 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/time.h"
+#include "game/common/cached_instance.h"
 #include "game/run/game.h"
 #include "game/runner/character.h"
 #include "game/runner/character_camera.h"
+#include "game/runner/character_rendering.h"
 #include "game/runner/following_guard.h"
 #include "game/track/track.h"
 
 void BaseGameManager::Awake() {
-    // TODO(run): character, camera, the model's animation player, chaser, game and track.
+    FindMissingNeighbours();
+}
+
+void BaseGameManager::FindMissingNeighbours() {
+    if (!character) character.Reset(Character::Instance());
+    if (!characterCamera) characterCamera.Reset(CharacterCamera::Instance());
+    if (!characterAnimation) {
+        if (CharacterRendering* rendering = CharacterRendering::Instance())
+            characterAnimation = rendering->characterAnimation;
+    }
+    if (!enemies) enemies.Reset(FollowingGuard::Instance());
+    if (!game) game.Reset(Game::Instance());
+    if (!track) track.Reset(CachedInstance<Track>());
 }
 
 engine::Routine BaseGameManager::TopMenu() {
@@ -33,6 +47,5 @@ bool BaseGameManager::IsDead() const {
 }
 
 float BaseGameManager::GetFixedDuration() const {
-    // TODO(run): fixed-step time now minus fixedStartTime.
-    return 0.0f;
+    return engine::Time::fixedTime() - fixedStartTime;
 }

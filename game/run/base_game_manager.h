@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/run/game_neighbours.h"
 
 namespace engine {
 class Animation;
@@ -36,4 +37,11 @@ class BaseGameManager : public engine::Behaviour {
 
     // The race clock: fixed-step time since fixedStartTime.
     float GetFixedDuration() const;
+
+  protected:
+    // Fills the references that are still empty: a neighbour that wakes after this manager is found on
+    // first use.
+    void FindMissingNeighbours();
+
+    GameNeighbours neighbours_;
 };

@@ -6,8 +6,13 @@ engine::Routine CharacterAttachment::ActiveRoutine() {
     co_await engine::NextFrame();
 }
 
-void CharacterAttachmentCollection::Add(CharacterAttachment& /*attachment*/) {
-    // TODO(run): cancel a running one or append it; then its current routine = ActiveRoutine().
+void CharacterAttachmentCollection::Add(CharacterAttachment& attachment) {
+    if (IsActive(attachment))
+        attachment.CancelAttachment();
+    else
+        modifiers_.push_back(&attachment);
+    // A restarted attachment drops its previous routine without that routine's end step.
+    attachment.current = attachment.ActiveRoutine();
 }
 
 bool CharacterAttachmentCollection::IsActive(const CharacterAttachment& attachment) const {
@@ -15,7 +20,14 @@ bool CharacterAttachmentCollection::IsActive(const CharacterAttachment& attachme
 }
 
 void CharacterAttachmentCollection::Update() {
-    // TODO(run): step every active unpaused attachment; drop those that ended or were marked stopped.
+    finished_.clear();
+    for (CharacterAttachment* attachment : modifiers_) {
+        if (attachment->IsPaused()) continue;
+        if (!attachment->current.MoveNext()) finished_.push_back(attachment);
+    }
+    // Removed after the walk, never during it.
+    for (CharacterAttachment* attachment : finished_)
+        modifiers_.erase(std::find(modifiers_.begin(), modifiers_.end(), attachment));
 }
 
 void CharacterAttachmentCollection::PauseInFlypackMode() {

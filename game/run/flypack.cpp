@@ -14,23 +14,25 @@ Flypack* Flypack::Instance() {
 }
 
 void Flypack::Awake() {
-    // TODO(run): find the in-air coins manager; the head-start pickups; ResetPickups on OnStageMenuSequence.
+    coinsManager.Reset(CachedInstance<InAirCoinsManager>());
+    // TODO(power-ups): the head-start pickups; ResetPickups on OnStageMenuSequence.
 }
 
 engine::Routine Flypack::Begin() {
-    // TODO(run): the flight; until then the runner goes straight back on foot so a pickup never stalls a run.
+    // TODO(power-ups): the flight; until then the runner goes straight back on foot so a pickup never stalls
+    // a run.
     if (Game* game = Game::Instance()) game->ChangeState(game->GetRunning());
     co_return;
 }
 
 void Flypack::HandleSwipe(SwipeDir /*swipeDir*/) {
-    // TODO(run): left and right change lane over characterChangeTrackLength.
+    // TODO(power-ups): left and right change lane over characterChangeTrackLength.
 }
 
 void Flypack::PlacePickups(float /*z*/) {
-    // TODO(run): the head-start pickups just before the laid jetpack chunk.
+    // TODO(power-ups): the head-start pickups just before the laid jetpack chunk.
 }
 
 void Flypack::ResetPickups() {
-    // TODO(run): deactivate the head-start pickup groups.
+    // TODO(power-ups): deactivate the head-start pickup groups.
 }

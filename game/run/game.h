@@ -16,10 +16,12 @@
 #include "game/common/variable.h"
 #include "game/run/character_attachment_collection.h"
 #include "game/run/character_state.h"
+#include "game/run/game_neighbours.h"
 #include "game/runner/base_player.h"
 
 namespace engine {
 class Animation;
+class Camera;
 class CharacterController;
 class Transform;
 }  // namespace engine
@@ -27,6 +29,7 @@ class Transform;
 class BaseGameManager;
 class Character;
 class CharacterCamera;
+class CharacterModel;
 class CharacterRendering;
 class EndlessManager;
 class FollowingGuard;
@@ -35,6 +38,7 @@ class FreeViewBox;
 class GameStats;
 class RaceManager;
 class Running;
+class SoundManager;
 class SpringJump;
 class TopMenuAnimations;
 class Track;
@@ -211,8 +215,18 @@ class Game : public engine::Behaviour {
     float waitTimeBeforeScreen = 3.0f;
 
   private:
+    // The camera of the rig, or null.
+    engine::Camera* RigCamera() const;
+    // The runner's model, or null.
+    CharacterModel* RunnerModel() const;
+    // The audio manager, or null.
+    SoundManager* Sound() const;
+    // The hand-over after a death: the menu is staged after waitTimeBeforeScreen seconds.
+    engine::Routine StageMenuAfterDeath();
+
     bool isInEndless_ = true;
     CharacterAttachmentCollection attachment_;
+    mutable GameNeighbours neighbours_;
 };
 
 ENGINE_FIELDS(Game::SwipeInfo, distanceMin, doubleTapDuration);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "game/common/cached_instance.h"
+#include "game/run/game.h"
 
 ENGINE_FIELDS(Revive, WaitForParticlesDelay, RemoveObstaclesDistance);
 
@@ -10,7 +11,7 @@ Revive* Revive::Instance() {
 }
 
 engine::Routine Revive::ReviveNow() {
-    // TODO(run): the revive sequence comes with the death path.
+    // TODO(death): the revive sequence.
     co_return;
 }
 
@@ -19,5 +20,5 @@ void Revive::SendRevive() {
 }
 
 void Revive::SendSkipRevive() {
-    // TODO(run): start Game.SkipRevive on this component.
+    if (Game* game = Game::Instance()) StartCoroutine(game->SkipRevive());
 }

@@ -5,7 +5,8 @@ int SaveMeManager::GetNumberOfKeysToSaveMe() {
 }
 
 void SaveMeManager::IncrementNumberOfUsedKeys() {
-    // TODO(run): a price of 0 or less becomes 1, else it doubles.
+    _numberOfUsedKeysInCurrentRun =
+        _numberOfUsedKeysInCurrentRun <= 0 ? 1 : _numberOfUsedKeysInCurrentRun * 2;
 }
 
 void SaveMeManager::ResetSaveMeForNewRun() {
@@ -13,9 +14,9 @@ void SaveMeManager::ResetSaveMeForNewRun() {
 }
 
 void SaveMeManager::SkipReviveIfPurchaseFailed() {
-    // TODO(run): the declined continue after a failed purchase.
+    // TODO(death): the declined continue after a failed purchase.
 }
 
 void SaveMeManager::SendReviveIfPurchaseSucceeded() {
-    // TODO(run): the continue after a purchase.
+    // TODO(death): the continue after a purchase.
 }

@@ -13,19 +13,20 @@ SpringJump* SpringJump::Instance() {
 }
 
 void SpringJump::Awake() {
-    // TODO(run): find the spring-shoe coins manager.
+    coinsManager.Reset(CachedInstance<SpringJumpCoinsManager>());
 }
 
 engine::Routine SpringJump::Begin() {
-    // TODO(run): the bounce; until then the runner goes straight back on foot so a pickup never stalls a run.
+    // TODO(power-ups): the bounce; until then the runner goes straight back on foot so a pickup never stalls
+    // a run.
     if (Game* game = Game::Instance()) game->ChangeState(game->GetRunning());
     co_return;
 }
 
 void SpringJump::HandleSwipe(SwipeDir /*swipeDir*/) {
-    // TODO(run): left and right change lane during the bounce.
+    // TODO(power-ups): left and right change lane during the bounce.
 }
 
 void SpringJump::Stop() {
-    // TODO(run): end the bounce.
+    // TODO(power-ups): end the bounce.
 }

@@ -7,5 +7,5 @@ ENGINE_FIELDS(ADSController);
 void ADSController::ShowRewardBasedVideo(int /*rewardedId*/, const std::string& /*tag*/,
                                          std::function<void(bool)> /*rewarded*/,
                                          std::function<void()> /*rewardClosed*/) {
-    // TODO(run): the rewarded video comes with the services.
+    // TODO(ads): the rewarded video comes with the services.
 }

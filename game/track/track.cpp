@@ -1,11 +1,13 @@
 #include "game/track/track.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics_system.h"
 #include "game/progression/player_info.h"
 #include "game/run/flypack.h"
 #include "game/runner/character.h"
@@ -55,31 +57,73 @@ bool Track::IsLowPriority(const engine::GameObject& object) {
     return object.layer() != TrackPiece::kAlwaysShownLayer;
 }
 
-void Track::ParkAll() {
-    auto park = [](const engine::Ref<TrackPiece>& piece) {
-        if (!piece) return;
-        engine::Transform* t = piece->transform();
-        const glm::vec3 p = t->position();
-        t->SetPosition({p.x, -TrackPiece::kParkDepth, p.z});
-    };
+template <class Visit>
+void Track::ForEachPiece(Visit&& visit) const {
     for (const auto* list : {&TrackPieceController::TrackPieces(), &TrackPieceController::TrainTrackPieces(),
                              &TrackPieceController::SpecialTrackPieces()})
-        for (const engine::Ref<TrackPiece>& piece : *list) park(piece);
-    park(tutorialTrackPiece);
-    park(jetpackLandingPiece);
-    park(trainJetpackLandingPiece);
+        for (const engine::Ref<TrackPiece>& piece : *list)
+            if (piece) visit(*piece);
+    for (const engine::Ref<TrackPiece>* piece :
+         {&tutorialTrackPiece, &jetpackLandingPiece, &trainJetpackLandingPiece})
+        if (*piece) visit(**piece);
     for (const RacePieces& race : raceTrackPieces)
-        for (const engine::Ref<TrackPiece>& piece : race.pieces) park(piece);
+        for (const engine::Ref<TrackPiece>& piece : race.pieces)
+            if (piece) visit(*piece);
     for (const auto* list : {&pairs, &trainpairs})
-        for (const EnvironmentPair& pair : *list) {
-            park(pair.endPiece);
-            park(pair.startPiece);
-        }
+        for (const EnvironmentPair& pair : *list)
+            for (const engine::Ref<TrackPiece>* piece : {&pair.endPiece, &pair.startPiece})
+                if (*piece) visit(**piece);
+}
+
+void Track::ParkAll() {
+    ForEachPiece([](TrackPiece& piece) {
+        engine::Transform* t = piece.transform();
+        const glm::vec3 p = t->position();
+        t->SetPosition({p.x, -TrackPiece::kParkDepth, p.z});
+    });
+}
+
+namespace {
+std::size_t ObjectsUnder(const engine::Transform& transform) {
+    std::size_t count = 1;
+    for (const engine::Transform* child : transform.children()) count += ObjectsUnder(*child);
+    return count;
+}
+}  // namespace
+
+void Track::ReservePassBuffers() {
+    // A pass lists at most every object under its chunk: with room for the largest chunk, the lists never
+    // grow during a run. A flight starts a pass for each of its chunks in one frame: that many sets are made
+    // now.
+    std::size_t largest = 0;
+    ForEachPiece(
+        [&largest](TrackPiece& piece) { largest = std::max(largest, ObjectsUnder(*piece.transform())); });
+    auto jetpackChunks = [](const TrackPieceController::PieceList& list) {
+        return static_cast<std::size_t>(
+            std::count_if(list.begin(), list.end(),
+                          [](const engine::Ref<TrackPiece>& piece) { return piece && piece->IsJetpack(); }));
+    };
+    passPool_->Reserve(std::max(jetpackChunks(TrackPieceController::TrackPieces()),
+                                jetpackChunks(TrackPieceController::TrainTrackPieces())),
+                       largest);
+}
+
+void Track::ReserveGridRoom() {
+    // Every chunk is laid somewhere along the run and left there when released: the physics grid gets
+    // room for each to stand apart, at restart rather than cell by cell as chunks are first laid. A world
+    // without colliders has no physics to give room in.
+    engine::PhysicsSystem* physics = world().FindSystem<engine::PhysicsSystem>();
+    if (!physics) return;
+    std::vector<engine::GameObject*> roots;
+    ForEachPiece([&roots](TrackPiece& piece) { roots.push_back(piece.gameObject()); });
+    physics->ReserveGridRoom(roots);
 }
 
 void Track::Restart() {
     EnvironmentSet::Initialize();
     ParkAll();
+    ReservePassBuffers();
+    ReserveGridRoom();
     trackPieceZ = 0.0f;
     trackPieces.Initialize(0.0f);
     for (const engine::Ref<TrackPiece>& piece : activeTrackPieces_)

@@ -97,7 +97,12 @@ class Track : public SceneSingleton<Track> {
     // Takes a chunk still laid from earlier out of the list (telling its objects), so it can be laid anew.
     void ReleaseIfLaid(TrackPiece* piece);
     float LayPairPiece(int index, bool hasTrain, bool start);
+    // Every chunk the track may lay: the catalogue's, the tutorial, landing, race and environment chunks.
+    template <class Visit>
+    void ForEachPiece(Visit&& visit) const;
     void ParkAll();
+    void ReservePassBuffers();
+    void ReserveGridRoom();
     // The pass's walk: picks the variants and collects what to show, all in the laying call.
     void WalkRandomizers(engine::GameObject* parent, bool sortSpawnUpgrades, PassBuffers& buffers);
     static void OrderObjectsToShow(PassBuffers& buffers);

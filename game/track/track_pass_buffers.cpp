@@ -1,9 +1,14 @@
 #include "game/track/track_pass_buffers.h"
 
+#include <algorithm>
 #include <utility>
 
 std::unique_ptr<PassBuffers> PassBufferPool::Acquire() {
-    if (idle_.empty()) return std::make_unique<PassBuffers>();
+    if (idle_.empty()) {
+        auto made = std::make_unique<PassBuffers>();
+        ReserveIn(*made);
+        return made;
+    }
     std::unique_ptr<PassBuffers> buffers = std::move(idle_.back());
     idle_.pop_back();
     return buffers;
@@ -23,4 +28,21 @@ PassLease::PassLease(std::shared_ptr<PassBufferPool> pool)
 
 PassLease::~PassLease() {
     pool_->Release(std::move(buffers_));
+}
+
+void PassBufferPool::Reserve(std::size_t sets, std::size_t objects) {
+    reserved_ = std::max(reserved_, objects);
+    for (const std::unique_ptr<PassBuffers>& buffers : idle_) ReserveIn(*buffers);
+    while (idle_.size() < sets) {
+        idle_.push_back(std::make_unique<PassBuffers>());
+        ReserveIn(*idle_.back());
+    }
+}
+
+void PassBufferPool::ReserveIn(PassBuffers& buffers) const {
+    buffers.objectsToVisit.reserve(reserved_);
+    buffers.visitFrames.reserve(reserved_);
+    buffers.objectsToShow.reserve(reserved_);
+    buffers.secondRank.reserve(reserved_);
+    buffers.spawnPoints.reserve(reserved_);
 }

@@ -50,9 +50,15 @@ class PassBufferPool {
     std::unique_ptr<PassBuffers> Acquire();
     void Release(std::unique_ptr<PassBuffers> buffers);
     std::size_t idle() const { return idle_.size(); }
+    // Makes idle sets up to `sets`, and gives every set, idle now or made later, room for passes that list
+    // up to `objects` objects.
+    void Reserve(std::size_t sets, std::size_t objects);
 
   private:
+    void ReserveIn(PassBuffers& buffers) const;
+
     std::vector<std::unique_ptr<PassBuffers>> idle_;
+    std::size_t reserved_ = 0;
 };
 
 // One pass's set, returned to the pool when the pass ends or is stopped.

@@ -2,12 +2,18 @@
 
 #include "engine/anim/animation.h"
 #include "engine/scene/fields.h"
+#include "game/runner/character_rendering.h"
 
 ENGINE_FIELDS(TopMenuAnimations);
 
 void TopMenuAnimations::StartPlayIdleRummagesAnimation() {
-    // TODO(run): enable, take the runner's animation player, isPlay, register the idle clips, start the idle
-    // routine.
+    SetEnabled(true);
+    if (!characterAnimation) {
+        if (CharacterRendering* rendering = CharacterRendering::Instance())
+            characterAnimation = rendering->characterAnimation;
+    }
+    isPlay = true;
+    // TODO(screens): the idle clips and their random routine come with the front screen.
 }
 
 void TopMenuAnimations::StopPlayIdleRummagesAnimation() {

@@ -11,10 +11,10 @@ bool UIScreenController::isInstanced() {
 void UIScreenController::PushPopup(std::string_view) {}
 
 void UIScreenController::ShowMainMenu() {
-    // TODO(run): the main menu comes with the screen framework.
+    // TODO(screens): the main menu comes with the screen framework.
 }
 
 engine::GameObject* UIScreenController::GetScreenFromCache(std::string_view /*screenName*/) const {
-    // TODO(run): the screen cache comes with the screen framework.
+    // TODO(screens): the screen cache comes with the screen framework.
     return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -105,6 +106,65 @@ TEST_F(RenderSystemTest, OpaqueDrawsAreGroupedByMaterialAndBlendedOnesSortedBack
     ASSERT_EQ(again.blended.size(), 1u);
     EXPECT_EQ(again.blended[0].material, red.get());
     EXPECT_EQ(again.opaque.size(), 2u);
+}
+
+// Many renderers in a tree (more than the frame keeps parents' matrices for), most moved in one frame
+// through a grandparent, some parents turned and scaled, a few standing alone: every draw is placed exactly
+// where the object's own matrix puts it.
+TEST_F(RenderSystemTest, DrawsOfAMovedTreeSitWhereTheirObjectsAre) {
+    auto recorder = std::make_unique<PassRecorder>();
+    PassRecorder* passes = recorder.get();
+    system().SetBackend(std::move(recorder));
+    AddCamera("Camera", {0, 0, -400}, {0, 0, 0});
+    GameObject* root = world.CreateGameObject("Root");
+    std::vector<Transform*> parents, drawn;
+    for (int p = 0; p < 150; ++p) {
+        GameObject* group = world.CreateGameObject("Group");
+        group->transform()->SetParent(root->transform());
+        group->transform()->SetLocalPosition({float(p % 10) * 3 - 15, float(p / 10) * 3 - 20, float(p % 7)});
+        parents.push_back(group->transform());
+        for (int c = 0; c < 3; ++c) {
+            GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+            box->transform()->SetParent(group->transform());
+            box->transform()->SetLocalPosition({0.5f * float(c), 0.25f, 0});
+            drawn.push_back(box->transform());
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        GameObject* alone = CreatePrimitive(world, PrimitiveType::Cube);
+        alone->transform()->SetPosition({float(i) * 2, -5, 3});
+        drawn.push_back(alone->transform());
+    }
+    Frame();
+    root->transform()->SetPosition({1.5f, -2, 7});
+    root->transform()->SetRotation(EulerToQuaternion({0, 20, 5}));
+    for (std::size_t p = 0; p < parents.size(); p += 4) {
+        parents[p]->SetLocalRotation(EulerToQuaternion({float(p), 30, 0}));
+        parents[p]->SetLocalScale({1, 2, 0.5f});
+    }
+    auto key = [](const glm::mat4& m) {
+        std::vector<float> v;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) v.push_back(m[c][r]);
+        return v;
+    };
+    auto expectPlaced = [&](const char* after) {
+        Frame();
+        ASSERT_EQ(passes->passes.size(), 1u);
+        std::vector<std::vector<float>> expected, placed;
+        for (const Transform* t : drawn) expected.push_back(key(t->localToWorldMatrix()));
+        for (const InstanceData& instance : passes->passes[0].instances)
+            placed.push_back(key(instance.model));
+        std::sort(expected.begin(), expected.end());
+        std::sort(placed.begin(), placed.end());
+        EXPECT_EQ(placed, expected) << after;
+    };
+    expectPlaced("the grandparent and some parents moved");
+
+    // Boxes moved by themselves, and boxes taken to another parent keeping their own values.
+    for (std::size_t d = 0; d < 60; d += 3) drawn[d]->SetLocalPosition({1, 1, 1});
+    for (std::size_t d = 1; d < 60; d += 3) drawn[d]->SetParent(parents[parents.size() - 1 - d], false);
+    expectPlaced("boxes moved and changed parents");
 }
 
 TEST_F(RenderSystemTest, EveryMaterialSlotDrawsTheMeshOnce) {

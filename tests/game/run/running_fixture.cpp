@@ -15,27 +15,12 @@
 namespace RunningTesting {
 
 void ScriptedRunner::ApplyGravity() {
-    engine::CharacterController& body = *characterController;
-    const float deltaTime = engine::Time::deltaTime();
-    if (verticalSpeed < 0.0f && body.isGrounded()) {
-        verticalSpeed = 0.0f;
-        IsGrounded.SetValue(true);
-        if (isJumping || isFalling) {
-            isJumping = false;
-            isFalling = false;
-            NotifyOnLanding();
-        }
-    }
-    verticalSpeed -= gravity * deltaTime;
-    if (!body.isGrounded() && !isFalling && verticalSpeed < verticalFallSpeedLimit) {
-        isFalling = true;
-        IsGrounded.SetValue(false);
-    }
-    // The forward step, folded in here so that the state's own call adds nothing.
-    const glm::vec3 before = position();
-    body.Move(glm::vec3(0.0f, verticalSpeed * deltaTime, forwardSpeed * deltaTime));
+    Character::ApplyGravity();
+    // The runner has no speed ramp here: it moves forward at a fixed speed, and the state's forward step
+    // then adds only the vertical move.
+    characterController->Move(glm::vec3(0.0f, 0.0f, forwardSpeed * engine::Time::deltaTime()));
+    x = position().x;
     z = position().z;
-    if (body.isGrounded()) lastGroundedY = before.y;
 }
 
 void ScriptedRunner::Jump() {

@@ -325,7 +325,11 @@ TEST_F(CharacterObstacleTest, InARaceASolidHitDazesAndHidesTheObstacle) {
     engine::BoxCollider& barrier = AddObstacle("barrier", "HitBarrier", "Obstacle", kBarrier, 20, 0, -10);
     barrier.transform()->SetParent(chunk->transform());
 
-    Approach(kForward);
+    for (int i = 0; i < 240 && !runner().ishaloing; ++i) {
+        body().Move(kForward);
+        Sync();
+        Frame();
+    }
 
     EXPECT_EQ(events().lines, Lines{});
     EXPECT_EQ(game().dieCalls, 0);
@@ -335,12 +339,12 @@ TEST_F(CharacterObstacleTest, InARaceASolidHitDazesAndHidesTheObstacle) {
     ASSERT_EQ(piece->hiddenObstacles.size(), 1u);
     EXPECT_EQ(piece->hiddenObstacles[0].first.get(), barrier.gameObject());
     EXPECT_TRUE(log().Contains("MatchIngameUI"));  // no race screen here: logged once, the rest goes on
-    if (runner().ishaloing) {                      // the base's halo: 3 s of game time
-        Frames(170);
-        EXPECT_TRUE(runner().ishaloing);
-        Frames(20);
-        EXPECT_FALSE(runner().ishaloing);
-    }
+    ASSERT_TRUE(runner().ishaloing);               // the base's halo: 3 s of game time
+    Frames(170);
+    EXPECT_TRUE(runner().ishaloing);
+    Frames(20);
+    EXPECT_FALSE(runner().ishaloing);
+    EXPECT_EQ(speed().calls, (std::vector<std::string>{"ActivateHalo", "DeactivateHalo"}));
 }
 
 }  // namespace
