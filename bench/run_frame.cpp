@@ -146,6 +146,12 @@ void BM_MergeRunFrame(benchmark::State& state) {
 
         std::vector<double> micros;
         micros.reserve(kRunningFrames);
+        // Per counted frame: its place in its run, and whether the run ended in it (the fatal hit's frame).
+        std::vector<int> frameOfRun;
+        frameOfRun.reserve(kRunningFrames);
+        std::vector<bool> fatal;
+        fatal.reserve(kRunningFrames);
+        int runFrame = 0;
         std::size_t warmAllocations = 0;
         std::size_t warmFramesAllocating = 0;
         int runs = 0;
@@ -155,7 +161,10 @@ void BM_MergeRunFrame(benchmark::State& state) {
             const Game* game = Game::Instance();
             menu.BeforeFrame(game);
             const bool counted = Running(game);
-            if (counted && !wasRunning) ++runs;
+            if (counted && !wasRunning) {
+                ++runs;
+                runFrame = 0;
+            }
             wasRunning = counted;
             const bool warm = counted && static_cast<int>(micros.size()) >= kWarmFrames;
             if (warm && stacks)
@@ -170,6 +179,8 @@ void BM_MergeRunFrame(benchmark::State& state) {
             ++frames;
             if (!counted) continue;
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            frameOfRun.push_back(runFrame++);
+            fatal.push_back(!Running(Game::Instance()));
             if (warm && allocations > 0) {
                 warmAllocations += allocations;
                 ++warmFramesAllocating;
@@ -186,7 +197,14 @@ void BM_MergeRunFrame(benchmark::State& state) {
         state.counters["p999_us"] =
             sorted[static_cast<std::size_t>(static_cast<double>(sorted.size()) * 0.999)];
         state.counters["worst_us"] = sorted.back();
-        state.counters["worst_warm_us"] = *std::max_element(micros.begin() + kWarmFrames, micros.end());
+        const auto worst = std::max_element(micros.begin(), micros.end());
+        const auto worstAt = static_cast<std::size_t>(worst - micros.begin());
+        state.counters["worst_frame_of_run"] = frameOfRun[worstAt];
+        state.counters["worst_was_fatal"] = fatal[worstAt] ? 1 : 0;
+        double worstSurviving = 0.0;
+        for (std::size_t i = 0; i < micros.size(); ++i)
+            if (!fatal[i]) worstSurviving = std::max(worstSurviving, micros[i]);
+        state.counters["worst_not_fatal_us"] = worstSurviving;
         state.counters["warm_allocations"] = static_cast<double>(warmAllocations);
         state.counters["warm_frames_allocating"] = static_cast<double>(warmFramesAllocating);
         state.counters["runs"] = runs;
