@@ -2,7 +2,8 @@
 // Multicast callback: subscribers are added and removed by identity, invoked over a snapshot, and a
 // subscriber whose owner has been destroyed is skipped and dropped. An event may be destroyed by one of
 // its own subscribers (a popup freed from its close event): the call finishes its snapshot and leaves
-// the event's members alone.
+// the event's members alone. A subscription is made once and shared by the snapshots, and the snapshot
+// reuses the event's buffer from call to call, so a steady call allocates nothing.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -43,9 +44,9 @@ class Event {
     // Remove takes the most recent one.
     template <class T>
     void Add(T* owner, void (T::*method)(Args...)) {
-        Entry e = MakeEntry(owner);
-        e.fn = [owner, method](Args... args) { (owner->*method)(args...); };
-        e.method = MethodKey(method);
+        auto e = MakeEntry(owner);
+        e->fn = [owner, method](Args... args) { (owner->*method)(args...); };
+        e->method = MethodKey(method);
         entries_.push_back(std::move(e));
     }
 
@@ -53,7 +54,7 @@ class Event {
     void Remove(T* owner, void (T::*method)(Args...)) {
         auto key = MethodKey(method);
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-            if (it->owner == owner && it->method == key) {
+            if ((*it)->owner == owner && (*it)->method == key) {
                 entries_.erase(std::next(it).base());
                 return;
             }
@@ -63,11 +64,11 @@ class Event {
     // A free callback; `owner` (optional) ties its life to an object.
     Handle Add(std::function<void(Args...)> fn, const void* owner = nullptr,
                std::shared_ptr<detail::Life> life = nullptr) {
-        Entry e;
-        e.fn = std::move(fn);
-        e.owner = owner;
-        e.life = std::move(life);
-        e.handle = ++lastHandle_;
+        auto e = std::make_shared<Entry>();
+        e->fn = std::move(fn);
+        e->owner = owner;
+        e->life = std::move(life);
+        e->handle = ++lastHandle_;
         entries_.push_back(std::move(e));
         return lastHandle_;
     }
@@ -78,7 +79,7 @@ class Event {
 
     void Remove(Handle handle) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->handle == handle) {
+            if ((*it)->handle == handle) {
                 entries_.erase(it);
                 return;
             }
@@ -87,7 +88,7 @@ class Event {
 
     // Drops every subscription of `owner`.
     void RemoveAll(const void* owner) {
-        std::erase_if(entries_, [owner](const Entry& e) { return e.owner == owner; });
+        std::erase_if(entries_, [owner](const EntryPtr& e) { return e->owner == owner; });
     }
     void Clear() { entries_.clear(); }
 
@@ -98,14 +99,16 @@ class Event {
     void Invoke(Args... args) {
         if (entries_.empty()) return;
         PruneDead();
-        // Snapshot: subscribers added during the call are not called, removed ones still are unless
-        // their owner died.
-        auto snapshot = entries_;
         if (!alive_) alive_ = std::make_shared<bool>(true);
         const std::shared_ptr<bool> alive = alive_;
-        for (auto& e : snapshot) {
-            if (e.life && !e.life->alive) continue;
-            e.fn(args...);
+        {
+            // Snapshot: subscribers added during the call are not called, removed ones still are unless
+            // their owner died.
+            Snapshot snapshot(*this, alive);
+            for (const EntryPtr& e : snapshot.entries()) {
+                if (e->life && !e->life->alive) continue;
+                e->fn(args...);
+            }
         }
         if (*alive) PruneDead();
     }
@@ -114,12 +117,37 @@ class Event {
   private:
     using Key = std::array<unsigned char, sizeof(void (Object::*)())>;
 
+    // Left as made once added: copies of the event and snapshots share it.
     struct Entry {
         std::function<void(Args...)> fn;
         const void* owner = nullptr;
         std::shared_ptr<detail::Life> life;
         Key method{};
         Handle handle = 0;
+    };
+    using EntryPtr = std::shared_ptr<const Entry>;
+
+    // Holds the event's kept buffer for one call and hands it back after, unless the event was destroyed
+    // meanwhile. A call nested in another finds no buffer kept and fills a new one.
+    class Snapshot {
+      public:
+        Snapshot(Event& event, const std::shared_ptr<bool>& alive)
+            : event_(event), alive_(alive), entries_(std::move(event.spare_)) {
+            entries_.assign(event.entries_.begin(), event.entries_.end());
+        }
+        ~Snapshot() {
+            entries_.clear();
+            if (*alive_ && entries_.capacity() > event_.spare_.capacity())
+                event_.spare_ = std::move(entries_);
+        }
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        const std::vector<EntryPtr>& entries() const { return entries_; }
+
+      private:
+        Event& event_;
+        const std::shared_ptr<bool>& alive_;
+        std::vector<EntryPtr> entries_;
     };
 
     template <class M>
@@ -131,18 +159,19 @@ class Event {
     }
 
     template <class T>
-    static Entry MakeEntry(T* owner) {
-        Entry e;
-        e.owner = owner;
-        if constexpr (std::is_base_of_v<Object, T>) e.life = static_cast<const Object*>(owner)->life();
+    static std::shared_ptr<Entry> MakeEntry(T* owner) {
+        auto e = std::make_shared<Entry>();
+        e->owner = owner;
+        if constexpr (std::is_base_of_v<Object, T>) e->life = static_cast<const Object*>(owner)->life();
         return e;
     }
 
     void PruneDead() {
-        std::erase_if(entries_, [](const Entry& e) { return e.life && !e.life->alive; });
+        std::erase_if(entries_, [](const EntryPtr& e) { return e->life && !e->life->alive; });
     }
 
-    std::vector<Entry> entries_;
+    std::vector<EntryPtr> entries_;
+    std::vector<EntryPtr> spare_;  // the snapshot buffer between calls
     Handle lastHandle_ = 0;
     std::shared_ptr<bool> alive_;  // made on the first call; false once the event is destroyed
 };

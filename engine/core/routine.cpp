@@ -26,7 +26,7 @@ bool Cancelled(RoutineHandle handle) {
 
 void EndWait(RoutinePromise& p) {
     p.wait = WaitKind::None;
-    p.predicate = nullptr;
+    p.predicate = {};
     if (p.nested) {
         p.nested.promise().parent = {};
         p.nested = {};
@@ -117,14 +117,13 @@ void TimedWait::await_suspend(RoutineHandle h) {
     h.promise().until = (kind == WaitKind::RealSeconds ? clock.realtimeSinceStartup : clock.time) + seconds;
 }
 
-void PredicateWait::await_suspend(RoutineHandle h) {
+void BeginPredicateWait(RoutineHandle h, PredicateRef predicate, bool until) {
     BeginWait(h.promise(), WaitKind::Predicate);
-    h.promise().predicate = std::move(predicate);
+    h.promise().predicate = predicate;
     h.promise().waitUntil = until;
-    waiting = h;
 }
 
-void PredicateWait::await_resume() const {
+void EndPredicateWait(RoutineHandle waiting) {
     if (!waiting) return;
     if (std::exception_ptr error = std::exchange(waiting.promise().predicateError, nullptr))
         std::rethrow_exception(error);

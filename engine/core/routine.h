@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/routine_frame_pool.h"
@@ -33,6 +34,23 @@ struct RoutineEntry;
 struct RoutinePromise;
 using RoutineHandle = std::coroutine_handle<RoutinePromise>;
 
+// The predicate of a waiting routine, asked without owning it: it lives in the awaiting expression, which
+// the routine's frame keeps until the wait is over, so a wait allocates nothing of its own.
+class PredicateRef {
+  public:
+    PredicateRef() = default;
+    template <class F>
+    explicit PredicateRef(F& predicate)
+        : target_(&predicate),
+          ask_([](void* target) { return static_cast<bool>((*static_cast<F*>(target))()); }) {}
+    bool operator()() const { return ask_(target_); }
+    explicit operator bool() const { return ask_ != nullptr; }
+
+  private:
+    void* target_ = nullptr;
+    bool (*ask_)(void*) = nullptr;
+};
+
 struct RoutinePromise {
     WaitKind wait = WaitKind::None;
     bool waitUntil = true;   // Predicate: true waits until it holds, false waits while it holds
@@ -40,7 +58,7 @@ struct RoutinePromise {
     bool dropped = false;    // let go by its owner while running: never resumed, freed when the step returns
     double until = 0;        // GameSeconds / RealSeconds: the clock value to reach
     std::int64_t frame = 0;  // the frame from which the wait counts
-    std::function<bool()> predicate;
+    PredicateRef predicate;
     std::exception_ptr predicateError;      // thrown by the predicate; rethrown into the body at its wait
     RoutineHandle nested;                   // Nested: a child owned by the awaiting expression
     RoutineHandle parent;                   // the routine this one runs nested in
@@ -167,13 +185,23 @@ struct TimedWait {
     void await_suspend(RoutineHandle h);
     void await_resume() const noexcept {}
 };
+template <class F>
+concept WaitPredicate = requires(std::decay_t<F> predicate) {
+    static_cast<bool>(predicate());
+};
+void BeginPredicateWait(RoutineHandle h, PredicateRef predicate, bool until);
+void EndPredicateWait(RoutineHandle waiting);
+template <class F>
 struct PredicateWait {
-    std::function<bool()> predicate;
+    F predicate;
     bool until;
     RoutineHandle waiting;
-    bool await_ready() const { return until ? predicate() : !predicate(); }
-    void await_suspend(RoutineHandle h);
-    void await_resume() const;
+    bool await_ready() { return static_cast<bool>(predicate()) == until; }
+    void await_suspend(RoutineHandle h) {
+        BeginPredicateWait(h, PredicateRef(predicate), until);
+        waiting = h;
+    }
+    void await_resume() const { EndPredicateWait(waiting); }
 };
 }  // namespace detail
 
@@ -193,11 +221,15 @@ inline detail::TimedWait WaitForSeconds(double seconds) {
 inline detail::TimedWait WaitForSecondsRealtime(double seconds) {
     return {detail::WaitKind::RealSeconds, seconds};
 }
-inline detail::PredicateWait WaitUntil(std::function<bool()> predicate) {
-    return {std::move(predicate), true, {}};
+// The predicate is asked at once, then in each routine pass from the next frame on. g++ 12 destroys a
+// lambda written inside a co_await expression twice: one whose captures own something is named first.
+template <detail::WaitPredicate F>
+detail::PredicateWait<std::decay_t<F>> WaitUntil(F&& predicate) {
+    return {std::forward<F>(predicate), true, {}};
 }
-inline detail::PredicateWait WaitWhile(std::function<bool()> predicate) {
-    return {std::move(predicate), false, {}};
+template <detail::WaitPredicate F>
+detail::PredicateWait<std::decay_t<F>> WaitWhile(F&& predicate) {
+    return {std::forward<F>(predicate), false, {}};
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // Weak handles, events and named messages around destroyed objects.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -77,6 +80,30 @@ TEST_F(RefEventTest, EventRemoveByIdentityAndSnapshotDuringInvoke) {
     event.Invoke();
     EXPECT_EQ(c->ticks, 3);
     EXPECT_EQ(c->pings, 1);
+}
+
+TEST_F(RefEventTest, EventChangedAndCalledAgainFromInsideItsOwnCall) {
+    // Each call walks the subscribers it began with; a call from inside one walks those of that moment.
+    engine::Event<int> event;
+    std::vector<std::string> calls;
+    auto note = [&calls](const char* name) {
+        return [&calls, name](int depth) { calls.push_back(name + std::to_string(depth)); };
+    };
+    engine::Event<int>::Handle removed = 0;
+    event.Add([&](int depth) {
+        calls.push_back("a" + std::to_string(depth));
+        if (depth > 0) return;
+        event.Remove(removed);
+        event.Add(note("added"));
+        event.Invoke(1);
+    });
+    removed = event.Add(note("removed"));
+    event.Add(note("kept"));
+    event.Invoke(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a0", "a1", "kept1", "added1", "removed0", "kept0"}));
+    calls.clear();
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "kept1", "added1"}));
 }
 
 TEST_F(RefEventTest, MessagesReachHandlersUpwardsAndBroadcast) {

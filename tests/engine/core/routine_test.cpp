@@ -1,6 +1,7 @@
 // Routines: when steps run, how waits behave under the time scale, nesting, and stopping from inside.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -173,6 +174,33 @@ TEST_F(RoutineTest, WaitsForHandlesPredicatesAndEndOfFrame) {
     world.Step(0.016f);
     EXPECT_TRUE(handleDone);
     EXPECT_TRUE(predDone);
+}
+
+Routine HoldsInPredicate(std::shared_ptr<bool> flag, int& after) {
+    auto raised = [flag = std::move(flag)] { return *flag; };
+    co_await engine::WaitUntil(std::move(raised));
+    ++after;
+    co_await engine::NextFrame();
+}
+
+TEST_F(RoutineTest, PredicateIsKeptWhileItsWaitLastsAndFreedOnceOverOrStopped) {
+    // What the predicate captures lives exactly as long as the wait, also when the routine is stopped.
+    for (bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped while waiting" : "wait over");
+        auto flag = std::make_shared<bool>(false);
+        int after = 0;
+        engine::Coroutine waiting = host->StartCoroutine(HoldsInPredicate(flag, after));
+        world.Step(0.016f);
+        EXPECT_EQ(flag.use_count(), 2);
+        if (stop)
+            host->StopCoroutine(waiting);
+        else
+            *flag = true;
+        world.Step(0.016f);
+        EXPECT_EQ(flag.use_count(), 1);
+        EXPECT_EQ(after, stop ? 0 : 1);
+        EXPECT_EQ(waiting.running(), !stop);
+    }
 }
 
 // ---- a wait predicate that throws ------------------------------------------------------------------------

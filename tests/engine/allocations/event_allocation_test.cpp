@@ -1,0 +1,95 @@
+// A warm event call takes nothing from the heap, whatever its subscribers, also after a nested call or a
+// call a subscriber ended by throwing.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "tests/engine/allocations/allocations_made.h"
+
+namespace {
+
+using engine::test::AllocationsMade;
+
+struct Listener : engine::Behaviour {
+    void OnScore(int amount) { total += amount; }
+    int total = 0;
+};
+
+class EventAllocationTest : public ::testing::Test {
+  protected:
+    // Every kind of subscriber in turn: a method, a callback tied to an object, and a free callback whose
+    // captures are too large for std::function to keep inline.
+    void Subscribe(int subscribers) {
+        for (int i = 0; i < subscribers; ++i) {
+            auto* listener = world.CreateGameObject("listener")->AddComponent<Listener>();
+            listeners.push_back(listener);
+            if (i % 3 == 0) event.Add(listener, &Listener::OnScore);
+            if (i % 3 == 1) event.Add(listener, [listener](int amount) { listener->total += amount; });
+            if (i % 3 == 2)
+                event.Add(
+                    [this, listener, &scale = scale](int amount) { listener->total += amount * scale; });
+        }
+    }
+    int Total() const {
+        int total = 0;
+        for (const Listener* listener : listeners) total += listener->total;
+        return total;
+    }
+
+    engine::World world;
+    engine::Event<int> event;
+    std::vector<Listener*> listeners;
+    int scale = 1;
+};
+
+TEST_F(EventAllocationTest, WarmCallAllocatesNothing) {
+    for (int subscribers : {1, 3, 64}) {
+        SCOPED_TRACE(subscribers);
+        event.Clear();
+        listeners.clear();
+        Subscribe(subscribers);
+        event.Invoke(1);
+        AllocationsMade made;
+        event.Invoke(1);
+        event.Invoke(1);
+        EXPECT_EQ(made.count(), 0u);
+        EXPECT_EQ(Total(), 3 * subscribers);
+    }
+}
+
+TEST_F(EventAllocationTest, CallAfterANestedCallAllocatesNothing) {
+    Subscribe(4);
+    bool nest = true;
+    event.Add([&](int) {
+        if (std::exchange(nest, false)) event.Invoke(10);
+    });
+    event.Invoke(1);
+    ASSERT_EQ(Total(), 4 * 11);
+    AllocationsMade made;
+    event.Invoke(1);
+    EXPECT_EQ(made.count(), 0u);
+    EXPECT_EQ(Total(), 4 * 12);
+}
+
+TEST_F(EventAllocationTest, CallEndedByAThrowingSubscriberLeavesTheEventWhole) {
+    Subscribe(4);
+    bool fail = false;
+    event.Add([&](int) {
+        if (std::exchange(fail, false)) throw std::runtime_error("subscriber broke");
+    });
+    event.Invoke(1);
+    fail = true;
+    EXPECT_THROW(event.Invoke(1), std::runtime_error);
+    AllocationsMade made;
+    event.Invoke(1);
+    EXPECT_EQ(made.count(), 0u);
+    EXPECT_EQ(Total(), 4 * 3);
+    EXPECT_EQ(event.count(), 5u);
+}
+
+}  // namespace
