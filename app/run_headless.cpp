@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/autoplayed_run.h"
+#include "app/run_summary.h"
 #include "app/runs.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -38,6 +39,8 @@ int RunHeadless(const AppOptions& options) {
         if (finishedAt < 0 && LoadScene::finished) finishedAt = static_cast<long long>(headless.framesRun());
         if (untilRunEnds && run.over()) break;
     }
+    // The autoplayer's run; with a frame count that ends it first, nothing has ended it yet.
+    PrintRunSummary();
     // The run ends as a closed window does: components hear the quit while every object still exists.
     if (!world.quitRequested()) world.Quit();
     const std::string loader = finishedAt < 0 ? std::string("LoadScene.finished not reached")

@@ -4,7 +4,6 @@
 // is on (a text field is being typed into), typed text is taken and keys make no swipes.
 #include <array>
 #include <bitset>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_event.h"
 #include "engine/input/primary_touch.h"
+#include "engine/util/fifo.h"
 
 namespace engine {
 
@@ -58,7 +58,7 @@ class InputSystem final : public WorldSystem {
     void CancelPress();
 
     World& world_;
-    std::deque<InputEvent> queue_;
+    engine::Fifo<InputEvent> queue_;
     std::vector<Touch> touches_;
     PrimaryTouch primary_;
     bool minimised_ = false;

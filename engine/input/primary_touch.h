@@ -3,12 +3,12 @@
 // (Began ... Ended, or Canceled) and at most one change of phase per frame: changes that come faster carry
 // into the following frames, in order, so no press is lost or merged with another.
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 #include <glm/vec2.hpp>
 
 #include "engine/input/input.h"
+#include "engine/util/fifo.h"
 
 namespace engine {
 
@@ -41,12 +41,12 @@ class PrimaryTouch {
     std::optional<TouchPhase> Continue();
     TouchPhase CancelTouch();
 
-    std::deque<Step> steps_;
+    engine::Fifo<Step> steps_;
     Source source_ = Source::None;
     glm::vec2 position_{0.0f};
-    glm::vec2 shown_{0.0f};            // where the previous frame showed the touch
-    std::deque<glm::vec2> swipePath_;  // the positions a key swipe in progress takes next
-    std::deque<glm::vec2> waitingSwipes_;
+    glm::vec2 shown_{0.0f};              // where the previous frame showed the touch
+    engine::Fifo<glm::vec2> swipePath_;  // the positions a key swipe in progress takes next
+    engine::Fifo<glm::vec2> waitingSwipes_;
     int width_ = 540;
     int height_ = 960;
 };

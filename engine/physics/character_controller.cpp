@@ -1,7 +1,11 @@
 #include "engine/physics/character_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -42,11 +46,27 @@ struct Solid {
 };
 
 struct HitRecord {
-    const Collider* collider;
+    const Collider* collider = nullptr;
     geometry::Contact contact;
-    glm::vec3 direction;
-    float travelled;
+    glm::vec3 direction{0.0f};
+    float travelled = 0;
 };
+
+// A Move touches something at most once in its rise and once in each slide and descent step, whatever way
+// it takes, so its reports fit in a fixed list that costs no allocation.
+constexpr std::size_t kMaxHits = 1 + 2 * kMaxSlides;
+
+// The lists a Move works through, kept from Move to Move so a warm Move allocates nothing. Nothing run while
+// they are in use can start another Move on the thread: the hits are reported after.
+struct MoveScratch {
+    std::vector<const Collider*> candidates;
+    std::vector<Solid> solids;
+};
+
+MoveScratch& Scratch() {
+    thread_local MoveScratch scratch;
+    return scratch;
+}
 
 // The capsule's progress through one Move: an offset from where it started, and what it touched.
 class Mover {
@@ -56,10 +76,10 @@ class Mover {
 
     glm::vec3 offset{0.0f};
     CollisionFlags flags = CollisionFlags::None;
-    std::vector<HitRecord> hits;
     bool blocked = false;  // a sideways slide met something it cannot walk up
 
     geometry::Capsule At() const { return {start_.a + offset, start_.b + offset, start_.radius}; }
+    std::span<const HitRecord> hits() const { return {hits_.data(), hitCount_}; }
 
     // Pushes the capsule out of solids it starts inside (something moved into it, or it was placed there).
     void Depenetrate() {
@@ -172,15 +192,18 @@ class Mover {
             flags |= CollisionFlags::Above;
         else
             flags |= CollisionFlags::Sides;
-        for (const HitRecord& h : hits)
+        for (const HitRecord& h : hits())
             if (h.collider == s.collider) return;  // one report per collider and Move
-        hits.push_back({s.collider, hit.contact, dir, glm::length(offset)});
+        if (hitCount_ == hits_.size()) return;
+        hits_[hitCount_++] = {s.collider, hit.contact, dir, glm::length(offset)};
     }
 
     geometry::Capsule start_;
     const std::vector<Solid>* solids_;
     float skin_;
     float walkableY_;
+    std::array<HitRecord, kMaxHits> hits_{};
+    std::size_t hitCount_ = 0;
 };
 
 }  // namespace
@@ -255,13 +278,12 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     Aabb moved{reach.min + motion, reach.max + motion};
     reach.Encapsulate(moved);
     reach.max.y += step;
-    std::vector<const Collider*> candidates;
-    physics.CollectSolids(reach.Expanded(skin * 2 + 1e-3f), *this, candidates);
-    std::vector<Solid> solids;
-    solids.reserve(candidates.size());
-    for (const Collider* c : candidates) solids.push_back({c, &c->worldShape()});
+    MoveScratch& scratch = Scratch();
+    physics.CollectSolids(reach.Expanded(skin * 2 + 1e-3f), *this, scratch.candidates);
+    scratch.solids.clear();
+    for (const Collider* c : scratch.candidates) scratch.solids.push_back({c, &c->worldShape()});
 
-    Mover mover(start, solids, skin, walkableY);
+    Mover mover(start, scratch.solids, skin, walkableY);
     mover.Depenetrate();
     const glm::vec3 sideways(motion.x, 0, motion.z);
     const float fall = std::max(-motion.y, 0.0f);
@@ -302,11 +324,11 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     velocity_ = dt > 0 ? mover.offset / dt : glm::vec3(0.0f);
 
     const CollisionFlags result = collisionFlags_;
-    if (!mover.hits.empty()) {
+    const std::span<const HitRecord> hits = mover.hits();
+    if (!hits.empty()) {
         // A callback may move, disable or even free this controller or what it hit.
-        std::vector<HitRecord> hits = std::move(mover.hits);
-        std::vector<std::shared_ptr<detail::Life>> lives;
-        for (const HitRecord& h : hits) lives.push_back(h.collider->life());
+        std::array<std::shared_ptr<detail::Life>, kMaxHits> lives;
+        for (std::size_t i = 0; i < hits.size(); ++i) lives[i] = hits[i].collider->life();
         const std::shared_ptr<detail::Life> self = life();
         for (std::size_t i = 0; i < hits.size(); ++i) {
             if (!self->alive) break;

@@ -75,6 +75,9 @@ struct PhysicsSystem::Impl {
     std::vector<Contact> contacts;  // sorted by id
     std::vector<Contact> found;
     std::vector<Pending> pending;
+    // The step's working lists, kept from step to step so a warm step allocates nothing.
+    std::vector<Pending> delivering;
+    std::vector<const Contact*> exits, enters, stays;
     std::vector<Transform*> moved;
     std::vector<Slot> stale;  // colliders whose fields were written directly
 
@@ -190,7 +193,9 @@ struct PhysicsSystem::Impl {
     // Compares this step's overlaps with the last step's and queues the events, each round in order.
     void Diff() {
         pending.clear();
-        std::vector<const Contact*> exits, enters, stays;
+        exits.clear();
+        enters.clear();
+        stays.clear();
         std::size_t i = 0, j = 0;
         while (i < contacts.size() || j < found.size()) {
             if (j == found.size() || (i < contacts.size() && contacts[i].id < found[j].id)) {
@@ -244,8 +249,10 @@ struct PhysicsSystem::Impl {
     }
 
     void DeliverPending() {
-        // Callbacks may step physics queries or destroy colliders; work on our own copy.
-        std::vector<Pending> batch;
+        // Callbacks may step physics queries or destroy colliders; work on our own copy. It takes over the
+        // buffer of the last step's copy, and leaves its own for the next step's events.
+        std::vector<Pending> batch = std::move(delivering);
+        batch.clear();
         batch.swap(pending);
         for (const Pending& p : batch) {
             if (!p.moverLife->object || !p.otherLife->object) continue;
@@ -256,6 +263,8 @@ struct PhysicsSystem::Impl {
             }
             Deliver(p);
         }
+        batch.clear();
+        delivering = std::move(batch);
     }
 
     Slot Allocate() {

@@ -1,12 +1,14 @@
 #include "game/common/variable_bool.h"
 
+#include <algorithm>
+
 void VariableBool::Add(const void* o) {
-    objects_.insert(o);
+    if (std::find(objects_.begin(), objects_.end(), o) == objects_.end()) objects_.push_back(o);
     UpdateValue();
 }
 
 void VariableBool::Remove(const void* o) {
-    objects_.erase(o);
+    std::erase(objects_, o);
     UpdateValue();
 }
 

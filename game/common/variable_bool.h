@@ -1,7 +1,7 @@
 #pragma once
 // A flag that is true while at least one holder has registered itself.
 #include <functional>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/event.h"
 
@@ -9,7 +9,7 @@ class VariableBool {
   public:
     using OnChangeDelegate = std::function<void(bool)>;
 
-    // Holders are kept by identity only and never dereferenced.
+    // Holders are kept by identity only and never dereferenced; one registered twice is held once.
     void Add(const void* o);
     void Remove(const void* o);
     void Clear();
@@ -22,6 +22,7 @@ class VariableBool {
   private:
     void UpdateValue();
 
-    std::unordered_set<const void*> objects_;
+    // A flat list, which keeps its room as holders come and go: a roll adds and removes one every time.
+    std::vector<const void*> objects_;
     bool value_ = false;
 };

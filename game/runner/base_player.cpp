@@ -18,6 +18,7 @@
 #include "game/track/on_trigger_object.h"
 #include "game/track/pickup.h"
 #include "game/track/pickup_particles.h"
+#include "game/common/cached_instance.h"
 #include "game/track/track.h"
 
 ENGINE_FIELDS(BasePlayer, characterAngle, gravity, jumpHeightNormal, verticalFallSpeedLimit,
@@ -100,18 +101,23 @@ Overlap OverlapOnAxis(const engine::Bounds& runner, const engine::Bounds& obstac
 
 }  // namespace
 
+const Track* BasePlayer::Lanes() const {
+    if (const Track* given = track.get()) return given;
+    return CachedInstance<Track>();
+}
+
 glm::vec3 BasePlayer::TrackPosition(float trackX, float trackZ) const {
-    if (const Track* lanes = track.get()) return lanes->GetPosition(trackX, trackZ);
+    if (const Track* lanes = Lanes()) return lanes->GetPosition(trackX, trackZ);
     return {trackX, 0.0f, trackZ};
 }
 
 float BasePlayer::LaneX(int lane) const {
-    if (const Track* lanes = track.get()) return lanes->GetTrackX(lane);
+    if (const Track* lanes = Lanes()) return lanes->GetTrackX(lane);
     return 0.0f;
 }
 
 int BasePlayer::NumberOfTracks() const {
-    if (const Track* lanes = track.get()) return lanes->numberOfTracks;
+    if (const Track* lanes = Lanes()) return lanes->numberOfTracks;
     return kDefaultNumberOfTracks;
 }
 
@@ -134,7 +140,7 @@ void BasePlayer::Initialize() {
         engine::Log::Error("BasePlayer finds no Game; the end of a run will not stop its lane change", this);
     squeezeCollider.OnChange.Add(this, &BasePlayer::DelegateSqueeze);
 
-    track.Reset(Track::Instance());
+    track.Reset(CachedInstance<Track>());
     characterController.Reset(GetComponent<engine::CharacterController>());
     if (RacePlayerRendering* rendering = GetComponent<RacePlayerRendering>()) rendering->Initialize();
 

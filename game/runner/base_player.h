@@ -193,6 +193,8 @@ class BasePlayer : public engine::Behaviour {
 
   private:
     // The track's point for a lane offset and a distance; the plain coordinates while there is no track.
+    // The track the runner was given, or the scene's when it was laid out after the runner woke.
+    const Track* Lanes() const;
     glm::vec3 TrackPosition(float trackX, float trackZ) const;
     float LaneX(int lane) const;
     int NumberOfTracks() const;

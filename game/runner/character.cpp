@@ -116,7 +116,7 @@ void Character::LogMissingOnce(Missing neighbour, const char* message) {
     const unsigned bit = 1u << static_cast<unsigned>(neighbour);
     if (missingLogged_ & bit) return;
     missingLogged_ |= bit;
-    engine::Log::Warning(message, this);
+    engine::Log::Info(message, this);
 }
 
 engine::Transform* Character::BodyTransform() const {

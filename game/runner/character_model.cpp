@@ -7,6 +7,14 @@
 ENGINE_FIELDS(CharacterModel, characterAnimation, focus, stumbleTrans, spineTransform, shoulderTransform,
               meshBlobShadow, shadow, meshCoinMagnet, meshFlypack);
 
+engine::Animation* CharacterModel::GetAnimation() const {
+    if (!animationComponent_) {
+        animationComponent_ = characterAnimation;
+        if (!animationComponent_) animationComponent_.Reset(GetComponentInChildren<engine::Animation>(true));
+    }
+    return animationComponent_.get();
+}
+
 engine::Transform* CharacterModel::characterRoot() const {
     return transform();
 }

@@ -25,12 +25,16 @@ class CharacterModel : public engine::Behaviour {
     engine::Ref<engine::MeshRenderer> meshCoinMagnet;
     engine::Ref<engine::MeshRenderer> meshFlypack;
 
-    // The model's animation player.
-    engine::Animation* GetAnimation() const { return characterAnimation.get(); }
+    // The model's animation player: `characterAnimation`, or else the first one on the model's root or
+    // among its children, looked up once.
+    engine::Animation* GetAnimation() const;
     // Its own transform: the runner's characterRoot.
     engine::Transform* characterRoot() const;
 
     // Starts (play) or stops the rotating clip of the ride `ride`.
     virtual void ControllRotateAnimation(const std::string& ride, bool play);
     virtual void ControllRotateAnimationSpeed(const std::string& ride, float speed);
+
+  private:
+    mutable engine::Ref<engine::Animation> animationComponent_;
 };

@@ -1,9 +1,18 @@
 #include "game/runner/character_rendering.h"
 
+#include <glm/vec3.hpp>
+
 #include "engine/anim/animation.h"
+#include "engine/anim/animation_state.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/template.h"
+#include "engine/util/random.h"
 #include "game/common/cached_instance.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
@@ -14,26 +23,75 @@
 ENGINE_FIELDS(RacePlayerRendering, characterModelTemplate);
 ENGINE_FIELDS(CharacterRendering, characterModelTemplate);
 
+namespace {
+constexpr float kRollFade = 0.1f;
+constexpr float kIntroFade = 0.1f;
+constexpr float kIntroRunQueueFade = 0.2f;
+}  // namespace
+
+const std::string& RacePlayerRendering::Pick(const std::vector<std::string>& names) {
+    return names[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+}
+
 void RacePlayerRendering::InitializeAnimations() {
-    // TODO(run): the clip name sets from the designer's lists, then OnSwitchToRunning.
+    // The stand-in model carries one clip per action, registered by its own animation player.
+    OnSwitchToRunning();
 }
 
 void RacePlayerRendering::Initialize() {
-    // TODO(run): InitializeCharacterModel, InitializeAnimations, cache game, player, flypack; subscribe the
-    // runner's events.
+    InitializeCharacterModel();
+    InitializeAnimations();
+    game.Reset(Game::Instance());
+    player.Reset(GetComponent<BasePlayer>());
+    flypack.Reset(Flypack::Instance());
+    characterController.Reset(GetComponent<engine::CharacterController>());
+
+    if (Game* controller = game.get(); controller && !subscribedGame_) {
+        controller->OnIntroRun.Add(this, &RacePlayerRendering::OnIntroRun);
+        subscribedGame_.Reset(controller);
+    }
+    if (BasePlayer* runner = player.get(); runner && !subscribedPlayer_) {
+        runner->OnRoll.Add(this, &RacePlayerRendering::OnRoll);
+        runner->IsGrounded.OnChange.Add(this, &RacePlayerRendering::OnChangeIsGrounded);
+        subscribedPlayer_.Reset(runner);
+    }
 }
 
 void RacePlayerRendering::OnDestroy() {
-    // TODO(run): remove the subscriptions Initialize made.
+    if (Game* controller = subscribedGame_.get())
+        controller->OnIntroRun.Remove(this, &RacePlayerRendering::OnIntroRun);
+    if (BasePlayer* runner = subscribedPlayer_.get()) {
+        runner->OnRoll.Remove(this, &RacePlayerRendering::OnRoll);
+        runner->IsGrounded.OnChange.Remove(this, &RacePlayerRendering::OnChangeIsGrounded);
+    }
 }
 
 void RacePlayerRendering::InitializeCharacterModel() {
-    // TODO(run): instantiate characterModelTemplate at the local origin; take its CharacterModel and
-    // animation player.
+    // Set up once: a second call keeps the model it has.
+    if (characterModel) return;
+    const engine::Template* source = characterModelTemplate.get();
+    if (!source) {
+        engine::Log::Error("The runner's rendering has no model template ('" + characterModelTemplate.path() +
+                               "'); the runner is drawn without a model",
+                           this);
+        return;
+    }
+    engine::GameObject* model = engine::InstantiateTemplate(world(), *source, transform());
+    if (!model) return;
+    model->transform()->SetLocalPosition(glm::vec3(0.0f));
+    characterModel.Reset(model->GetComponent<CharacterModel>());
+    if (!characterModel) {
+        engine::Log::Error("The runner's model template '" + characterModelTemplate.path() +
+                               "' has no CharacterModel on its root",
+                           this);
+        return;
+    }
+    characterAnimation.Reset(characterModel->GetAnimation());
 }
 
 void RacePlayerRendering::OnSwitchToRunning() {
-    // TODO(run): the running clip set.
+    runClips = {"run"};
+    rollClips = {"roll"};
 }
 
 void RacePlayerRendering::OnHaloStart(engine::GameObject* /*obstacle*/) {}
@@ -57,13 +115,31 @@ void RacePlayerRendering::OnLanding(engine::Transform* /*characterTransform*/) {
 }
 
 void RacePlayerRendering::OnRoll() {
-    // TODO(run): start OnRollPlayAnimation on this component.
+    StartCoroutine(OnRollPlayAnimation());
 }
 
 engine::Routine RacePlayerRendering::OnRollPlayAnimation() {
-    // TODO(run): roll clip, run clip queued; end at the clip's length, a disabled state or isRolling cleared:
-    // EndRollAnim.
-    co_return;
+    isRolling = true;
+    const std::string roll = Pick(rollClips);
+    float endTime = engine::Time::time();
+    if (engine::Animation* animation = characterAnimation.get()) {
+        if (engine::AnimationState* run = animation->GetState(Pick(runClips))) {
+            if (const Game* controller = game.get()) run->SetSpeed(controller->NormalizedGameSpeed());
+            animation->CrossFade(roll, kRollFade);
+            animation->CrossFadeQueued(run->name(), kRollFade);
+        } else {
+            animation->CrossFade(roll, kRollFade);
+        }
+        if (const engine::AnimationState* state = animation->GetState(roll)) endTime += state->length();
+    }
+    // Without a roll clip to play the roll ends at once, so the runner is never left squeezed.
+    while (isRolling && engine::Time::time() < endTime) {
+        engine::Animation* animation = characterAnimation.get();
+        const engine::AnimationState* state = animation ? animation->GetState(roll) : nullptr;
+        if (!state || !state->enabled()) break;
+        co_await engine::NextFrame();
+    }
+    EndRollAnim();
 }
 
 void RacePlayerRendering::EndRollAnim() {
@@ -74,11 +150,16 @@ void RacePlayerRendering::EndRollAnim() {
 void RacePlayerRendering::OnRun() {}
 
 void RacePlayerRendering::OnIntroRun() {
-    // TODO(run): model back to the local origin, stop every clip, a run clip.
+    if (CharacterModel* model = characterModel.get()) model->transform()->SetLocalPosition(glm::vec3(0.0f));
+    engine::Animation* animation = characterAnimation.get();
+    if (!animation) return;
+    animation->Stop();
+    animation->CrossFade(Pick(runClips), kIntroFade);
 }
 
-void RacePlayerRendering::OnChangeIsGrounded(bool /*grounded*/) {
-    // TODO(run): the model's shadow shows exactly while grounded.
+void RacePlayerRendering::OnChangeIsGrounded(bool grounded) {
+    if (const CharacterModel* model = characterModel.get(); model && model->shadow)
+        model->shadow->SetEnabled(grounded);
 }
 
 CharacterRendering* CharacterRendering::Instance() {
@@ -86,13 +167,23 @@ CharacterRendering* CharacterRendering::Instance() {
 }
 
 void CharacterRendering::InitializeAnimations() {
-    // TODO(run): the base sets plus the catch and stumble clip layers.
+    // TODO(run): the catch and stumble clip layers come with the catch and stumble clips.
     RacePlayerRendering::InitializeAnimations();
 }
 
 void CharacterRendering::Initialize() {
     RacePlayerRendering::Initialize();
-    // TODO(run): cache character and camera; the player's own subscriptions.
+    character.Reset(Character::Instance());
+    characterCamera.Reset(CharacterCamera::Instance());
+    if (BasePlayer* runner = player.get(); runner && !blobShadowSubscribed_) {
+        runner->IsGrounded.OnChange.Add(this, &CharacterRendering::ShowBlobShadow);
+        blobShadowSubscribed_ = true;
+    }
+}
+
+void CharacterRendering::ShowBlobShadow(bool grounded) {
+    if (const CharacterModel* model = characterModel.get(); model && model->meshBlobShadow)
+        model->meshBlobShadow->SetEnabled(grounded);
 }
 
 void CharacterRendering::OnHaloStart(engine::GameObject* obstacle) {
@@ -122,10 +213,15 @@ void CharacterRendering::OnLanding(engine::Transform* characterTransform) {
 void CharacterRendering::OnRun() {}
 
 void CharacterRendering::OnIntroRun() {
-    RacePlayerRendering::OnIntroRun();
+    if (CharacterModel* model = characterModel.get()) model->transform()->SetLocalPosition(glm::vec3(0.0f));
+    engine::Animation* animation = characterAnimation.get();
+    if (!animation) return;
+    animation->Stop();
+    animation->CrossFade("introRun", kIntroFade);
+    animation->CrossFadeQueued(Pick(runClips), kIntroRunQueueFade);
 }
 
 void CharacterRendering::ColseAllMotoEffects() {
-    // TODO(run): ride effects off, then OnHaloEnd for the dizzy stars.
+    // The stand-in model has no ride effects; the dizzy stars go off with the halo's end.
     OnHaloEnd();
 }

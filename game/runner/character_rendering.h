@@ -63,6 +63,18 @@ class RacePlayerRendering : public engine::Behaviour {
     void EndRollAnim();
 
     void OnDestroy() override;
+
+  protected:
+    // A random clip name of `names` (at least one).
+    static const std::string& Pick(const std::vector<std::string>& names);
+    // The running clip set of the stand-in model.
+    std::vector<std::string> runClips{"run"};
+    std::vector<std::string> rollClips{"roll"};
+
+  private:
+    // The parties Initialize subscribed to, so OnDestroy removes only what it added.
+    engine::Ref<Game> subscribedGame_;
+    engine::Ref<BasePlayer> subscribedPlayer_;
 };
 
 class CharacterRendering : public RacePlayerRendering {
@@ -88,4 +100,9 @@ class CharacterRendering : public RacePlayerRendering {
 
     // Turns every ride effect and the dizzy stars off.
     virtual void ColseAllMotoEffects();
+
+  private:
+    // The blob shadow shows exactly while the runner is on the ground.
+    void ShowBlobShadow(bool grounded);
+    bool blobShadowSubscribed_ = false;
 };

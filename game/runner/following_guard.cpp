@@ -1,6 +1,10 @@
 #include "game/runner/following_guard.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "game/common/cached_instance.h"
 
@@ -15,11 +19,22 @@ void FollowingGuard::Initialize() {
     // TODO(run): the chaser's set-up comes with the chaser.
 }
 
-void FollowingGuard::ShowEnemies(bool /*visible*/) {
-    // TODO(run): show or hide the chaser's renderers.
+void FollowingGuard::ShowEnemies(bool visible) {
+    for (const engine::Ref<engine::Transform>& enemy : enemies) {
+        if (!enemy) continue;
+        for (engine::Renderer* look : enemy->gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+            look->SetEnabled(visible);
+    }
 }
 
 void FollowingGuard::PlayIntro() {
+    // Just behind the runner's start; it stays there until the intro's camera move has ended.
+    transform()->SetPosition(kIntroPosition);
+    for (const engine::Ref<engine::Transform>& enemy : enemies) {
+        if (!enemy) continue;
+        enemy->SetLocalPosition(glm::vec3(0.0f));
+        enemy->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
     // TODO(run): the chaser's intro clips.
 }
 

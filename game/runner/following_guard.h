@@ -3,6 +3,8 @@
 // Declared with what the run controller and the runner call; its following comes later.
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -35,4 +37,7 @@ class FollowingGuard : public engine::Behaviour {
     virtual void MuteProximityLoop();
     // Falls back to the far distance over `duration`.
     virtual engine::Routine ResetCatchUpCoroutine(float duration);
+
+    // Where the run intro puts the chaser.
+    static constexpr glm::vec3 kIntroPosition{0.0f, 0.0f, -6.0f};
 };

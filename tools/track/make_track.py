@@ -50,6 +50,8 @@ def track_root(chunks, landing, train_landing, tutorial, end, start):
         "pairs": [{"index": 0, "startPiece": start.name, "endPiece": end.name}],
     }
     children = [node("TrackLeft", (-20, 0, 0)), node("TrackRight", (20, 0, 0)), lead_in()]
+    # The runner's idle clips in the menu; the run controller finds them among the track's children.
+    children.append(node("TopMenu", components=[("TopMenuAnimations", None)]))
     children += [{"template": f"Prefabs/Track/Chunks/{c.name}"} for c in chunks]
     return node("Track", components=[("Track", fields)], children=children)
 

@@ -1,6 +1,7 @@
 // The character controller against boxes: where a move ends and what it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -206,6 +207,44 @@ TEST(CharacterControllerTest, ReportsEachColliderItTouchesOncePerMove) {
     EXPECT_NEAR(wallHit->point.z, 3.0f, 1e-4f);
     ExpectNear(wallHit->moveDirection, {0, 0, 1}, 1e-4f, "direction");
     EXPECT_NEAR(wallHit->moveLength, 2.5f, 0.35f);  // the step lift adds up to 0.3 to the way travelled
+}
+
+// Moves another controller from each report it gets.
+class PushOnHit : public HitRecorder {
+  public:
+    void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override {
+        HitRecorder::OnControllerColliderHit(hit);
+        if (pushed) pushed->Move({0, -0.1f, 5});
+    }
+    engine::CharacterController* pushed = nullptr;
+};
+
+TEST(CharacterControllerTest, AMoveMadeFromAReportLeavesTheOuterMovesReportsWhole) {
+    engine::World world;
+    AddGround(world);
+    auto* wall = AddBox(world, "wall", {0, 2, 3.5f}, {10, 4, 1});
+    auto* farWall = AddBox(world, "far wall", {20, 2, 1.5f}, {10, 4, 1});
+    auto* controller = AddController(world, "runner", {0, 0, 0}, kSkin);
+    auto* other = AddController(world, "other", {20, 0, 0}, kSkin);
+    auto* pusher = controller->gameObject()->AddComponent<PushOnHit>();
+    auto* pushedReports = other->gameObject()->AddComponent<HitRecorder>();
+    controller->Move({0, -0.05f, 0});
+    other->Move({0, -0.05f, 0});
+    pusher->hits.clear();
+    pusher->pushed = other;
+
+    controller->Move({0, -0.1f, 5});
+
+    ASSERT_EQ(pusher->hits.size(), 2u);
+    EXPECT_NE(pusher->hits[0].collider, pusher->hits[1].collider);
+    for (const auto& h : pusher->hits) {
+        EXPECT_EQ(h.controller, controller);
+        EXPECT_TRUE(h.collider == wall || h.collider->name() == "ground") << h.collider->name();
+        EXPECT_NEAR(h.point.x, 0.0f, 0.5f) << h.collider->name() << " touched where the other one was";
+    }
+    EXPECT_EQ(std::count_if(pushedReports->hits.begin(), pushedReports->hits.end(),
+                            [farWall](const auto& h) { return h.collider == farWall; }),
+              2);  // once for each outer report
 }
 
 TEST(CharacterControllerTest, DisabledControllerDoesNotMoveAndIsPlacedByItsTransform) {

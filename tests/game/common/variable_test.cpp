@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/common/variable_bool.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -71,6 +72,29 @@ TEST_F(VariableBoolTest, StaysTrueUntilTheLastHolderLeavesOrTheSetIsCleared) {
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     flag.FireOnChange();
     EXPECT_EQ(seen, (std::vector<bool>{true, false, false}));
+}
+
+TEST(VariableBoolHoldersTest, ComingAndGoingAllocateNothingOnceWarm) {
+    // Rolls: the runner holds the flag for a while, sometimes beside another holder, then lets go.
+    VariableBool flag;
+    int runner = 0, other = 0;
+    auto roll = [&] {
+        flag.Add(&runner);
+        flag.Add(&other);
+        flag.Add(&runner);
+        flag.Remove(&runner);
+        const bool heldByTheOther = flag.Value();
+        flag.Remove(&other);
+        flag.Add(&other);
+        flag.Clear();
+        return heldByTheOther && !flag.Value();
+    };
+    ASSERT_TRUE(roll());
+    test_support::AllocationCounter allocations;
+    bool held = true;
+    for (int i = 0; i < 100; ++i) held = roll() && held;
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_TRUE(held);
 }
 
 }  // namespace

@@ -214,7 +214,6 @@ TEST_F(RunEndToEndTest, AutoplayedRunEndsWithItsFiguresInTheStatisticsAndTheMiss
     Frames(1);
     Game* game = Game::Instance();
     Character* runner = Character::Instance();
-    if (!game) GTEST_SKIP() << "Merge places no run controller yet (the run's content)";
     ASSERT_NE(game, nullptr);
     ASSERT_NE(runner, nullptr);
 

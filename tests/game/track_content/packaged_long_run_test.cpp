@@ -2,6 +2,7 @@
 // jetpack flight later, the speed ramp from 110 to 220 and the environment changes of the schedule.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/progression/upgrades.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
+#include "game/run/game_stats.h"
 #include "game/track/track_random.h"
 #include "packaged_track_fixture.h"
 
@@ -20,6 +22,14 @@ namespace {
 // One run per seed, so each stands as a test of its own.
 class PackagedLongRunTest : public PackagedTrackFixture,
                             public ::testing::WithParamInterface<std::uint32_t> {};
+
+// The track's test has no mission files: the coins it collects count toward nothing.
+class UncountedStats final : public GameStats {
+  public:
+    void ReportTask(TaskTarget, int) override {}
+    void ClearTaskProgress(TaskTarget) override {}
+    bool IsTaskTargetActive(TaskTarget) override { return false; }
+};
 
 constexpr float kStep = 1.0f / 30.0f;
 constexpr int kFrames = 30 * 60 * 10;
@@ -33,6 +43,7 @@ TEST_P(PackagedLongRunTest, TheTrackStaysLaidAheadWithoutRepeatsAndChangesEnviro
     engine::RandomGenerator draws(GetParam());
     TrackRandom::SetSource(&draws);
     ASSERT_TRUE(Upgrades::LoadFile());  // the start-up loads the power-ups' weights before any run
+    GameStats::Replace(std::make_unique<UncountedStats>());
     world().CreateGameObject("Game")->AddComponent<Game>();
     world().CreateGameObject("Flypack")->AddComponent<Flypack>();
     Track* track = LoadTrack();

@@ -1,0 +1,93 @@
+#include "game/run/run_stand_in.h"
+
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/overlay.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/scene/fields.h"
+#include "game/progression/tasks_manager.h"
+#include "game/run/game.h"
+#include "game/run/game_stats.h"
+
+ENGINE_FIELDS(RunStandIn, textSize);
+
+namespace {
+constexpr float kMargin = 16.0f;
+constexpr float kPadding = 8.0f;
+// Above the scene, below the developer buttons.
+constexpr int kDepth = 900;
+const engine::Color kBacking(0.0f, 0.0f, 0.0f, 0.45f);
+}  // namespace
+
+std::string RunStandIn::FormatLine(int score, int coins, int meters) {
+    return "Score " + std::to_string(score) + "   Coins " + std::to_string(coins) + "   Meters " +
+           std::to_string(meters);
+}
+
+bool RunStandIn::ReadTap(const Game& game) {
+    if (engine::Input::touchCount() == 0) return false;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    Game::Swipe swipe;
+    swipe.start = pressStart_;
+    swipe.startTime = pressStartTime_;
+    swipe.end = glm::vec3(touch.position, 0.0f);
+    swipe.endTime = engine::Time::time();
+    switch (touch.phase) {
+        case engine::TouchPhase::Began:
+            pressing_ = true;
+            swiped_ = false;
+            pressStart_ = glm::vec3(touch.position, 0.0f);
+            pressStartTime_ = engine::Time::time();
+            return false;
+        case engine::TouchPhase::Moved:
+            if (pressing_ && game.AnalyzeSwipe(swipe) != SwipeDir::None) swiped_ = true;
+            return false;
+        case engine::TouchPhase::Ended: {
+            const bool tap = pressing_ && !swiped_ && game.AnalyzeSwipe(swipe) == SwipeDir::None;
+            pressing_ = false;
+            return tap;
+        }
+        case engine::TouchPhase::Canceled:
+            pressing_ = false;
+            return false;
+        case engine::TouchPhase::Stationary:
+            return false;
+    }
+    return false;
+}
+
+void RunStandIn::StartRun(Game& game) {
+    game.StartNewRun();
+    TasksManager::Instance().SetInRun(true);
+}
+
+void RunStandIn::Update() {
+    Game* game = Game::Instance();
+    if (!game || !game->IsInTopMenu.Value()) {
+        pressing_ = false;
+        return;
+    }
+    const bool tapped = ReadTap(*game);
+    if (tapped || engine::Input::GetKeyDown(engine::KeyCode::Return)) StartRun(*game);
+}
+
+void RunStandIn::LateUpdate() {
+    GameStats& stats = GameStats::Instance();
+    const Game* game = Game::Instance();
+    if (game && game->IsInGame.Value()) stats.CalculateScore();
+    line_ = FormatLine(stats.score(), stats.coins(), static_cast<int>(std::lround(stats.meters)));
+
+    const engine::TextStyle style{textSize, true};
+    const glm::vec2 size = engine::MeasureText(line_, style);
+    const float top = static_cast<float>(engine::Screen::height()) - kMargin;
+    lineRect_ =
+        engine::Rect{kMargin, top - size.y - 2 * kPadding, size.x + 2 * kPadding, size.y + 2 * kPadding};
+    engine::Overlay& overlay = world().GetSystem<engine::RenderSystem>().overlay();
+    overlay.AddRect(lineRect_, kBacking, kDepth);
+    overlay.AddText(line_, glm::vec2(kMargin + kPadding, top - kPadding), style, engine::Color::white,
+                    kDepth + 1);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Stands in for the front screen and the in-run screen until they exist: in menu staging a tap (touch 0
+// down and up without a swipe) or Enter starts a run with the missions counting it; after every frame it
+// brings the score up to date and draws score, coins and meters in one line over the picture.
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.h"
+#include "engine/util/rect.h"
+
+class Game;
+
+class RunStandIn : public engine::Behaviour {
+  public:
+    // Designer fields.
+    int textSize = 28;  // pixels
+
+    // The line as drawn after the last frame, and the screen rectangle it was drawn in.
+    const std::string& line() const { return line_; }
+    const engine::Rect& lineRect() const { return lineRect_; }
+
+    // "Score S   Coins C   Meters M".
+    static std::string FormatLine(int score, int coins, int meters);
+
+    void Update() override;
+    void LateUpdate() override;
+
+  private:
+    // Whether touch 0 made a tap this frame: down and up again without moving far enough for a swipe.
+    bool ReadTap(const Game& game);
+    void StartRun(Game& game);
+
+    bool pressing_ = false;
+    bool swiped_ = false;
+    glm::vec3 pressStart_{0.0f};
+    float pressStartTime_ = 0.0f;
+    std::string line_;
+    engine::Rect lineRect_{};
+};

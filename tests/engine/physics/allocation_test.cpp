@@ -1,0 +1,150 @@
+// What the runner asks of physics every frame allocates nothing once it has run a while: its controller's
+// moves, the rays and overlap checks under it, and the trigger contacts of the fixed step.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/physics/physics.h"
+#include "physics_scene.h"
+#include "tests/support/allocation_counter.h"
+
+namespace {
+
+using physics_test::AddBox;
+using physics_test::AddController;
+using test_support::AllocationCounter;
+
+class HitCounter : public engine::Behaviour {
+  public:
+    void OnControllerColliderHit(const engine::ControllerColliderHit&) override { ++hits; }
+    int hits = 0;
+};
+
+class TriggerCounter : public engine::Behaviour {
+  public:
+    void OnTriggerEnter(engine::Collider&) override { ++enters; }
+    void OnTriggerStay(engine::Collider&) override { ++stays; }
+    void OnTriggerExit(engine::Collider&) override { ++exits; }
+    int enters = 0, stays = 0, exits = 0;
+};
+
+// Ground, a kerb low enough to step onto, a wall and a ceiling, with coins (triggers) around.
+class WarmPhysicsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AddBox(world, "ground", {0, -0.5f, 0}, {100, 1, 100});
+        AddBox(world, "kerb", {0, 0.1f, 4}, {4, 0.2f, 2});
+        AddBox(world, "wall", {10, 2, 5.5f}, {4, 4, 1});
+        AddBox(world, "ceiling", {-10, 3, 0}, {4, 1, 4});
+        for (int i = 0; i < 6; ++i)
+            AddBox(world, "coin", {float(i % 3 - 1) * 10, 1, 2.0f * i}, {1, 1, 1}, true);
+        controller = AddController(world, "runner", {0, 0.01f, 0});
+        hitCounter = controller->gameObject()->AddComponent<HitCounter>();
+    }
+
+    engine::World world;
+    engine::CharacterController* controller = nullptr;
+    HitCounter* hitCounter = nullptr;
+};
+
+TEST_F(WarmPhysicsTest, ControllerMovesAllocateNothing) {
+    struct Case {
+        const char* name;
+        glm::vec3 start;
+        glm::vec3 motion;
+    };
+    const std::vector<Case> cases = {
+        {"running along the ground", {0, 0.01f, -20}, {0, -0.1f, 0.3f}},
+        {"stepping onto a kerb", {0, 0.01f, 1}, {0, -0.1f, 0.3f}},
+        {"running into a wall", {10, 0.01f, 3}, {0, -0.1f, 0.3f}},
+        {"sliding along a wall", {8, 0.01f, 3}, {0.2f, -0.1f, 0.3f}},
+        {"jumping into a ceiling", {-10, 0.01f, 0}, {0, 0.4f, 0}},
+        {"falling onto the ground", {-20, 3, 0}, {0, -0.4f, 0}},
+    };
+    // Each case settles first, so a grounded controller takes the stepping path.
+    auto run = [this](const Case& c) {
+        controller->transform()->SetPosition(c.start);
+        controller->Move({0, -0.05f, 0});
+        for (int i = 0; i < 20; ++i) controller->Move(c.motion);
+    };
+    for (const Case& c : cases) run(c);
+    for (const Case& c : cases) {
+        hitCounter->hits = 0;
+        AllocationCounter allocations;
+        run(c);
+        EXPECT_EQ(allocations.count(), 0u) << c.name;
+        EXPECT_GT(hitCounter->hits, 0) << c.name << ": the moves touched something and reported it";
+    }
+}
+
+TEST_F(WarmPhysicsTest, QueriesUnderTheRunnerAllocateNothing) {
+    struct Case {
+        const char* name;
+        bool (*query)();
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"a ray down onto the ground",
+         [] {
+             engine::RaycastHit hit;
+             return engine::Physics::Raycast({0, 2, -10}, {0, -1, 0}, hit, engine::Physics::kInfinity,
+                                             engine::Physics::kAllLayers, engine::QueryTriggers::Ignore);
+         },
+         true},
+        {"a ray down through a coin",
+         [] {
+             engine::RaycastHit hit;
+             return engine::Physics::Raycast({0, 5, 2}, {0, -1, 0}, hit);
+         },
+         true},
+        {"a ray down past the world's edge",
+         [] {
+             engine::RaycastHit hit;
+             return engine::Physics::Raycast({0, 5, 500}, {0, -1, 0}, hit, 100.0f);
+         },
+         false},
+        {"a capsule over the kerb",
+         [] {
+             return engine::Physics::CheckCapsule({0, 0.5f, 4}, {0, 1.5f, 4}, 0.5f);
+         },
+         true},
+    };
+    for (const Case& c : cases) c.query();
+    for (const Case& c : cases) {
+        AllocationCounter allocations;
+        const bool found = c.query();
+        EXPECT_EQ(allocations.count(), 0u) << c.name;
+        EXPECT_EQ(found, c.expected) << c.name;
+    }
+}
+
+TEST_F(WarmPhysicsTest, TriggerContactsOfTheStepAllocateNothing) {
+    // The runner's hit volume: a kinematic trigger that rides along with the controller.
+    engine::GameObject* volume = world.CreateGameObject("hitVolume", controller->transform());
+    auto* capsule = volume->AddComponent<engine::CapsuleCollider>();
+    capsule->isTrigger = true;
+    capsule->SetKinematicBody(true);
+    capsule->SetCenter({0, 1, 0});
+    auto* events = volume->AddComponent<TriggerCounter>();
+    // Along the middle lane: past the coins at z = 2 and 8 and over the kerb, each met for a few steps.
+    auto runPast = [this] {
+        controller->transform()->SetPosition({0, 0.01f, -4});
+        for (int i = 0; i < 80; ++i) {
+            controller->transform()->SetPosition(controller->transform()->position() +
+                                                 glm::vec3(0, 0, 0.25f));
+            world.Step(0.02f);
+        }
+    };
+    runPast();
+    events->enters = events->stays = events->exits = 0;
+    AllocationCounter allocations;
+    runPast();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(events->enters, 3);
+    EXPECT_EQ(events->exits, 3);
+    EXPECT_GT(events->stays, 0);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// The main scene "Merge" as the game ships it, loaded through the scene manager into a clean world: a
+// temporary persistent folder (the track reads the profile's tutorial flag), singletons reset, console
+// logging off, the game's layer names known, a fixed frame time, and input pushed as a player gives it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+namespace ContentTesting {
+
+class ContentFixture : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    engine::World& world() { return *world_; }
+    engine::LogCapture& log() { return *log_; }
+
+    // Loads "Merge" with the tutorial done and steps its first frame; false (with the first log line in
+    // the failure) when it does not load.
+    bool LoadMerge();
+    void Frames(int count);
+    // A key pressed in one frame and released in the next.
+    void PressKey(engine::KeyCode key);
+    // Touch 0 down at `at` in one frame and up at `to` in the next.
+    void Touch(glm::vec2 at, glm::vec2 to);
+    // Every warning and error logged so far, one per line.
+    std::string Complaints() const;
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+  private:
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::LogCapture> log_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace ContentTesting

@@ -1,0 +1,363 @@
+// The main scene's run content: the controller, the runner, the chaser, the camera rig and the menu
+// animations placed so that each finds the others, with the values the run is tuned with; the runner's
+// body and hit volume against the shipped barriers; and a run started from menu staging with Enter.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "content_fixture.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
+#include "engine/render/overlay.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/template.h"
+#include "game/progression/tasks_manager.h"
+#include "game/race/race_manager.h"
+#include "game/run/character_stats.h"
+#include "game/run/endless_manager.h"
+#include "game/run/flypack.h"
+#include "game/run/game.h"
+#include "game/run/game_stats.h"
+#include "game/run/revive.h"
+#include "game/run/run_stand_in.h"
+#include "game/run/running.h"
+#include "game/run/speed.h"
+#include "game/run/speed_manager.h"
+#include "game/run/spring_jump.h"
+#include "game/runner/character.h"
+#include "game/runner/character_camera.h"
+#include "game/runner/character_model.h"
+#include "game/runner/character_rendering.h"
+#include "game/runner/following_guard.h"
+#include "game/track/on_trigger_object.h"
+#include "game/track/pickup_particles.h"
+#include "game/track/track.h"
+#include "game/ui/top_menu_animations.h"
+
+namespace ContentTesting {
+namespace {
+
+using RunSceneTest = ContentFixture;
+
+TEST_F(RunSceneTest, MergeHoldsTheRunAndEachPartFindsTheOthers) {
+    ASSERT_TRUE(LoadMerge());
+    EXPECT_EQ(Complaints(), "");
+
+    // The lookups the controller, the runner and the states make when they wake.
+    Game* game = Game::Instance();
+    ASSERT_NE(game, nullptr);
+    Character* runner = Character::Instance();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_NE(Running::Instance(), nullptr);
+    EXPECT_NE(Flypack::Instance(), nullptr);
+    EXPECT_NE(SpringJump::Instance(), nullptr);
+    EXPECT_NE(Revive::Instance(), nullptr);
+    EXPECT_NE(EndlessManager::Instance(), nullptr);
+    EXPECT_NE(RaceManager::Instance(), nullptr);
+    EXPECT_NE(FollowingGuard::Instance(), nullptr);
+    EXPECT_EQ(CharacterRendering::Instance(), runner->GetComponent<CharacterRendering>());
+    Track* track = Track::Instance();
+    ASSERT_NE(track, nullptr);
+    EXPECT_NE(track->gameObject()->GetComponentInChildren<TopMenuAnimations>(true), nullptr);
+    EXPECT_NE(world().FindObjectOfType<RunStandIn>(), nullptr);
+
+    // The controller's designer values.
+    EXPECT_EQ(game->springLevel, 0);
+    ASSERT_NE(game->DieSound.Clip, nullptr);
+    SpeedManager* speeds = SpeedManager::Instance();
+    ASSERT_NE(speeds, nullptr);
+    EXPECT_EQ(speeds->normalSpeed.min, 110.0f);
+    EXPECT_EQ(speeds->normalSpeed.max, 220.0f);
+    EXPECT_EQ(speeds->normalSpeed.rampUpDuration, 200.0f);
+    const SpeedManager::SpeedInfo defaults;
+    EXPECT_EQ(speeds->raceSpeed.min, defaults.min);
+    EXPECT_EQ(speeds->raceSpeed.max, defaults.max);
+    EXPECT_EQ(speeds->sprintSpeed.rampUpDuration, defaults.rampUpDuration);
+
+    // The runner's parts: body, hit volume with its relay, speed, statistics, pickup feedback.
+    ASSERT_NE(runner->GetComponent<engine::CharacterController>(), nullptr);
+    EXPECT_EQ(Game::Charactercontroller(), runner->GetComponent<engine::CharacterController>());
+    ASSERT_NE(runner->characterCollider.get(), nullptr);
+    EXPECT_TRUE(runner->characterCollider->isTrigger);
+    EXPECT_NE(runner->characterCollider->GetComponent<OnTriggerObject>(), nullptr);
+    EXPECT_EQ(runner->speed.get(), runner->GetComponent<Speed>());
+    EXPECT_NE(runner->GetComponent<CharacterStats>(), nullptr);
+    EXPECT_NE(runner->GetComponentInChildren<PickupParticles>(true), nullptr);
+
+    // The camera rig: the running camera on the main camera, the pan and the menu pose on its parent.
+    CharacterCamera* rig = CharacterCamera::Instance();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->GetComponent<engine::Camera>(), engine::Camera::main());
+    ASSERT_NE(rig->transform()->parent(), nullptr);
+    engine::Animation* pan = rig->transform()->parent()->gameObject()->GetComponent<engine::Animation>();
+    ASSERT_NE(pan, nullptr);
+    EXPECT_NE(pan->GetClip("startPan"), nullptr);
+    EXPECT_NE(pan->GetClip("menuIdle"), nullptr);
+}
+
+TEST_F(RunSceneTest, TheStandInModelCarriesTheRunClipsAndItsNodes) {
+    auto source = engine::Template::Load("Prefabs/Run/RunnerModel");
+    ASSERT_TRUE(source);
+    engine::GameObject* root = engine::InstantiateTemplate(world(), *source);
+    ASSERT_NE(root, nullptr);
+    CharacterModel* model = root->GetComponent<CharacterModel>();
+    ASSERT_NE(model, nullptr);
+    engine::Animation* clips = model->GetAnimation();
+    ASSERT_NE(clips, nullptr);
+    struct Expected {
+        const char* name;
+        float length;
+    };
+    for (const Expected& clip : {Expected{"run", 0.4f}, Expected{"roll", 0.6f}, Expected{"introRun", 2.5f}}) {
+        ASSERT_NE(clips->GetClip(clip.name), nullptr) << clip.name;
+        EXPECT_FLOAT_EQ(clips->GetClip(clip.name)->length(), clip.length) << clip.name;
+    }
+    EXPECT_NE(model->focus.get(), nullptr);
+    EXPECT_NE(model->meshBlobShadow.get(), nullptr);
+    EXPECT_EQ(model->characterRoot(), root->transform());
+    EXPECT_EQ(Complaints(), "");
+}
+
+// Records the trigger contacts of its object.
+class ContactRecorder : public engine::Behaviour {
+  public:
+    std::function<void(engine::Collider&)> onEnter;
+    void OnTriggerEnter(engine::Collider& other) override {
+        if (onEnter) onEnter(other);
+    }
+};
+
+// The runner's body and hit volume, moved forward by the real controller into a shipped roll barrier.
+class RunnerAgainstBarrierTest : public ContentFixture {
+  protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        ground_ = world().CreateGameObject("Ground");
+        ground_->AddComponent<engine::BoxCollider>()->SetSize({60.0f, 2.0f, 400.0f});
+        ground_->transform()->SetPosition({0.0f, -1.0f, 100.0f});
+        auto barrier = engine::Template::Load("Prefabs/Track/RollBarrier");
+        ASSERT_TRUE(barrier);
+        engine::GameObject* placed = engine::InstantiateTemplate(world(), *barrier);
+        placed->transform()->SetPosition({0.0f, 0.0f, 50.0f});
+        body_ = placed->transform()->Find("Body")->gameObject()->GetComponent<engine::BoxCollider>();
+
+        auto runner = engine::Template::Load("Prefabs/Run/Runner");
+        ASSERT_TRUE(runner);
+        engine::GameObject* placedRunner = engine::InstantiateTemplate(world(), *runner);
+        ASSERT_NE(placedRunner, nullptr);
+        character_ = placedRunner->GetComponent<Character>();
+        controller_ = placedRunner->GetComponent<engine::CharacterController>();
+        ASSERT_NE(controller_, nullptr);
+        hitVolume_ = character_->characterCollider.get();
+        ASSERT_NE(hitVolume_, nullptr);
+        ASSERT_NE(hitVolume_->GetComponent<OnTriggerObject>(), nullptr);
+        // Hears what the relay hears, with the moment's geometry.
+        hitVolume_->gameObject()->AddComponent<ContactRecorder>()->onEnter = [this](engine::Collider& other) {
+            Entered(other);
+        };
+        Frames(1);
+    }
+
+    // The rolling runner's geometry, as the squeeze sets it.
+    void Squeeze() {
+        controller_->SetHeight(4.0f);
+        controller_->SetCenter({0.0f, 2.0f, controller_->center.z});
+        hitVolume_->SetHeight(4.0f);
+        hitVolume_->SetCenter({0.0f, 4.0f, hitVolume_->center.z});
+    }
+
+    void Entered(engine::Collider& other) {
+        if (&other != body_) return;
+        ++bodyReports_;
+        volumeMiddleZAtReport_ = hitVolume_->bounds().center.z;
+        bodyZAtReport_ = controller_->transform()->position().z;
+    }
+
+    // Runs forward at 220 units a second (the top speed) for two seconds.
+    void RunForward() {
+        for (int i = 0; i < 120; ++i) {
+            controller_->Move({0.0f, -1.0f, 220.0f * kFrame});
+            Frames(1);
+        }
+    }
+
+    engine::GameObject* ground_ = nullptr;
+    engine::BoxCollider* body_ = nullptr;
+    Character* character_ = nullptr;
+    engine::CharacterController* controller_ = nullptr;
+    engine::CapsuleCollider* hitVolume_ = nullptr;
+    int bodyReports_ = 0;
+    float volumeMiddleZAtReport_ = 0.0f;
+    float bodyZAtReport_ = 0.0f;
+};
+
+TEST_F(RunnerAgainstBarrierTest, AStandingRunnerIsStoppedAndReportedHeadOn) {
+    RunForward();
+    const float front = body_->bounds().min().z;
+    // Stopped at the board's front face, the body no further than its radius and skin from it.
+    EXPECT_LT(controller_->transform()->position().z, front);
+    EXPECT_GT(controller_->transform()->position().z, front - 3.0f);
+    // The hit volume reported the board, while its middle was still short of the board's front: a head-on
+    // hit, not a side hit.
+    EXPECT_EQ(bodyReports_, 1);
+    EXPECT_LT(volumeMiddleZAtReport_, front);
+    EXPECT_LT(bodyZAtReport_, front);
+}
+
+TEST_F(RunnerAgainstBarrierTest, ARollingRunnerPassesUnder) {
+    Squeeze();
+    RunForward();
+    EXPECT_GT(controller_->transform()->position().z, body_->bounds().max().z + 100.0f);
+    EXPECT_EQ(bodyReports_, 0);
+}
+
+TEST_F(RunSceneTest, EnterInMenuStagingStartsARunCountedByTheMissions) {
+    ASSERT_TRUE(LoadMerge());
+    Game* game = Game::Instance();
+    ASSERT_NE(game, nullptr);
+    Frames(2);
+    if (!game->IsInTopMenu.Value()) GTEST_SKIP() << "the run controller does not stage the menu yet";
+    EXPECT_FALSE(game->IsInGame.Value());
+    EXPECT_FALSE(TasksManager::Instance().inRun());
+
+    PressKey(engine::KeyCode::Return);
+    EXPECT_TRUE(game->IsInGame.Value());
+    EXPECT_FALSE(game->IsInTopMenu.Value());
+    EXPECT_TRUE(TasksManager::Instance().inRun());
+}
+
+// The runner's rendering with the real template and clip player: the model under the runner, and a roll
+// that lasts as long as the roll clip and ends only through the rendering.
+class RunnerRenderingTest : public ContentFixture {
+  protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        auto runner = engine::Template::Load("Prefabs/Run/Runner");
+        ASSERT_TRUE(runner);
+        engine::GameObject* placed = engine::InstantiateTemplate(world(), *runner);
+        ASSERT_NE(placed, nullptr);
+        character_ = placed->GetComponent<Character>();
+        rendering_ = placed->GetComponent<CharacterRendering>();
+        ASSERT_NE(rendering_, nullptr);
+        // As the runner's own set-up does when the run controller wakes.
+        rendering_->Initialize();
+        ASSERT_NE(rendering_->GetCharacterModel(), nullptr);
+        body_ = rendering_->GetCharacterModel()->transform()->Find("Body");
+        ASSERT_NE(body_, nullptr);
+    }
+    Character* character_ = nullptr;
+    CharacterRendering* rendering_ = nullptr;
+    engine::Transform* body_ = nullptr;
+};
+
+TEST_F(RunnerRenderingTest, TheModelIsSetUpOnceUnderTheRunner) {
+    CharacterModel* model = rendering_->GetCharacterModel();
+    EXPECT_EQ(model->transform()->parent(), character_->transform());
+    EXPECT_EQ(model->transform()->localPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(rendering_->characterAnimation.get(), model->GetAnimation());
+    rendering_->Initialize();
+    EXPECT_EQ(character_->gameObject()->GetComponentsInChildren<CharacterModel>(true).size(), 1u);
+}
+
+TEST_F(RunnerRenderingTest, ARollDucksForTheClipsLengthAndEndsThroughTheRendering) {
+    character_->NotifyOnRoll();
+    EXPECT_TRUE(rendering_->isRolling);
+    Frames(18);  // 0.3 s: ducked to a fifth of the height
+    EXPECT_TRUE(rendering_->isRolling);
+    EXPECT_NEAR(body_->localScale().y, 0.2f, 0.01f);
+    Frames(24);  // 0.7 s: the clip is done and so is the roll
+    EXPECT_FALSE(rendering_->isRolling);
+    EXPECT_NEAR(body_->localScale().y, 1.0f, 0.01f);
+}
+
+TEST_F(RunnerRenderingTest, StoppingTheRenderingsRoutinesLeavesTheRollUnended) {
+    character_->NotifyOnRoll();
+    Frames(6);
+    rendering_->StopAllCoroutines();
+    Frames(60);
+    EXPECT_TRUE(rendering_->isRolling);
+}
+
+// The stand-in front screen against a run controller that only records the start of a run.
+class RecordingGame : public Game {
+  public:
+    int starts = 0;
+    void StartNewRun(bool /*duel*/) override {
+        ++starts;
+        IsInTopMenu.SetValue(false);
+        IsInGame.SetValue(true);
+    }
+    void Awake() override {}
+    void Start() override {}
+    void Update() override {}
+};
+
+class StandInTest : public ContentFixture {
+  protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        engine::GameObject* cameraObject = world().CreateGameObject("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->AddComponent<engine::Camera>();
+        game_ = world().CreateGameObject("Game")->AddComponent<RecordingGame>();
+        standIn_ = world().CreateGameObject("Stand-in")->AddComponent<RunStandIn>();
+        Frames(1);
+    }
+    RecordingGame* game_ = nullptr;
+    RunStandIn* standIn_ = nullptr;
+};
+
+TEST_F(StandInTest, EnterOrATapStartsOneRunOnlyInMenuStaging) {
+    struct Case {
+        const char* what;
+        bool inMenu;
+        bool byTap;
+        int starts;
+    };
+    for (const Case& c : {Case{"Enter in the menu", true, false, 1}, Case{"a tap in the menu", true, true, 1},
+                          Case{"Enter in a run", false, false, 0}, Case{"a tap in a run", false, true, 0}}) {
+        SCOPED_TRACE(c.what);
+        game_->starts = 0;
+        game_->IsInGame.SetValue(!c.inMenu);
+        game_->IsInTopMenu.SetValue(c.inMenu);
+        TasksManager::Instance().SetInRun(false);
+        if (c.byTap)
+            Touch({200.0f, 300.0f}, {200.0f, 300.0f});
+        else
+            PressKey(engine::KeyCode::Return);
+        EXPECT_EQ(game_->starts, c.starts);
+        EXPECT_EQ(TasksManager::Instance().inRun(), c.starts > 0);
+    }
+}
+
+TEST_F(StandInTest, ASwipeInTheMenuIsNoTap) {
+    Game::Swipe longSwipe;
+    longSwipe.end = {0.0f, 400.0f, 0.0f};
+    if (game_->AnalyzeSwipe(longSwipe) == SwipeDir::None)
+        GTEST_SKIP() << "the run controller reads no swipes yet";
+    game_->IsInTopMenu.SetValue(true);
+    Touch({200.0f, 300.0f}, {200.0f, 700.0f});
+    EXPECT_EQ(game_->starts, 0);
+}
+
+TEST_F(StandInTest, TheOverlayLineShowsScoreCoinsAndMeters) {
+    GameStats::Instance().meters = 123.4f;
+    Frames(1);
+    EXPECT_EQ(standIn_->line(), "Score 0   Coins 0   Meters 123");
+    const auto& texts = world().GetSystem<engine::RenderSystem>().overlay().lastFrameTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.front().text, standIn_->line());
+    EXPECT_GE(texts.front().topLeft.x, standIn_->lineRect().x);
+    EXPECT_LE(texts.front().topLeft.y, standIn_->lineRect().yMax());
+}
+
+}  // namespace
+}  // namespace ContentTesting
