@@ -55,21 +55,28 @@ std::uint64_t Transform::poseVersion() const {
     return newest;
 }
 
-void Transform::Watch() {
-    ++watchers_;
-    AddSubtreeWatchers(1);
+void Transform::Watch(MoveWatcher watcher) {
+    ++watching_[static_cast<std::size_t>(watcher)].watchers;
+    AddSubtreeWatchers(watcher, 1);
 }
 
-void Transform::Unwatch() {
-    if (watchers_ == 0) return;
-    --watchers_;
-    AddSubtreeWatchers(-1);
+void Transform::Unwatch(MoveWatcher watcher) {
+    if (watching_[static_cast<std::size_t>(watcher)].watchers == 0) return;
+    --watching_[static_cast<std::size_t>(watcher)].watchers;
+    AddSubtreeWatchers(watcher, -1);
 }
 
-void Transform::AddSubtreeWatchers(std::int64_t delta) {
+void Transform::AddSubtreeWatchers(MoveWatcher watcher, std::int64_t delta) {
+    const auto w = static_cast<std::size_t>(watcher);
     for (Transform* t = this; t; t = t->parent_)
-        t->subtreeWatchers_ =
-            static_cast<std::uint32_t>(static_cast<std::int64_t>(t->subtreeWatchers_) + delta);
+        t->watching_[w].subtreeWatchers =
+            static_cast<std::uint32_t>(static_cast<std::int64_t>(t->watching_[w].subtreeWatchers) + delta);
+}
+
+bool Transform::WatchedBelow() const {
+    for (const Watching& w : watching_)
+        if (w.subtreeWatchers) return true;
+    return false;
 }
 
 // Only subtrees that hold watched transforms are walked, so moving a bone chain stays linear.
@@ -79,11 +86,13 @@ void Transform::MarkPoseChanged() {
 }
 
 void Transform::QueueWatchedInSubtree() {
-    if (subtreeWatchers_ == 0) return;
-    if (watchers_ > 0 && !queuedAsMoved_) {
-        queuedAsMoved_ = true;
-        auto& moved = gameObject()->world().movedTransforms_;
-        movedSlot_ = moved.size();
+    if (!WatchedBelow()) return;
+    for (std::size_t w = 0; w < kMoveWatcherCount; ++w) {
+        Watching& watching = watching_[w];
+        if (watching.watchers == 0 || watching.queued) continue;
+        watching.queued = true;
+        auto& moved = gameObject()->world().movedTransforms_[w];
+        watching.movedSlot = static_cast<std::uint32_t>(moved.size());
         moved.push_back(this);
     }
     for (Transform* child : children_) child->QueueWatchedInSubtree();
@@ -98,7 +107,9 @@ void Transform::DetachFromParent() {
 
 void Transform::LeaveParent() {
     if (!parent_) return;
-    if (subtreeWatchers_) parent_->AddSubtreeWatchers(-static_cast<std::int64_t>(subtreeWatchers_));
+    for (std::size_t w = 0; w < kMoveWatcherCount; ++w)
+        if (const std::uint32_t below = watching_[w].subtreeWatchers)
+            parent_->AddSubtreeWatchers(static_cast<MoveWatcher>(w), -static_cast<std::int64_t>(below));
     parent_ = nullptr;
     MarkPoseChanged();
 }
@@ -121,7 +132,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
-        if (subtreeWatchers_) parent_->AddSubtreeWatchers(subtreeWatchers_);
+        for (std::size_t w = 0; w < kMoveWatcherCount; ++w)
+            if (const std::uint32_t below = watching_[w].subtreeWatchers)
+                parent_->AddSubtreeWatchers(static_cast<MoveWatcher>(w), below);
     }
     if (worldPositionStays) {
         SetPosition(pos);

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a parent chain. World values are derived from the chain on request.
 // Axes: x right, y up, z forward. Euler angles are degrees, applied z first, then x, then y.
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@
 namespace engine {
 
 enum class Space { Self, World };
+
+// The back-ends that keep world-space caches; each has its own list of moved transforms.
+enum class MoveWatcher : std::uint8_t { Physics, Drawing };
+inline constexpr std::size_t kMoveWatcherCount = 2;
 
 class Transform final : public Component {
   public:
@@ -88,9 +93,10 @@ class Transform final : public Component {
     // caches of world-space data (collider bounds) can tell that they are stale. Each change stamps only
     // the changed transform from one rising clock; the newest stamp up the chain is the version.
     std::uint64_t poseVersion() const;
-    // While watched (counted), a pose change queues this transform for World::TakeMovedTransforms.
-    void Watch();
-    void Unwatch();
+    // While watched (counted per watcher), a change of the world pose queues this transform, once, in that
+    // watcher's list (World::TakeMovedTransforms).
+    void Watch(MoveWatcher watcher);
+    void Unwatch(MoveWatcher watcher);
 
   private:
     friend class GameObject;
@@ -100,7 +106,8 @@ class Transform final : public Component {
     void LeaveParent();
     void MarkPoseChanged();
     void QueueWatchedInSubtree();
-    void AddSubtreeWatchers(std::int64_t delta);
+    void AddSubtreeWatchers(MoveWatcher watcher, std::int64_t delta);
+    bool WatchedBelow() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -108,10 +115,13 @@ class Transform final : public Component {
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     std::uint64_t poseStamp_ = 0;
-    std::uint32_t watchers_ = 0;
-    std::uint32_t subtreeWatchers_ = 0;  // watchers of this transform and all below it
-    std::size_t movedSlot_ = 0;          // index in the world's moved list while queuedAsMoved_
-    bool queuedAsMoved_ = false;
+    struct Watching {
+        std::uint32_t watchers = 0;
+        std::uint32_t subtreeWatchers = 0;  // watchers of this transform and all below it
+        std::uint32_t movedSlot = 0;        // index in the watcher's moved list while queued
+        bool queued = false;
+    };
+    std::array<Watching, kMoveWatcherCount> watching_{};
     bool leavingParent_ = false;    // freed, still in its old parent's list until that is compacted
     bool compactChildren_ = false;  // holds children that are leaving
 };

@@ -68,7 +68,7 @@ World::~World() {
     TearDown();
     impl_->routines.clear();
     impl_->invokes.clear();
-    movedTransforms_.clear();
+    for (auto& moved : movedTransforms_) moved.clear();
     objects_.clear();
     systemOrder_.clear();
     systems_.clear();
@@ -421,12 +421,16 @@ void World::DropUpdatable(Component& c) {
 }
 
 void World::DropMoved(Transform& t) {
-    if (!t.queuedAsMoved_) return;
-    t.queuedAsMoved_ = false;
-    Transform* last = movedTransforms_.back();
-    movedTransforms_[t.movedSlot_] = last;
-    last->movedSlot_ = t.movedSlot_;
-    movedTransforms_.pop_back();
+    for (std::size_t w = 0; w < kMoveWatcherCount; ++w) {
+        Transform::Watching& watching = t.watching_[w];
+        if (!watching.queued) continue;
+        watching.queued = false;
+        auto& moved = movedTransforms_[w];
+        Transform* last = moved.back();
+        moved[watching.movedSlot] = last;
+        last->watching_[w].movedSlot = watching.movedSlot;
+        moved.pop_back();
+    }
 }
 
 void World::FreeComponent(Component* c) {
@@ -599,10 +603,11 @@ void World::StopRoutinesOf(Component& owner) {
     impl_->routines.StopAllOf(owner);
 }
 
-void World::TakeMovedTransforms(std::vector<Transform*>& out) {
+void World::TakeMovedTransforms(MoveWatcher watcher, std::vector<Transform*>& out) {
+    const auto w = static_cast<std::size_t>(watcher);
     out.clear();
-    out.swap(movedTransforms_);
-    for (Transform* t : out) t->queuedAsMoved_ = false;
+    out.swap(movedTransforms_[w]);
+    for (Transform* t : out) t->watching_[w].queued = false;
 }
 
 std::size_t World::routineCount() const {

@@ -5,6 +5,7 @@
 //  1. main-thread tasks and systems' input latch;  2. fixed steps (FixedUpdate, then systems' fixed step);
 //  3. Start;  4. Update;  5. routines;  6. invocations;  7. LateUpdate;  8. deferred destroys;
 //  9. systems' draw;  10. end-of-frame routines.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -146,9 +147,10 @@ class World {
     bool HasInvoke(const Component& owner, std::string_view method) const;
     std::size_t routineCount() const;
 
-    // Watched transforms (Transform::Watch) whose world pose changed since the last call, each once; lets a
-    // back-end keep world-space caches (collider bounds) without looking at every transform each step.
-    void TakeMovedTransforms(std::vector<Transform*>& out);
+    // Transforms `watcher` watches (Transform::Watch) whose world pose changed since its last call, each
+    // once; lets a back-end keep world-space caches (collider bounds, draw matrices) without looking at
+    // every transform each step.
+    void TakeMovedTransforms(MoveWatcher watcher, std::vector<Transform*>& out);
 
   private:
     friend class GameObject;
@@ -213,7 +215,7 @@ class World {
     bool tearingDown_ = false;
     int passDepth_ = 0;
     World* previous_ = nullptr;
-    std::vector<Transform*> movedTransforms_;
+    std::array<std::vector<Transform*>, kMoveWatcherCount> movedTransforms_;
 };
 
 // Shorthands on the current world, as game code writes them.

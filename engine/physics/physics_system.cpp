@@ -141,7 +141,7 @@ struct PhysicsSystem::Impl {
             RefreshSlot(stale[i]);
         }
         stale.clear();
-        world.TakeMovedTransforms(moved);
+        world.TakeMovedTransforms(MoveWatcher::Physics, moved);
         for (Transform* t : moved)
             for (const auto& component : t->gameObject()->components())
                 if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->link_.slot != kNoSlot) {
@@ -319,7 +319,7 @@ void PhysicsSystem::Add(Collider& collider) {
     e.controller = dynamic_cast<CharacterController*>(&collider);
     e.poseVersion = e.transform->poseVersion();
     collider.link_.slot = slot;
-    e.transform->Watch();
+    e.transform->Watch(MoveWatcher::Physics);
     ++m.live;
     m.Attach(slot);
     m.broad.Insert(slot, collider.aabb());
@@ -332,7 +332,7 @@ void PhysicsSystem::Remove(Collider& collider) {
     if (slot == kNoSlot) return;
     m.broad.Remove(slot);
     if (m.entries[slot].moving) std::erase(m.bodies, slot);
-    m.entries[slot].transform->Unwatch();
+    m.entries[slot].transform->Unwatch(MoveWatcher::Physics);
     m.entries[slot] = {};
     m.freeSlots.push_back(slot);
     --m.live;

@@ -7,6 +7,18 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+std::uint64_t gBoundsChanges = 0;
+}  // namespace
+
+std::uint64_t Mesh::boundsChanges() {
+    return gBoundsChanges;
+}
+
+void Mesh::SetBounds(const Bounds& bounds) {
+    bounds_ = bounds;
+    ++gBoundsChanges;
+}
 
 void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
     vertices_ = std::move(vertices);
@@ -42,10 +54,12 @@ void Mesh::Clear() {
     uv_.clear();
     triangles_.clear();
     bounds_ = Bounds();
+    ++gBoundsChanges;
     ++version_;
 }
 
 void Mesh::RecalculateBounds() {
+    ++gBoundsChanges;
     if (vertices_.empty()) {
         bounds_ = Bounds();
         return;

@@ -38,7 +38,10 @@ class Mesh {
     const Bounds& bounds() const { return bounds_; }
     void RecalculateBounds();
     // Replaces the box until the vertices change (a mesh grown for culling, say).
-    void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
+    void SetBounds(const Bounds& bounds);
+    // Counts changes of any mesh's box in this process: the render system places its renderers again only
+    // when a box changed, which happens while meshes are being made, not frame by frame.
+    static std::uint64_t boundsChanges();
 
     std::uint64_t version() const { return version_; }
     GpuSlot& gpu() const { return gpu_; }

@@ -1,6 +1,8 @@
 #include "engine/render/mesh_filter.h"
 
+#include "engine/core/game_object.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 
@@ -14,6 +16,7 @@ MeshFilter& MeshFilter::operator=(const MeshFilter& other) {
 void MeshFilter::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     own_ = false;
+    MeshChanged();
 }
 
 std::shared_ptr<Mesh> MeshFilter::mesh() {
@@ -27,6 +30,12 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
 void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     own_ = true;
+    MeshChanged();
+}
+
+// The renderer beside it draws this mesh from now on: its box may differ.
+void MeshFilter::MeshChanged() {
+    if (auto* renderer = GetComponent<MeshRenderer>()) renderer->LocalBoundsChanged();
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class MeshFilter : public Component {
     void SetMesh(std::shared_ptr<Mesh> mesh);
 
   private:
+    void MeshChanged();
+
     std::shared_ptr<Mesh> mesh_;
     bool own_ = false;
 };

@@ -18,6 +18,8 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/null_render_backend.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -126,11 +128,21 @@ void RenderSystem::Unregister(ParticleSystem& particles) {
     std::erase(particles_, &particles);
 }
 
+// A registered renderer's transform is watched, so the frame visits only renderers under transforms that
+// moved, besides those queued here for their own changes.
 void RenderSystem::Register(Renderer& renderer) {
     if (renderer.systemIndex_ >= 0) return;
     renderer.systemIndex_ = static_cast<int>(renderers_.size());
     renderers_.push_back(&renderer);
-    rendererTransforms_.push_back(renderer.transform());
+    renderer.transform()->Watch(MoveWatcher::Drawing);
+    PlaceAgain(renderer);
+}
+
+void RenderSystem::PlaceAgain(Renderer& renderer) {
+    if (renderer.systemIndex_ < 0 || renderer.dirty_) return;
+    renderer.dirty_ = true;
+    renderer.dirtySlot_ = static_cast<std::uint32_t>(unplaced_.size());
+    unplaced_.push_back(&renderer);
 }
 
 void RenderSystem::Unregister(Renderer& renderer) {
@@ -138,20 +150,30 @@ void RenderSystem::Unregister(Renderer& renderer) {
     if (index < 0) return;
     Renderer* last = renderers_.back();
     renderers_[static_cast<std::size_t>(index)] = last;
-    rendererTransforms_[static_cast<std::size_t>(index)] = rendererTransforms_.back();
     last->systemIndex_ = index;
     renderers_.pop_back();
-    rendererTransforms_.pop_back();
     renderer.systemIndex_ = -1;
+    if (renderer.visibleThisFrame_) {
+        renderer.visibleThisFrame_ = false;
+        std::erase(seen_, &renderer);
+    }
+    renderer.transform()->Unwatch(MoveWatcher::Drawing);
+    if (renderer.dirty_) {
+        renderer.dirty_ = false;
+        Renderer* lastUnplaced = unplaced_.back();
+        unplaced_[renderer.dirtySlot_] = lastUnplaced;
+        lastUnplaced->dirtySlot_ = renderer.dirtySlot_;
+        unplaced_.pop_back();
+    }
     if (renderer.visible_) {
-        renderer.visible_ = false;
+        Hide(renderer);
         if (!renderer.destroyed()) leftView_.emplace_back(renderer.gameObject());
     }
 }
 
 void RenderSystem::OnComponentGone(Component& component) {
     if (auto* renderer = dynamic_cast<Renderer*>(&component)) {
-        renderer->visible_ = false;
+        Hide(*renderer);  // a freed renderer leaves the view unheard
         Unregister(*renderer);
     } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
         Unregister(*camera);
@@ -160,6 +182,9 @@ void RenderSystem::OnComponentGone(Component& component) {
         Unregister(*light);
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
         Unregister(*particles);
+    } else if (dynamic_cast<MeshFilter*>(&component)) {
+        // Its renderer draws nothing from now on, or another filter's mesh.
+        if (auto* renderer = component.GetComponent<MeshRenderer>()) PlaceAgain(*renderer);
     }
 }
 
@@ -199,47 +224,33 @@ class WorldMatrixCache {
 };
 }  // namespace
 
-void RenderSystem::UpdateRenderers() {
+void RenderSystem::UpdateRenderers(World& world) {
+    // Most renderers stand still (a parked chunk holds thousands): only those whose transform or an
+    // ancestor moved, or that were queued for their own changes, are placed again.
+    world.TakeMovedTransforms(MoveWatcher::Drawing, moved_);
+    for (Transform* t : moved_)
+        for (const auto& component : t->gameObject()->components())
+            if (auto* r = dynamic_cast<Renderer*>(component.get())) PlaceAgain(*r);
+    // A mesh changed its box in place (grown for culling, say): whoever draws it is placed again.
+    if (Mesh::boundsChanges() != meshBoundsSeen_) {
+        meshBoundsSeen_ = Mesh::boundsChanges();
+        for (Renderer* r : renderers_) {
+            const Bounds local = r->localBounds();
+            if (local.center != r->placedLocal_.center || local.extents != r->placedLocal_.extents)
+                PlaceAgain(*r);
+        }
+    }
     // Renderers that moved often share parents (the parts of a spinning pickup, a whole chunk laid): the
     // ancestors' matrices are kept for this call in a small table by address. Nothing moves while this runs.
     WorldMatrixCache parents;
-    // Siblings ask for the same parent's pose version, which walks the parent's whole chain.
-    struct ParentPose {
-        const Transform* parent = nullptr;
-        std::uint64_t version = 0;
-    };
-    std::array<ParentPose, 128> parentPoses{};
-    for (std::size_t i = 0; i < renderers_.size(); ++i) {
-        Renderer* r = renderers_[i];
-        const Transform* t = rendererTransforms_[i];
-        r->visibleThisFrame_ = false;
-        // Most renderers stand still (a parked chunk holds thousands): their matrix and box are worked out
-        // again only when their own values, their parent or a pose above changed, or what they draw changed
-        // its size.
-        const Transform* parent = t->parent();
-        std::uint64_t parentPose = 0;
-        if (parent) {
-            ParentPose& known =
-                parentPoses[(reinterpret_cast<std::uintptr_t>(parent) >> 4) % parentPoses.size()];
-            if (known.parent != parent) known = {parent, parent->poseVersion()};
-            parentPose = known.version;
-        }
-        const Bounds local = r->localBounds();
-        if (r->placed_ && parent == r->placedParent_ && parentPose == r->placedParentPose_ &&
-            t->localPosition() == r->placedPosition_ && t->localRotation() == r->placedRotation_ &&
-            t->localScale() == r->placedScale_ && local.center == r->placedLocal_.center &&
-            local.extents == r->placedLocal_.extents)
-            continue;
-        r->worldMatrix_ = parent ? parents.Of(*parent) * LocalMatrix(*t) : LocalMatrix(*t);
-        r->worldBounds_ = TransformBounds(r->worldMatrix_, local);
-        r->placed_ = true;
-        r->placedParent_ = parent;
-        r->placedParentPose_ = parentPose;
-        r->placedPosition_ = t->localPosition();
-        r->placedRotation_ = t->localRotation();
-        r->placedScale_ = t->localScale();
-        r->placedLocal_ = local;
+    for (Renderer* r : unplaced_) {
+        const Transform& t = *r->transform();
+        r->worldMatrix_ = t.parent() ? parents.Of(*t.parent()) * LocalMatrix(t) : LocalMatrix(t);
+        r->placedLocal_ = r->localBounds();
+        r->worldBounds_ = TransformBounds(r->worldMatrix_, r->placedLocal_);
+        r->dirty_ = false;
     }
+    unplaced_.clear();
 }
 
 const std::vector<Camera*>& RenderSystem::DrawOrder() {
@@ -312,7 +323,10 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
             glm::dot(box.center - pass.position, forward) - glm::dot(glm::abs(forward), box.extents);
         if (nearest > camera.LayerFarDistance(layer)) continue;
         if (!BoxInside(planes, box)) continue;
-        r->visibleThisFrame_ = true;
+        if (!r->visibleThisFrame_) {
+            r->visibleThisFrame_ = true;
+            seen_.push_back(r);
+        }
         const Mesh* mesh = r->drawMesh();
         if (!mesh || mesh->triangles().empty()) continue;
         float depth = glm::dot(box.center - pass.position, forward);
@@ -380,14 +394,14 @@ void RenderSystem::DrawFrame(const std::vector<Camera*>& order, const SceneLight
     backend_->DrawOverlay(overlay_.SortedForDrawing());
 }
 
-void RenderSystem::OnDraw(World&) {
+void RenderSystem::OnDraw(World& world) {
     if (presentPending_) {
         backend_->Present();
         presentPending_ = false;
     }
     ++frames_;
     stats_ = Stats{};
-    UpdateRenderers();
+    UpdateRenderers(world);
     const std::vector<Camera*>& order = DrawOrder();
     const SceneLighting lighting = Lighting();
     frameSize_ = {Screen::width(), Screen::height()};
@@ -462,16 +476,38 @@ void RenderSystem::DeliverVisibility() {
     std::vector<std::pair<Ref<GameObject>, bool>> changes;
     for (auto& go : leftView_) changes.emplace_back(std::move(go), false);
     leftView_.clear();
-    int visible = 0;
-    for (Renderer* r : renderers_) {
-        if (r->visibleThisFrame_) ++visible;
-        if (r->visibleThisFrame_ == r->visible_) continue;
-        r->visible_ = r->visibleThisFrame_;
-        changes.emplace_back(r->gameObject(), r->visible_);
+    // Only renderers in view last frame or this one are looked at: those not seen again leave the view,
+    // those seen for the first time enter it.
+    for (std::size_t i = 0; i < shown_.size();) {
+        Renderer* r = shown_[i];
+        if (r->visibleThisFrame_) {
+            ++i;
+            continue;
+        }
+        Hide(*r);
+        changes.emplace_back(r->gameObject(), false);
     }
-    stats_.visibleRenderers = visible;
+    for (Renderer* r : seen_) {
+        r->visibleThisFrame_ = false;
+        if (r->visible_) continue;
+        r->visible_ = true;
+        r->shownSlot_ = static_cast<std::uint32_t>(shown_.size());
+        shown_.push_back(r);
+        changes.emplace_back(r->gameObject(), true);
+    }
+    stats_.visibleRenderers = static_cast<int>(seen_.size());
+    seen_.clear();
     for (auto& [ref, nowVisible] : changes)
         if (GameObject* go = ref.get()) Deliver(go, nowVisible);
+}
+
+void RenderSystem::Hide(Renderer& renderer) {
+    if (!renderer.visible_) return;
+    renderer.visible_ = false;
+    Renderer* last = shown_.back();
+    shown_[renderer.shownSlot_] = last;
+    last->shownSlot_ = renderer.shownSlot_;
+    shown_.pop_back();
 }
 
 }  // namespace engine

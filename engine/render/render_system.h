@@ -43,6 +43,8 @@ class RenderSystem final : public WorldSystem {
     void Unregister(Camera& camera);
     void Register(Renderer& renderer);
     void Unregister(Renderer& renderer);
+    // A registered renderer's world matrix and box are worked out again before the next draw.
+    void PlaceAgain(Renderer& renderer);
     void Register(Light& light);
     void Unregister(Light& light);
     void Register(ParticleSystem& particles);
@@ -82,7 +84,7 @@ class RenderSystem final : public WorldSystem {
         std::string path;
         int superSize = 1;
     };
-    void UpdateRenderers();
+    void UpdateRenderers(World& world);
     const std::vector<Camera*>& DrawOrder();
     SceneLighting Lighting() const;
     void BuildPass(Camera& camera, float scale);
@@ -90,6 +92,8 @@ class RenderSystem final : public WorldSystem {
                    bool offscreen);
     void ServeCaptures(const std::vector<Camera*>& order, const SceneLighting& lighting);
     void DeliverVisibility();
+    // No longer counted as in view; tells nobody.
+    void Hide(Renderer& renderer);
 
     std::unique_ptr<RenderBackend> backend_;
     Overlay overlay_;
@@ -97,9 +101,13 @@ class RenderSystem final : public WorldSystem {
     std::vector<Camera*> drawOrder_;
     std::vector<std::pair<const Camera*, std::unique_ptr<UiDrawList>>> uiLists_;
     std::vector<Renderer*> renderers_;
-    std::vector<Transform*> rendererTransforms_;  // renderers_[i]'s transform, read every frame
+    std::vector<Renderer*> unplaced_;   // renderers to place again before drawing
+    std::vector<Transform*> moved_;     // the world's moved renderer transforms, taken each frame
+    std::uint64_t meshBoundsSeen_ = 0;  // Mesh::boundsChanges() when the boxes were last compared
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particles_;
+    std::vector<Renderer*> seen_;            // renderers a camera saw this frame, each once
+    std::vector<Renderer*> shown_;           // renderers in view (isVisible), as last delivered
     std::vector<Ref<GameObject>> leftView_;  // renderers switched off while visible
     std::vector<Capture> captures_;
     CameraPass pass_;

@@ -66,6 +66,11 @@ Bounds Renderer::bounds() const {
     return TransformBounds(transform()->localToWorldMatrix(), localBounds());
 }
 
+void Renderer::LocalBoundsChanged() {
+    if (systemIndex_ < 0) return;
+    if (auto* system = world().FindSystem<RenderSystem>()) system->PlaceAgain(*this);
+}
+
 void Renderer::OnEnable() {
     world().GetSystem<RenderSystem>().Register(*this);
 }

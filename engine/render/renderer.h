@@ -6,9 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
 #include "engine/render/material.h"
@@ -17,7 +15,6 @@
 namespace engine {
 
 class Mesh;
-class Transform;
 
 class Renderer : public Behaviour {
   public:
@@ -48,6 +45,8 @@ class Renderer : public Behaviour {
     // The mesh to draw; null draws nothing (particle systems draw themselves).
     virtual const Mesh* drawMesh() const = 0;
     bool isVisible() const { return visible_; }
+    // What it draws changed its box (another mesh): the next frame works its world box out again.
+    void LocalBoundsChanged();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -62,17 +61,13 @@ class Renderer : public Behaviour {
     // Kept by the render system.
     int systemIndex_ = -1;
     bool visibleThisFrame_ = false;
+    std::uint32_t shownSlot_ = 0;  // index in the render system's renderers in view
     glm::mat4 worldMatrix_{1.0f};
     Bounds worldBounds_;
-    // What worldMatrix_ and worldBounds_ were worked out from: the transform's own values, its parent and
-    // the parent's pose version.
-    bool placed_ = false;
-    const Transform* placedParent_ = nullptr;
-    std::uint64_t placedParentPose_ = 0;
-    glm::vec3 placedPosition_{0.0f};
-    glm::quat placedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 placedScale_{1.0f};
-    Bounds placedLocal_;
+    Bounds placedLocal_;  // the local box worldBounds_ was worked out from
+    // Queued to be placed again at the next frame (registered, moved, or its box changed).
+    bool dirty_ = false;
+    std::uint32_t dirtySlot_ = 0;
 };
 
 }  // namespace engine

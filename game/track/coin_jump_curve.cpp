@@ -37,6 +37,13 @@ void CoinJumpCurve::Awake() {
     } else {
         engine::Log::Error("CoinJumpCurve needs a TrackObject on its object", this);
     }
+    // Listened to for the arc's whole life: an arc holds coins only while it is laid, and spreading no
+    // coins does nothing, so this hears what a subscription per laying would, without one per laying.
+    if (Game* game = game_.get()) game->OnSpeedChanged.Add(this, &CoinJumpCurve::Respread);
+}
+
+void CoinJumpCurve::OnDestroy() {
+    if (Game* game = game_.get()) game->OnSpeedChanged.Remove(this, &CoinJumpCurve::Respread);
 }
 
 float CoinJumpCurve::JumpHeight() const {
@@ -71,7 +78,6 @@ void CoinJumpCurve::OnTrackObjectActivate() {
     } else if (coinSpacing <= 0.0f) {
         engine::Log::Error("CoinJumpCurve coinSpacing must be above 0; no coins laid", this);
     }
-    game->OnSpeedChanged.Add(this, &CoinJumpCurve::Respread);
 }
 
 void CoinJumpCurve::Respread(float speed) {
@@ -85,7 +91,6 @@ void CoinJumpCurve::Respread(float speed) {
 }
 
 void CoinJumpCurve::OnTrackObjectDeactivate() {
-    if (Game* game = game_.get()) game->OnSpeedChanged.Remove(this, &CoinJumpCurve::Respread);
     for (const engine::Ref<TrackObject>& coin : coins_)
         if (TrackObject* hook = coin.get()) hook->Deactivate();
     activation_ = std::max(activation_ - 1, 0);

@@ -28,6 +28,7 @@ class CoinJumpCurve : public engine::Behaviour {
     glm::vec3 ArcPoint(float r, float speed) const;
 
     void Awake() override;
+    void OnDestroy() override;
 
   private:
     void OnTrackObjectActivate();

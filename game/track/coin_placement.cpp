@@ -8,6 +8,21 @@
 #include "game/track/pickup.h"
 #include "game/track/track_object.h"
 
+namespace {
+
+// Walks the tree in place: top-level lines are shown and hidden during the run, and a list of the
+// renderers would be made each time.
+void SetRenderersEnabled(const engine::GameObject& object, bool enabled) {
+    for (const std::unique_ptr<engine::Component>& component : object.components())
+        if (auto* renderer = dynamic_cast<engine::Renderer*>(component.get());
+            renderer && !renderer->destroyed())
+            renderer->SetEnabled(enabled);
+    for (const engine::Transform* child : object.transform()->children())
+        SetRenderersEnabled(*child->gameObject(), enabled);
+}
+
+}  // namespace
+
 namespace CoinPlacement {
 
 TrackObject* Place(CoinPool& pool, engine::Transform* parent, const glm::vec3& at) {
@@ -26,8 +41,7 @@ void SetCoinVisible(engine::GameObject& coin, bool visible) {
         const IPickup* pickup = coin.GetComponent<IPickup>();
         if (pickup && !pickup->canPickup) return;
     }
-    for (engine::Renderer* renderer : coin.GetComponentsInChildren<engine::Renderer>(true))
-        renderer->SetEnabled(visible);
+    SetRenderersEnabled(coin, visible);
 }
 
 }  // namespace CoinPlacement

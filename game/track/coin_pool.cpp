@@ -26,6 +26,8 @@ CoinPool* CoinPool::Instance() {
 void CoinPool::Awake() {
     for (engine::Transform* child : transform()->children())
         if (child->gameObject()->GetComponent<TrackObject>()) coins_.emplace_back(child->gameObject());
+    // Loaded now: the first coin the pool makes comes well into a run, and would read the file then.
+    (void)coinPrefab.get();
 }
 
 void CoinPool::OnEnable() {
@@ -37,25 +39,42 @@ engine::Routine CoinPool::Cleanup() {
         const std::size_t count =
             std::min(coins_.size(), static_cast<std::size_t>(std::max(numDeletedPerCleanup, 0)));
         for (std::size_t i = 0; i < count; ++i) {
-            if (engine::GameObject* coin = coins_.back().get()) world().Destroy(coin);
+            engine::GameObject* coin = coins_.back().get();
             coins_.pop_back();
+            if (!coin) continue;
+            coin->SetActive(false);
+            keptAside_.emplace_back(coin);
         }
         co_await engine::WaitForSeconds(cleanupIntervalInSeconds);
     }
+}
+
+engine::GameObject* CoinPool::MakeCoin() {
+    const engine::Template* source = coinPrefab.get();
+    if (!source) {
+        engine::Log::Error("CoinPool has no coin template", this);
+        return nullptr;
+    }
+    std::erase_if(keptAside_, [](const engine::Ref<engine::GameObject>& coin) { return !coin.get(); });
+    engine::GameObject* made = nullptr;
+    if (keptAside_.empty()) {
+        made = engine::InstantiateTemplate(world(), *source, transform());
+    } else {
+        made = keptAside_.back().get();
+        keptAside_.pop_back();
+        if (made->transform()->parent() != transform()) made->transform()->SetParent(transform());
+    }
+    made->transform()->SetPosition(spawnPoint + spawnSpacing * static_cast<float>(coins_.size()));
+    made->transform()->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    return made;
 }
 
 engine::GameObject* CoinPool::GetCoin() {
     // Coins destroyed elsewhere are not handed out.
     std::erase_if(coins_, [](const engine::Ref<engine::GameObject>& coin) { return !coin.get(); });
     if (coins_.empty()) {
-        const engine::Template* source = coinPrefab.get();
-        if (!source) {
-            engine::Log::Error("CoinPool has no coin template", this);
-            return nullptr;
-        }
-        engine::GameObject* made = engine::InstantiateTemplate(world(), *source, transform());
-        made->transform()->SetPosition(spawnPoint + spawnSpacing * static_cast<float>(coins_.size()));
-        made->transform()->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        engine::GameObject* made = MakeCoin();
+        if (!made) return nullptr;
         coins_.emplace_back(made);
     }
     engine::GameObject* coin = coins_.front().get();

@@ -1,7 +1,9 @@
 #pragma once
 // The scene's one pool of coin objects: placers borrow coins when their chunk is laid and return them when
 // it is released. Idle coins are parked below the track; the pool trims them a few at a time and turns
-// every enabled spinner once per frame.
+// every enabled spinner once per frame. A trimmed coin leaves the idle list switched off and is kept
+// aside: when the pool runs dry it makes its next coin from those before it instantiates the template, so
+// a long run does not build coins frame after frame.
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -29,7 +31,7 @@ class CoinPool : public engine::Behaviour {
     glm::vec3 spawnPoint{0.0f, -1000.0f, 0.0f};
     glm::vec3 spawnSpacing{-20.0f, 0.0f, 0.0f};
 
-    // An idle coin, made from the template when none is idle, switched on.
+    // An idle coin, made when none is idle (from a trimmed coin, else from the template), switched on.
     engine::GameObject* GetCoin();
     // Back to the idle list, parked under the pool. No deactivation is raised: callers raise it first.
     void Put(engine::GameObject& coin);
@@ -44,6 +46,8 @@ class CoinPool : public engine::Behaviour {
     int NumberOfActiveCoins() const { return numberOfActiveCoins_; }
     int NumberOfActiveCoinsHigh() const { return numberOfActiveCoinsHigh_; }
     int NumberOfIdleCoins() const { return static_cast<int>(coins_.size()); }
+    // Trimmed coins, switched off, that the pool makes its next coins from.
+    int NumberOfCoinsKeptAside() const { return static_cast<int>(keptAside_.size()); }
 
     void Awake() override;
     void OnEnable() override;
@@ -51,9 +55,12 @@ class CoinPool : public engine::Behaviour {
 
   private:
     engine::Routine Cleanup();
+    // A coin as the template makes it: under the pool at the spawn point, unturned, idle.
+    engine::GameObject* MakeCoin();
 
     std::vector<PickupRotate*> activeRotatePickups_;
     std::vector<engine::Ref<engine::GameObject>> coins_;
+    std::vector<engine::Ref<engine::GameObject>> keptAside_;
     int numberOfActiveCoins_ = 0;
     int numberOfActiveCoinsHigh_ = 0;
 };

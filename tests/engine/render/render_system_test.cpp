@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
@@ -166,6 +168,139 @@ TEST_F(RenderSystemTest, DrawsOfAMovedTreeSitWhereTheirObjectsAre) {
     for (std::size_t d = 1; d < 60; d += 3) drawn[d]->SetParent(parents[parents.size() - 1 - d], false);
     expectPlaced("boxes moved and changed parents");
 }
+
+// A renderer is placed again when something above it moved or its own values changed, and only then: each
+// case changes one thing while the renderer's parent stands still, and every draw must then sit exactly
+// where the object's own matrix puts it. A box at the side of the view stays culled until its mesh grows.
+struct Staged {
+    std::vector<Transform*> drawn;  // expected among the draws after the change
+    std::function<void()> change;
+};
+struct PlacementCase {
+    const char* name;
+    Staged (*stage)(World& world);
+};
+
+std::shared_ptr<Mesh> BigCube() {
+    auto mesh = std::make_shared<Mesh>(*PrimitiveMesh(PrimitiveType::Cube));
+    std::vector<glm::vec3> vertices = mesh->vertices();
+    for (glm::vec3& v : vertices) v *= 10.0f;
+    mesh->SetVertices(std::move(vertices));
+    return mesh;
+}
+
+// Outside the view with the unit cube, inside with a cube ten times its size.
+GameObject* BoxAtTheSide(World& world) {
+    GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+    box->transform()->SetPosition({8, 0, 10});
+    return box;
+}
+
+Transform* BoxUnder(World& world, Transform* parent) {
+    GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+    box->transform()->SetParent(parent, false);
+    box->transform()->SetLocalPosition({0.5f, 0.25f, 0});
+    return box->transform();
+}
+
+const PlacementCase kPlacementCases[] = {
+    {"MovedByAFarAncestor",
+     [](World& world) {
+         Transform* top = world.CreateGameObject("Top")->transform();
+         top->SetPosition({0, 0, 10});
+         Transform* below = top;
+         for (const char* name : {"Middle", "Parent"}) {
+             Transform* next = world.CreateGameObject(name)->transform();
+             next->SetParent(below, false);
+             next->SetLocalPosition({0.25f, 0, 0.5f});
+             below = next;
+         }
+         return Staged{{BoxUnder(world, below)}, [top] {
+                           top->SetPosition({1, -1, 14});
+                           top->SetRotation(EulerToQuaternion({0, 25, 10}));
+                       }};
+     }},
+    {"ReEnabledAfterItsParentMoved",
+     [](World& world) {
+         Transform* parent = world.CreateGameObject("Parent")->transform();
+         parent->SetPosition({0, 0, 10});
+         Transform* box = BoxUnder(world, parent);
+         return Staged{{box}, [&world, parent, box] {
+                           box->GetComponent<MeshRenderer>()->SetEnabled(false);
+                           world.Step(1.0f / 60.0f);
+                           parent->SetPosition({-1, 1, 12});
+                           world.Step(1.0f / 60.0f);
+                           box->GetComponent<MeshRenderer>()->SetEnabled(true);
+                       }};
+     }},
+    {"ReActivatedAfterItsParentMoved",
+     [](World& world) {
+         Transform* parent = world.CreateGameObject("Parent")->transform();
+         parent->SetPosition({0, 0, 10});
+         Transform* box = BoxUnder(world, parent);
+         return Staged{{box}, [&world, parent, box] {
+                           box->gameObject()->SetActive(false);
+                           world.Step(1.0f / 60.0f);
+                           parent->SetRotation(EulerToQuaternion({10, 0, 30}));
+                           world.Step(1.0f / 60.0f);
+                           box->gameObject()->SetActive(true);
+                       }};
+     }},
+    {"GivenALargerMesh",
+     [](World& world) {
+         GameObject* box = BoxAtTheSide(world);
+         return Staged{{box->transform()},
+                       [box] { box->GetComponent<MeshFilter>()->SetSharedMesh(BigCube()); }};
+     }},
+    {"ItsMeshGrownInPlace",
+     [](World& world) {
+         GameObject* box = BoxAtTheSide(world);
+         return Staged{{box->transform()}, [box] {
+                           std::shared_ptr<Mesh> own = box->GetComponent<MeshFilter>()->mesh();
+                           own->SetVertices(BigCube()->vertices());
+                       }};
+     }},
+    {"GivenAMeshFilterLater",
+     [](World& world) {
+         GameObject* box = world.CreateGameObject("Box");
+         box->transform()->SetPosition({8, 0, 10});
+         box->AddComponent<MeshRenderer>()->SetSharedMaterial(DefaultMaterial());
+         return Staged{{box->transform()},
+                       [box] { box->AddComponent<MeshFilter>()->SetSharedMesh(BigCube()); }};
+     }},
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlacementTest : public testing::RenderTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(PlacementTest, DrawsFollowWhatChanged) {
+    auto recorder = std::make_unique<PassRecorder>();
+    PassRecorder* passes = recorder.get();
+    system().SetBackend(std::move(recorder));
+    AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+    Transform* still = world.CreateGameObject("Still")->transform();
+    still->SetPosition({-1, 0, 10});
+    std::vector<Transform*> drawn = {BoxUnder(world, still)};
+    Staged staged = GetParam().stage(world);
+    drawn.insert(drawn.end(), staged.drawn.begin(), staged.drawn.end());
+    Frame();
+    staged.change();
+    Frame();
+    auto key = [](const glm::mat4& m) { return std::vector<float>(&m[0][0], &m[0][0] + 16); };
+    std::vector<std::vector<float>> expected, placed;
+    for (const Transform* t : drawn) expected.push_back(key(t->localToWorldMatrix()));
+    ASSERT_EQ(passes->passes.size(), 1u);
+    for (const InstanceData& instance : passes->passes[0].instances) placed.push_back(key(instance.model));
+    std::sort(expected.begin(), expected.end());
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderSystem, PlacementTest, ::testing::ValuesIn(kPlacementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderSystemTest, EveryMaterialSlotDrawsTheMeshOnce) {
     AddCamera("Camera", {0, 0, 0}, {0, 0, 1});

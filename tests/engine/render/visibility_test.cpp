@@ -159,6 +159,42 @@ TEST_F(VisibilityTest, SwitchingTheRendererOffLeavesTheView) {
     EXPECT_EQ(recorder->TakeEvents(), Events{"invisible"});
 }
 
+// A row of boxes passes through the view as the camera slides along it, some switched off and on again on
+// the way: each box hears every entry and exit once, in step with being seen.
+TEST_F(VisibilityTest, ARowSlidingThroughTheViewHearsEachChangeOnce) {
+    box->transform()->SetPosition({0, 0, -100});  // behind the camera all along
+    std::vector<GameObject*> row;
+    std::vector<VisibilityRecorder*> heard;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* b = CreatePrimitive(world, PrimitiveType::Cube, "Row" + std::to_string(i));
+        b->transform()->SetPosition({float(i) * 2.0f, 0, 10});
+        row.push_back(b);
+        heard.push_back(b->AddComponent<VisibilityRecorder>());
+    }
+    std::vector<bool> wasVisible(row.size(), false);
+    std::vector<int> changes(row.size(), 0);
+    for (int step = 0; step < 36; ++step) {
+        camera->transform()->SetPosition({float(step) - 4.0f, 0, 0});
+        if (step % 7 == 3) row[static_cast<std::size_t>(step) % row.size()]->SetActive(false);
+        if (step % 7 == 5) row[static_cast<std::size_t>(step - 2) % row.size()]->SetActive(true);
+        Frame();
+        int inView = 0;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const bool visible = row[i]->GetComponent<MeshRenderer>()->isVisible();
+            inView += visible ? 1 : 0;
+            Events expected;
+            if (visible != wasVisible[i]) {
+                expected.push_back(visible ? "visible" : "invisible");
+                ++changes[i];
+            }
+            EXPECT_EQ(heard[i]->TakeEvents(), expected) << "box " << i << " at step " << step;
+            wasVisible[i] = visible;
+        }
+        EXPECT_EQ(inView, system().lastStats().visibleRenderers) << "step " << step;
+    }
+    for (std::size_t i = 0; i < row.size(); ++i) EXPECT_GE(changes[i], 2) << "box " << i;
+}
+
 // Destroys another object the moment it is seen.
 class DestroysOnSight : public Behaviour {
   public:

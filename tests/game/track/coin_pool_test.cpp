@@ -1,6 +1,11 @@
 // The coin pool: coins made on demand, idle coins trimmed, and every coin back after a whole run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "game/track/coin_jump_curve.h"
 #include "game/track/coin_line.h"
 #include "game/track/coin_placeholder.h"
@@ -20,6 +25,43 @@ TEST_F(CoinPoolTest, IdleCoinsAreTrimmedFourAtATimeUntilNoneIsLeft) {
     EXPECT_EQ(pool->NumberOfIdleCoins(), 2);
     Seconds(5.0f);
     EXPECT_EQ(pool->NumberOfIdleCoins(), 0);
+}
+
+TEST_F(CoinPoolTest, TrimmedCoinsAreSwitchedOffAndTheNextCoinsAreMadeFromThemBeforeTheTemplate) {
+    MakeScene(3);
+    std::vector<engine::Ref<engine::GameObject>> made;
+    for (const Coin* coin : world().FindObjectsOfType<Coin>(true)) made.emplace_back(coin->gameObject());
+    ASSERT_EQ(made.size(), 3u);
+    // A coin that was out on the track, turned, comes back and is trimmed with the others.
+    engine::GameObject* used = pool->GetCoin();
+    used->transform()->SetPosition({40.0f, 12.0f, 900.0f});
+    used->transform()->SetRotation(glm::angleAxis(1.0f, glm::vec3(0.0f, 1.0f, 0.0f)));
+    pool->Put(*used);
+    Seconds(5.0f);
+    EXPECT_EQ(pool->NumberOfIdleCoins(), 0);
+    EXPECT_EQ(pool->NumberOfCoinsKeptAside(), 3);
+    for (const engine::Ref<engine::GameObject>& coin : made) {
+        ASSERT_NE(coin.get(), nullptr);
+        EXPECT_FALSE(coin->activeSelf());
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* coin = pool->GetCoin();
+        ASSERT_NE(coin, nullptr);
+        EXPECT_NE(std::find(made.begin(), made.end(), engine::Ref<engine::GameObject>(coin)), made.end());
+        EXPECT_TRUE(coin->activeInHierarchy());
+        EXPECT_EQ(coin->transform()->parent(), pool->transform());
+        EXPECT_EQ(coin->transform()->position(), glm::vec3(0.0f, -1000.0f, 0.0f));
+        EXPECT_EQ(coin->transform()->rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        EXPECT_EQ(pool->NumberOfIdleCoins(), 0);
+    }
+    EXPECT_EQ(pool->NumberOfCoinsKeptAside(), 0);
+    EXPECT_EQ(world().FindObjectsOfType<Coin>(true).size(), 3u);
+    // With nothing left aside the template makes the next one.
+    ASSERT_NE(pool->GetCoin(), nullptr);
+    EXPECT_EQ(world().FindObjectsOfType<Coin>(true).size(), 4u);
+    EXPECT_EQ(pool->NumberOfActiveCoins(), 4);
 }
 
 TEST_F(CoinPoolTest, AnEmptyPoolMakesACoinBelowTheTrackAndHandsItOut) {
@@ -77,9 +119,9 @@ TEST_F(CoinPoolTest, AfterAWholeRunEveryCoinIsIdleOrHeldByOnePlacer) {
           static_cast<engine::Component*>(&arc), static_cast<engine::Component*>(&single)})
         Release(*placer);
     EXPECT_EQ(pool->NumberOfActiveCoins(), 0);
-    // No coin is lost outside the idle list.
+    // No coin is lost outside the pool: each is idle or, trimmed, kept aside.
     const std::vector<Coin*> everyCoin = world().FindObjectsOfType<Coin>(true);
-    EXPECT_EQ(static_cast<int>(everyCoin.size()), pool->NumberOfIdleCoins());
+    EXPECT_EQ(static_cast<int>(everyCoin.size()), pool->NumberOfIdleCoins() + pool->NumberOfCoinsKeptAside());
     for (const Coin* coin : everyCoin) EXPECT_EQ(coin->transform()->parent(), pool->transform());
 }
 

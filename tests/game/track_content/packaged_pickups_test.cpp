@@ -190,9 +190,9 @@ TEST_F(PackagedPickupsTest, EveryLayingKeepsCoinsOnTheirSurfacesOutOfSolidsAndGi
         for (TrackPiece* piece : chunks) piece->Deactivate();
         Frame();
         EXPECT_EQ(pool_->NumberOfActiveCoins(), 0);
-        EXPECT_EQ(pool_->NumberOfIdleCoins(),
+        EXPECT_EQ(pool_->NumberOfIdleCoins() + pool_->NumberOfCoinsKeptAside(),
                   static_cast<int>(pool_->gameObject()->GetComponentsInChildren<Coin>(true).size()))
-            << "every idle coin parked under the pool";
+            << "every idle or trimmed coin parked under the pool";
         for (TrackPiece* piece : chunks)
             EXPECT_TRUE(piece->gameObject()->GetComponentsInChildren<Coin>(true).empty())
                 << piece->gameObject()->name() << " kept a coin";
