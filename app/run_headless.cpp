@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/autoplayed_run.h"
 #include "app/run_summary.h"
 #include "app/runs.h"
 #include "engine/core/log.h"
@@ -14,6 +15,10 @@
 #include "game/startup/track_preview.h"
 #include "game/track/track.h"
 
+namespace {
+constexpr long kOneRunFrameLimit = 60L * 60 * 10;
+}  // namespace
+
 int RunHeadless(const AppOptions& options) {
     engine::World world;
     engine::Headless headless(world);
@@ -23,13 +28,18 @@ int RunHeadless(const AppOptions& options) {
     AddTrackPreview(options, world);
     if (!options.screenshot.empty())
         engine::Log::Warning("--screenshot needs a window; nothing is drawn headless");
-    long frames = options.frames < 0 ? 600 : options.frames;
+    // Without a frame count it plays one run to its end, within ten minutes of game time.
+    const bool untilRunEnds = options.frames < 0 && !options.trackPreview;
+    const long frames = options.frames >= 0 ? options.frames : untilRunEnds ? kOneRunFrameLimit : 600;
+    AutoplayedRun run(world);
     long long finishedAt = -1;
     for (long frame = 0; frame < frames; ++frame) {
+        if (!options.trackPreview) run.BeforeFrame();
         headless.Step();
         if (finishedAt < 0 && LoadScene::finished) finishedAt = static_cast<long long>(headless.framesRun());
+        if (untilRunEnds && run.over()) break;
     }
-    // The autoplayer's run, once it plays one; until then the run has not started and nothing ended it.
+    // The autoplayer's run; with a frame count that ends it first, nothing has ended it yet.
     PrintRunSummary();
     // The run ends as a closed window does: components hear the quit while every object still exists.
     if (!world.quitRequested()) world.Quit();

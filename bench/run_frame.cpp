@@ -1,0 +1,218 @@
+// The whole game's frame while a run is in progress: "Merge" from the packaged resources on the null
+// back-ends, the tutorial done, the autoplayer running at 1/60 s frames for ten minutes of running. A death
+// starts the next run as a player would, with Enter in menu staging. Only frames that begin with the
+// on-foot state current count. Reports the median, 99.9th percentile and worst frame, and the heap
+// allocations of the counted frames after the first minute of running: how many, and in how many frames.
+//
+// With RUN_FRAME_ALLOCATION_STACKS=1 in the environment it also takes the call stack of every allocation in
+// those frames and prints the distinct stacks, most frequent first, with the first and last counted frame
+// each came from (the timings of that run are not comparable: a stack costs a few microseconds).
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "bench/support/allocation_counter.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/singletons.h"
+#include "engine/core/world.h"
+#include "engine/device/files.h"
+#include "engine/device/player_prefs.h"
+#include "engine/device/resources.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_system.h"
+#include "engine/render/material_field.h"
+#include "engine/runtime/headless.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/template.h"
+#include "engine/util/random.h"
+#include "game/progression/player_info.h"
+#include "game/run/autoplayer.h"
+#include "game/run/game.h"
+#include "game/run/running.h"
+#include "game/startup/layers.h"
+#include "game/track/track_random.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kRunningFrames = 60 * 60 * 10;
+constexpr int kWarmFrames = 60 * 60;
+// Menu staging, the intro and the hand-over after each death are not counted; this bounds them.
+constexpr int kFrameLimit = kRunningFrames * 3;
+
+bool Running(const Game* game) {
+    return game && game->IsInGame.Value() && game->GetRunning() &&
+           game->GetCharacterState() == game->GetRunning();
+}
+
+bool WantsStacks() {
+    const char* value = std::getenv("RUN_FRAME_ALLOCATION_STACKS");
+    return value && std::string_view(value) != "0" && std::string_view(value) != "";
+}
+
+// A temporary persistent folder and preferences, the packaged resources, and a clean process state.
+class Sandbox {
+  public:
+    Sandbox() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-run-frame-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) folder_ = pattern;
+        engine::PlayerPrefs::SetStoragePath(folder_ / "config");
+        engine::Files::SetPersistentDataPath(folder_ / "data");
+        engine::Resources::SetFolder(ZARVO_ASSETS_DIR "/Resources");
+        engine::Template::ClearCache();
+        engine::Singletons::ResetAll();
+        engine::LayerMask::ResetNames();
+        Layers::RegisterLayerNames();
+        engine::Log::SetConsoleEnabled(false);
+    }
+    ~Sandbox() {
+        engine::Log::SetConsoleEnabled(true);
+        engine::Singletons::ResetAll();
+        engine::Template::ClearCache();
+        engine::ClearMaterialCache();
+        engine::LayerMask::ResetNames();
+        engine::Resources::SetFolder({});
+        engine::Files::SetPersistentDataPath({});
+        engine::PlayerPrefs::SetStoragePath({});
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+    bool ok() const { return !folder_.empty(); }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+// Presses Enter once each time menu staging is reached: down in one frame, up in the next.
+class MenuPlayer {
+  public:
+    explicit MenuPlayer(engine::World& world) : input_(world.GetSystem<engine::InputSystem>()) {}
+
+    void BeforeFrame(const Game* game) {
+        engine::InputEvent event;
+        event.key = engine::KeyCode::Return;
+        if (held_) {
+            event.kind = engine::InputEvent::Kind::KeyUp;
+            input_.Push(event);
+            held_ = false;
+        } else if (game && game->IsInTopMenu.Value()) {
+            event.kind = engine::InputEvent::Kind::KeyDown;
+            input_.Push(event);
+            held_ = true;
+            ++presses_;
+        }
+    }
+    int presses() const { return presses_; }
+
+  private:
+    engine::InputSystem& input_;
+    bool held_ = false;
+    int presses_ = 0;
+};
+
+void BM_MergeRunFrame(benchmark::State& state) {
+    const bool stacks = WantsStacks();
+    for (auto _ : state) {
+        Sandbox sandbox;
+        if (!sandbox.ok()) {
+            state.SkipWithError("no temporary folder");
+            return;
+        }
+        engine::World world;
+        engine::Headless headless(world, {kFrame, 7});
+        engine::RandomGenerator trackRandom(7);
+        TrackRandom::SetSource(&trackRandom);
+        PlayerInfo::Instance().SetTutorialCompleted(true);
+        if (!engine::SceneManager::Current().LoadScene("Merge")) {
+            state.SkipWithError("Merge does not load");
+            TrackRandom::SetSource(nullptr);
+            return;
+        }
+        Autoplayer* autoplayer = Autoplayer::Create(world);
+        MenuPlayer menu(world);
+        if (stacks) bench::WarmAllocationTracer();
+
+        std::vector<double> micros;
+        micros.reserve(kRunningFrames);
+        // Per counted frame: its place in its run, and whether the run ended in it (the fatal hit's frame).
+        std::vector<int> frameOfRun;
+        frameOfRun.reserve(kRunningFrames);
+        std::vector<bool> fatal;
+        fatal.reserve(kRunningFrames);
+        int runFrame = 0;
+        std::size_t warmAllocations = 0;
+        std::size_t warmFramesAllocating = 0;
+        int runs = 0;
+        bool wasRunning = false;
+        int frames = 0;
+        while (static_cast<int>(micros.size()) < kRunningFrames && frames < kFrameLimit) {
+            const Game* game = Game::Instance();
+            menu.BeforeFrame(game);
+            const bool counted = Running(game);
+            if (counted && !wasRunning) {
+                ++runs;
+                runFrame = 0;
+            }
+            wasRunning = counted;
+            const bool warm = counted && static_cast<int>(micros.size()) >= kWarmFrames;
+            if (warm && stacks)
+                bench::ArmAllocationTraces(std::numeric_limits<std::size_t>::max(),
+                                           static_cast<long>(micros.size()));
+            const std::size_t allocationsBefore = bench::AllocationCount();
+            const auto start = std::chrono::steady_clock::now();
+            headless.Step();
+            const auto end = std::chrono::steady_clock::now();
+            const std::size_t allocations = bench::AllocationCount() - allocationsBefore;
+            bench::DisarmAllocationTraces();
+            ++frames;
+            if (!counted) continue;
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            frameOfRun.push_back(runFrame++);
+            fatal.push_back(!Running(Game::Instance()));
+            if (warm && allocations > 0) {
+                warmAllocations += allocations;
+                ++warmFramesAllocating;
+            }
+        }
+        if (static_cast<int>(micros.size()) < kRunningFrames) {
+            state.SkipWithError("the runs did not reach ten minutes of running");
+            TrackRandom::SetSource(nullptr);
+            return;
+        }
+        std::vector<double> sorted = micros;
+        std::sort(sorted.begin(), sorted.end());
+        state.counters["median_us"] = sorted[sorted.size() / 2];
+        state.counters["p999_us"] =
+            sorted[static_cast<std::size_t>(static_cast<double>(sorted.size()) * 0.999)];
+        state.counters["worst_us"] = sorted.back();
+        const auto worst = std::max_element(micros.begin(), micros.end());
+        const auto worstAt = static_cast<std::size_t>(worst - micros.begin());
+        state.counters["worst_frame_of_run"] = frameOfRun[worstAt];
+        state.counters["worst_was_fatal"] = fatal[worstAt] ? 1 : 0;
+        double worstSurviving = 0.0;
+        for (std::size_t i = 0; i < micros.size(); ++i)
+            if (!fatal[i]) worstSurviving = std::max(worstSurviving, micros[i]);
+        state.counters["worst_not_fatal_us"] = worstSurviving;
+        state.counters["warm_allocations"] = static_cast<double>(warmAllocations);
+        state.counters["warm_frames_allocating"] = static_cast<double>(warmFramesAllocating);
+        state.counters["runs"] = runs;
+        state.counters["jumps_last_run"] = autoplayer->report().jumps;
+        if (stacks) bench::PrintAllocationTraces(stderr);
+        TrackRandom::SetSource(nullptr);
+    }
+}
+BENCHMARK(BM_MergeRunFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
