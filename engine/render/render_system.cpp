@@ -473,7 +473,10 @@ bool RenderSystem::ReadPixels(const RenderTexture* target, RectInt& rect, std::v
 }
 
 void RenderSystem::DeliverVisibility() {
-    std::vector<std::pair<Ref<GameObject>, bool>> changes;
+    // The list keeps its capacity between frames; taken out while the callbacks run, so a call from inside
+    // one starts a list of its own.
+    std::vector<std::pair<Ref<GameObject>, bool>> changes = std::move(visibilityChanges_);
+    changes.clear();
     for (auto& go : leftView_) changes.emplace_back(std::move(go), false);
     leftView_.clear();
     // Only renderers in view last frame or this one are looked at: those not seen again leave the view,
@@ -499,6 +502,8 @@ void RenderSystem::DeliverVisibility() {
     seen_.clear();
     for (auto& [ref, nowVisible] : changes)
         if (GameObject* go = ref.get()) Deliver(go, nowVisible);
+    changes.clear();
+    visibilityChanges_ = std::move(changes);
 }
 
 void RenderSystem::Hide(Renderer& renderer) {

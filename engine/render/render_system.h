@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -109,6 +110,7 @@ class RenderSystem final : public WorldSystem {
     std::vector<Renderer*> seen_;            // renderers a camera saw this frame, each once
     std::vector<Renderer*> shown_;           // renderers in view (isVisible), as last delivered
     std::vector<Ref<GameObject>> leftView_;  // renderers switched off while visible
+    std::vector<std::pair<Ref<GameObject>, bool>> visibilityChanges_;  // reused by DeliverVisibility
     std::vector<Capture> captures_;
     CameraPass pass_;
     std::vector<Item> items_;

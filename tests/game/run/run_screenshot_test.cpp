@@ -25,32 +25,22 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_capture.h"
+#include "engine/util/random.h"
 #include "game/run/run_stand_in.h"
 #include "game/runner/character.h"
 #include "game/runner/character_model.h"
 #include "game/runner/character_rendering.h"
 #include "game/track/track.h"
+#include "game/track/track_random.h"
+#include "tests/support/lit_colours.h"
 
 namespace ContentTesting {
 namespace {
 
-engine::Color Hex(const char* hex) {
-    const unsigned long v = std::strtoul(hex + 1, nullptr, 16);
-    return engine::Color(static_cast<float>((v >> 16) & 0xFF) / 255.0f,
-                         static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f,
-                         1.0f);
-}
+using engine::test::Hex;
 
-// True when `pixel` is `colour` under some amount of light (and fog): the same hue and saturation, any
-// brightness from shade to full sun.
 bool LitShadeOf(engine::Color32 pixel, const engine::Color& colour, float tolerance = 0.08f) {
-    const float p[3] = {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f};
-    const float c[3] = {colour.r, colour.g, colour.b};
-    const float t = (p[0] * c[0] + p[1] * c[1] + p[2] * c[2]) / (c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-    if (t < 0.15f || t > 1.3f) return false;
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(p[i] - t * c[i]) > tolerance) return false;
-    return true;
+    return engine::test::LitShadeOf(pixel, colour, tolerance);
 }
 
 class RunScreenshotTest : public ContentFixture {
@@ -60,6 +50,8 @@ class RunScreenshotTest : public ContentFixture {
             GTEST_SKIP()
                 << "DISPLAY is not set: the GL drawing tests need an X display (the test script starts Xvfb)";
         ContentFixture::SetUp();
+        // The first chunks come from fixed draws, so the lanes looked at are the same on every run.
+        TrackRandom::SetSource(&draws_);
         window_ = engine::CreateGlWindow({"run screenshot test", 540, 960, false, false});
         ASSERT_TRUE(window_) << "no GL 3.3 window on this display";
         auto backend = engine::CreateGlBackend(*window_);
@@ -71,6 +63,7 @@ class RunScreenshotTest : public ContentFixture {
     void TearDown() override {
         if (window_) ContentFixture::TearDown();
         window_.reset();
+        TrackRandom::SetSource(nullptr);
     }
 
     void Pumped(int frames) {
@@ -96,6 +89,7 @@ class RunScreenshotTest : public ContentFixture {
     }
 
     std::unique_ptr<engine::Window> window_;
+    engine::RandomGenerator draws_{7};
 };
 
 engine::Color32 PixelAt(const engine::DecodedImage& image, int x, int y) {

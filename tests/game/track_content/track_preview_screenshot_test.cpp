@@ -37,6 +37,7 @@
 #include "game/track/spawn_upgrade_manager.h"
 #include "game/track/track_random.h"
 #include "packaged_track_fixture.h"
+#include "tests/support/lit_colours.h"
 
 namespace TrackContentTesting {
 namespace {
@@ -46,23 +47,10 @@ const engine::Color kSky(0.72f, 0.85f, 0.95f, 1.0f);
 const engine::Color kFog(0.62f, 0.78f, 0.92f, 1.0f);
 constexpr float kLaneX[] = {-20.0f, 0.0f, 20.0f};
 
-engine::Color Hex(const char* hex) {
-    const unsigned long v = std::strtoul(hex + 1, nullptr, 16);
-    return engine::Color(static_cast<float>((v >> 16) & 0xFF) / 255.0f,
-                         static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f,
-                         1.0f);
-}
+using engine::test::Hex;
 
-// True when `pixel` is `colour` under some amount of light: the same hue and saturation, any brightness
-// from shade to full sun.
-bool LitShadeOf(engine::Color32 pixel, const engine::Color& colour) {
-    const float p[3] = {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f};
-    const float c[3] = {colour.r, colour.g, colour.b};
-    const float t = (p[0] * c[0] + p[1] * c[1] + p[2] * c[2]) / (c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-    if (t < 0.15f || t > 1.3f) return false;
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(p[i] - t * c[i]) > 0.06f) return false;
-    return true;
+bool LitShadeOf(engine::Color32 pixel, const engine::Color& colour, float tolerance = 0.06f) {
+    return engine::test::LitShadeOf(pixel, colour, tolerance);
 }
 
 class TrackPreviewScreenshotTest : public PackagedTrackFixture {
