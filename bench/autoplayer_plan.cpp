@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/frame_times.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -79,10 +80,7 @@ void BM_AutoplayerLookAhead(benchmark::State& state) {
             if (frame >= 60 * 60 && bench::AllocationCount() != allocationsBefore) ++allocatingFrames;
             moveCount += choice.move != AutoplayerMove::None;
         }
-        std::vector<double> sorted = micros;
-        std::sort(sorted.begin(), sorted.end());
-        state.counters["median_us"] = sorted[sorted.size() / 2];
-        state.counters["worst_us"] = sorted.back();
+        bench::ReportFrameTimes(state, micros);
         state.counters["warm_frames_allocating"] = static_cast<double>(allocatingFrames);
         state.counters["moves"] = static_cast<double>(moveCount);
         TrackRandom::SetSource(nullptr);

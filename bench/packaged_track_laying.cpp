@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/frame_times.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -20,9 +21,9 @@
 #include "engine/device/resources.h"
 #include "engine/scene/template.h"
 #include "engine/util/random.h"
-#include "game/runner/character.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
+#include "game/runner/character.h"
 #include "game/startup/layers.h"
 #include "game/track/track.h"
 #include "game/track/track_random.h"
@@ -83,12 +84,7 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
                 if (allocations > 0) ++allocatingFrames;
             }
         }
-        std::vector<double> sorted = micros;
-        std::sort(sorted.begin(), sorted.end());
-        state.counters["median_us"] = sorted[sorted.size() / 2];
-        state.counters["p999_us"] =
-            sorted[static_cast<std::size_t>(static_cast<double>(sorted.size()) * 0.999)];
-        state.counters["worst_us"] = sorted.back();
+        bench::ReportFrameTimes(state, micros);
         state.counters["head_start_frame_us"] = micros[kHeadStartFrame];
         state.counters["warm_frames_allocating"] = static_cast<double>(allocatingFrames);
         state.counters["warm_allocations"] = static_cast<double>(allocationsWhenWarm);

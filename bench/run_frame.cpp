@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/frame_times.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/singletons.h"
@@ -191,12 +192,7 @@ void BM_MergeRunFrame(benchmark::State& state) {
             TrackRandom::SetSource(nullptr);
             return;
         }
-        std::vector<double> sorted = micros;
-        std::sort(sorted.begin(), sorted.end());
-        state.counters["median_us"] = sorted[sorted.size() / 2];
-        state.counters["p999_us"] =
-            sorted[static_cast<std::size_t>(static_cast<double>(sorted.size()) * 0.999)];
-        state.counters["worst_us"] = sorted.back();
+        bench::ReportFrameTimes(state, micros);
         const auto worst = std::max_element(micros.begin(), micros.end());
         const auto worstAt = static_cast<std::size_t>(worst - micros.begin());
         state.counters["worst_frame_of_run"] = frameOfRun[worstAt];

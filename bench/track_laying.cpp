@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/frame_times.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/singletons.h"
@@ -135,12 +136,7 @@ void BM_TenMinuteRun(benchmark::State& state) {
                 if (allocations > 0) ++allocatingFrames;
             }
         }
-        std::vector<double> sorted = micros;
-        std::sort(sorted.begin(), sorted.end());
-        state.counters["median_us"] = sorted[sorted.size() / 2];
-        state.counters["p999_us"] =
-            sorted[static_cast<std::size_t>(static_cast<double>(sorted.size()) * 0.999)];
-        state.counters["worst_us"] = sorted.back();
+        bench::ReportFrameTimes(state, micros);
         state.counters["head_start_frame_us"] = micros[60];
         state.counters["warm_frames_allocating"] = static_cast<double>(allocatingFrames);
         state.counters["warm_allocations"] = static_cast<double>(allocationsWhenWarm);

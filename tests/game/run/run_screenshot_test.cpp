@@ -32,6 +32,7 @@
 #include "game/runner/character_rendering.h"
 #include "game/track/track.h"
 #include "game/track/track_random.h"
+#include "tests/support/captured_frame.h"
 #include "tests/support/lit_colours.h"
 
 namespace ContentTesting {
@@ -74,17 +75,8 @@ class RunScreenshotTest : public ContentFixture {
     }
 
     engine::DecodedImage Capture() {
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("zarvo-run-" + std::to_string(::getpid()) + ".png");
-        engine::ScreenCapture::CaptureScreenshot(file.string());
-        Pumped(1);
-        std::ifstream in(file, std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        auto image = engine::DecodeImage(bytes);
-        EXPECT_TRUE(image) << "no PNG at " << file;
+        auto image = engine::test::CaptureFrame("zarvo-run", [this] { Pumped(1); });
+        EXPECT_TRUE(image) << "no screenshot";
         return image ? *image : engine::DecodedImage{};
     }
 

@@ -37,6 +37,7 @@
 #include "game/track/spawn_upgrade_manager.h"
 #include "game/track/track_random.h"
 #include "packaged_track_fixture.h"
+#include "tests/support/captured_frame.h"
 #include "tests/support/lit_colours.h"
 
 namespace TrackContentTesting {
@@ -79,17 +80,8 @@ class TrackPreviewScreenshotTest : public PackagedTrackFixture {
     }
 
     engine::DecodedImage Capture() {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           ("zarvo-track-preview-" + std::to_string(::getpid()) + ".png");
-        engine::ScreenCapture::CaptureScreenshot(file.string());
-        Frames(1);
-        std::ifstream in(file, std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        auto image = engine::DecodeImage(bytes);
-        EXPECT_TRUE(image) << "no PNG at " << file;
+        auto image = engine::test::CaptureFrame("zarvo-track-preview", [this] { Frames(1); });
+        EXPECT_TRUE(image) << "no screenshot";
         return image ? *image : engine::DecodedImage{};
     }
 
