@@ -56,7 +56,7 @@ void CharacterCamera::ResetShake() {
 }
 
 void CharacterCamera::FOVGip(float /*duration*/, float /*scale*/) {
-    // TODO(run): the field-of-view pulse.
+    // TODO(runner look): the field-of-view pulse.
 }
 
 engine::Routine CharacterCamera::ShakeRoutine() {

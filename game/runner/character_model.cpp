@@ -20,9 +20,9 @@ engine::Transform* CharacterModel::characterRoot() const {
 }
 
 void CharacterModel::ControllRotateAnimation(const std::string& /*ride*/, bool /*play*/) {
-    // TODO(run): forward to the ride switcher once the rides exist; a stand-in model has none.
+    // TODO(runner look): forward to the ride switcher once the rides exist; a stand-in model has none.
 }
 
 void CharacterModel::ControllRotateAnimationSpeed(const std::string& /*ride*/, float /*speed*/) {
-    // TODO(run): forward to the ride switcher once the rides exist; a stand-in model has none.
+    // TODO(runner look): forward to the ride switcher once the rides exist; a stand-in model has none.
 }

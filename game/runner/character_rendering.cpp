@@ -99,19 +99,19 @@ void RacePlayerRendering::OnHaloStart(engine::GameObject* /*obstacle*/) {}
 void RacePlayerRendering::OnHaloEnd() {}
 
 void RacePlayerRendering::OnChangeTrack(BasePlayer::OnChangeTrackDirection /*direction*/) {
-    // TODO(run): the dodge clip while grounded, then the run clip queued.
+    // TODO(runner look): the dodge clip while grounded, then the run clip queued.
 }
 
 void RacePlayerRendering::OnHangtime() {
-    // TODO(run): the hangtime clip unless rolling.
+    // TODO(runner look): the hangtime clip unless rolling.
 }
 
 void RacePlayerRendering::OnJump() {
-    // TODO(run): a jump clip, cross-fade 0.15.
+    // TODO(runner look): a jump clip, cross-fade 0.15.
 }
 
 void RacePlayerRendering::OnLanding(engine::Transform* /*characterTransform*/) {
-    // TODO(run): the landing clip unless rolling, then the run clip queued.
+    // TODO(runner look): the landing clip unless rolling, then the run clip queued.
 }
 
 void RacePlayerRendering::OnRoll() {
@@ -167,7 +167,7 @@ CharacterRendering* CharacterRendering::Instance() {
 }
 
 void CharacterRendering::InitializeAnimations() {
-    // TODO(run): the catch and stumble clip layers come with the catch and stumble clips.
+    // TODO(runner look): the catch and stumble clip layers come with the catch and stumble clips.
     RacePlayerRendering::InitializeAnimations();
 }
 

@@ -16,7 +16,7 @@ FollowingGuard* FollowingGuard::Instance() {
 }
 
 void FollowingGuard::Initialize() {
-    // TODO(run): the chaser's set-up comes with the chaser.
+    // TODO(chaser): the chaser's set-up comes with the chaser.
 }
 
 void FollowingGuard::ShowEnemies(bool visible) {
@@ -35,26 +35,26 @@ void FollowingGuard::PlayIntro() {
         enemy->SetLocalPosition(glm::vec3(0.0f));
         enemy->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
-    // TODO(run): the chaser's intro clips.
+    // TODO(chaser): the chaser's intro clips.
 }
 
 void FollowingGuard::CatchUp() {
-    // TODO(run): close in over catchUpDuration.
+    // TODO(runner look): close in over catchUpDuration.
 }
 
 void FollowingGuard::ResetCatchUp() {
-    // TODO(run): start ResetCatchUpCoroutine(resetCatchUpDuration).
+    // TODO(runner look): start ResetCatchUpCoroutine(resetCatchUpDuration).
 }
 
 void FollowingGuard::Restart(bool /*closeToCharacter*/) {
-    // TODO(run): stop the chaser's routines, close or far distance.
+    // TODO(runner look): stop the chaser's routines, close or far distance.
 }
 
 void FollowingGuard::MuteProximityLoop() {
-    // TODO(run): stop the proximity loop.
+    // TODO(runner look): stop the proximity loop.
 }
 
 engine::Routine FollowingGuard::ResetCatchUpCoroutine(float /*duration*/) {
-    // TODO(run): ease back to distanceToCharacterMax.
+    // TODO(runner look): ease back to distanceToCharacterMax.
     co_return;
 }
