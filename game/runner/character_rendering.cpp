@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/anim_fields.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_state.h"
 #include "engine/core/game_object.h"
@@ -13,28 +14,50 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/template.h"
 #include "engine/util/random.h"
-#include "game/common/cached_instance.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
 #include "game/runner/character.h"
 #include "game/runner/character_camera.h"
 #include "game/runner/character_model.h"
 
-ENGINE_FIELDS(RacePlayerRendering, characterModelTemplate);
-ENGINE_FIELDS(CharacterRendering, characterModelTemplate);
+ENGINE_FIELDS(RacePlayerRendering::AnimationClipLists, topMenu, run, jump, hangtime, doubleJump,
+              doubleHangtime, landing, dodgeLeft, dodgeRight, roll, hitMid, hitUpper, hitLower, hitMoving,
+              fallInto, stumble, stumbleMix, stumbleDeath, stumbleLeftSide, stumbleRightSide,
+              stumbleLeftCorner, stumbleRightCorner);
+ENGINE_FIELDS(RacePlayerRendering, defaultAnimations, characterModelTemplate, stumbleAnim);
+ENGINE_FIELDS(CharacterRendering::JetpackClips, run, dodgeLeft, dodgeRight, turboHeadstart);
+ENGINE_FIELDS(CharacterRendering::PogostickClips, run, hangtime, dodgeLeft, dodgeRight);
+ENGINE_FIELDS(CharacterRendering, defaultAnimations, characterModelTemplate, stumbleAnim, jetpackAnimations,
+              pogostickClips, jetpackParticleOffsetCurve, characterRenderingEffectsTemplate);
 
 namespace {
 constexpr float kRollFade = 0.1f;
 constexpr float kIntroFade = 0.1f;
-constexpr float kIntroRunQueueFade = 0.2f;
 }  // namespace
 
-const std::string& RacePlayerRendering::Pick(const std::vector<std::string>& names) {
+const std::string& RacePlayerRendering::Animations::GetRandomAnimationName(const Names& names) {
+    static const std::string kNone;
+    if (names.empty()) return kNone;
     return names[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
 }
 
+engine::IAnimationPlayer* RacePlayerRendering::clipPlayer() const {
+    if (clipPlayerOverride_) return clipPlayerOverride_;
+    return characterAnimation.get();
+}
+
+void RacePlayerRendering::UseClipPlayer(engine::IAnimationPlayer* player) {
+    clipPlayerOverride_ = player;
+}
+
+std::vector<std::string> RacePlayerRendering::InitializeClips(const ClipList& /*clips*/) {
+    // TODO(runner look): register each clip once and return the names in order.
+    return {};
+}
+
 void RacePlayerRendering::InitializeAnimations() {
-    // The stand-in model carries one clip per action, registered by its own animation player.
+    // TODO(runner look): a fresh name record filled from defaultAnimations; the stand-in model carries one
+    // clip per action, registered by its own animation player.
     OnSwitchToRunning();
 }
 
@@ -90,8 +113,7 @@ void RacePlayerRendering::InitializeCharacterModel() {
 }
 
 void RacePlayerRendering::OnSwitchToRunning() {
-    runClips = {"run"};
-    rollClips = {"roll"};
+    // TODO(runner look): the running names from defaultAnimations.
 }
 
 void RacePlayerRendering::OnHaloStart(engine::GameObject* /*obstacle*/) {}
@@ -120,10 +142,10 @@ void RacePlayerRendering::OnRoll() {
 
 engine::Routine RacePlayerRendering::OnRollPlayAnimation() {
     isRolling = true;
-    const std::string roll = Pick(rollClips);
+    const std::string roll = animations.Roll();
     float endTime = engine::Time::time();
-    if (engine::Animation* animation = characterAnimation.get()) {
-        if (engine::AnimationState* run = animation->GetState(Pick(runClips))) {
+    if (engine::IAnimationPlayer* animation = clipPlayer()) {
+        if (engine::AnimationState* run = animation->GetState(animations.Run())) {
             if (const Game* controller = game.get()) run->SetSpeed(controller->NormalizedGameSpeed());
             animation->CrossFade(roll, kRollFade);
             animation->CrossFadeQueued(run->name(), kRollFade);
@@ -134,7 +156,7 @@ engine::Routine RacePlayerRendering::OnRollPlayAnimation() {
     }
     // Without a roll clip to play the roll ends at once, so the runner is never left squeezed.
     while (isRolling && engine::Time::time() < endTime) {
-        engine::Animation* animation = characterAnimation.get();
+        engine::IAnimationPlayer* animation = clipPlayer();
         const engine::AnimationState* state = animation ? animation->GetState(roll) : nullptr;
         if (!state || !state->enabled()) break;
         co_await engine::NextFrame();
@@ -151,77 +173,13 @@ void RacePlayerRendering::OnRun() {}
 
 void RacePlayerRendering::OnIntroRun() {
     if (CharacterModel* model = characterModel.get()) model->transform()->SetLocalPosition(glm::vec3(0.0f));
-    engine::Animation* animation = characterAnimation.get();
+    engine::IAnimationPlayer* animation = clipPlayer();
     if (!animation) return;
     animation->Stop();
-    animation->CrossFade(Pick(runClips), kIntroFade);
+    animation->CrossFade(animations.Run(), kIntroFade);
 }
 
 void RacePlayerRendering::OnChangeIsGrounded(bool grounded) {
     if (const CharacterModel* model = characterModel.get(); model && model->shadow)
         model->shadow->SetEnabled(grounded);
-}
-
-CharacterRendering* CharacterRendering::Instance() {
-    return CachedInstance<CharacterRendering>();
-}
-
-void CharacterRendering::InitializeAnimations() {
-    // TODO(runner look): the catch and stumble clip layers come with the catch and stumble clips.
-    RacePlayerRendering::InitializeAnimations();
-}
-
-void CharacterRendering::Initialize() {
-    RacePlayerRendering::Initialize();
-    character.Reset(Character::Instance());
-    characterCamera.Reset(CharacterCamera::Instance());
-    if (BasePlayer* runner = player.get(); runner && !blobShadowSubscribed_) {
-        runner->IsGrounded.OnChange.Add(this, &CharacterRendering::ShowBlobShadow);
-        blobShadowSubscribed_ = true;
-    }
-}
-
-void CharacterRendering::ShowBlobShadow(bool grounded) {
-    if (const CharacterModel* model = characterModel.get(); model && model->meshBlobShadow)
-        model->meshBlobShadow->SetEnabled(grounded);
-}
-
-void CharacterRendering::OnHaloStart(engine::GameObject* obstacle) {
-    RacePlayerRendering::OnHaloStart(obstacle);
-}
-
-void CharacterRendering::OnHaloEnd() {
-    RacePlayerRendering::OnHaloEnd();
-}
-
-void CharacterRendering::OnChangeTrack(BasePlayer::OnChangeTrackDirection direction) {
-    RacePlayerRendering::OnChangeTrack(direction);
-}
-
-void CharacterRendering::OnHangtime() {
-    RacePlayerRendering::OnHangtime();
-}
-
-void CharacterRendering::OnJump() {
-    RacePlayerRendering::OnJump();
-}
-
-void CharacterRendering::OnLanding(engine::Transform* characterTransform) {
-    RacePlayerRendering::OnLanding(characterTransform);
-}
-
-void CharacterRendering::OnRun() {}
-
-void CharacterRendering::OnIntroRun() {
-    if (CharacterModel* model = characterModel.get()) model->transform()->SetLocalPosition(glm::vec3(0.0f));
-    engine::Animation* animation = characterAnimation.get();
-    if (!animation) return;
-    animation->Stop();
-    animation->CrossFade("introRun", kIntroFade);
-    animation->CrossFadeQueued(Pick(runClips), kIntroRunQueueFade);
-}
-
-void CharacterRendering::ColseAllMotoEffects() {
-    // The stand-in model has no ride effects; the dizzy stars go off with the halo's end.
-    OnHaloEnd();
 }

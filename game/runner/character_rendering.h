@@ -1,9 +1,13 @@
 #pragma once
 // The runner's animation: instantiates its model, registers its clips and answers the runner's events
 // with clips. RacePlayerRendering serves every runner; CharacterRendering is the player's.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "engine/anim/animation_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -12,8 +16,11 @@
 
 namespace engine {
 class Animation;
+class AnimationClip;
+class AnimationState;
 class CharacterController;
 class GameObject;
+class IAnimationPlayer;
 class Template;
 class Transform;
 }  // namespace engine
@@ -21,15 +28,99 @@ class Transform;
 class Character;
 class CharacterCamera;
 class CharacterModel;
+class CharacterRenderingEffects;
 class Flypack;
 class Game;
+class Revive;
+class SpringJump;
 
 class RacePlayerRendering : public engine::Behaviour {
   public:
+    using ClipList = std::vector<std::shared_ptr<engine::AnimationClip>>;
+
+    // The designer's clips of each action.
+    struct AnimationClipLists {
+        ClipList topMenu;
+        ClipList run;
+        ClipList jump;
+        ClipList hangtime;
+        ClipList doubleJump;
+        ClipList doubleHangtime;
+        ClipList landing;
+        ClipList dodgeLeft;
+        ClipList dodgeRight;
+        ClipList roll;
+        ClipList hitMid;
+        ClipList hitUpper;
+        ClipList hitLower;
+        ClipList hitMoving;
+        ClipList fallInto;
+        ClipList stumble;
+        ClipList stumbleMix;
+        ClipList stumbleDeath;  // read by nothing
+        ClipList stumbleLeftSide;
+        ClipList stumbleRightSide;
+        ClipList stumbleLeftCorner;
+        ClipList stumbleRightCorner;
+    };
+
+    // The clip names each action draws from; the getters pick one at random (an empty list gives "").
+    struct Animations {
+        using Names = std::vector<std::string>;
+        Names TOP_MENU{"run"};
+        Names RUN{"run"};
+        Names LAND{"landing"};
+        Names JUMP{"jump", "jump2", "jump_salto"};
+        Names HANGTIME{"hangtime"};
+        Names DOUBLEJUMP{"jump"};
+        Names DOUBLEHANGTIME{"hangtime"};
+        Names ROLL{"roll"};
+        Names DODGE_LEFT{"dodgeLeft"};
+        Names DODGE_RIGHT{"dodgeRight"};
+        Names TURBO_HEADSTART{"dodgeRight"};
+        Names HIT_MID{"hitMid"};
+        Names HIT_UPPER{"hitUpper"};
+        Names HIT_LOWER{"hitLower"};
+        Names HIT_MOVING{"hitMoving"};
+        Names FALLINTO_WATER{"fallIntoWater"};
+        Names STUMBLE_MIX{"stumble"};
+        Names STUMBLE{"stumble"};
+        Names STUMBLE_LEFT_SIDE{"stumbleLeftSide"};
+        Names STUMBLE_RIGHT_SIDE{"stumbleRightSide"};
+        Names STUMBLE_LEFT_CORNER{"stumbleLeftCorner"};
+        Names STUMBLE_RIGHT_CORNER{"stumbleRightCorner"};
+        Names GRIND{"run"};
+        Names GET_ON_BOARD{"run"};
+
+        static const std::string& GetRandomAnimationName(const Names& names);
+
+        const std::string& Run() const { return GetRandomAnimationName(RUN); }
+        const std::string& Land() const { return GetRandomAnimationName(LAND); }
+        const std::string& Jump() const { return GetRandomAnimationName(JUMP); }
+        const std::string& Hangtime() const { return GetRandomAnimationName(HANGTIME); }
+        const std::string& DoubleHangtime() const { return GetRandomAnimationName(DOUBLEHANGTIME); }
+        const std::string& Roll() const { return GetRandomAnimationName(ROLL); }
+        const std::string& DodgeLeft() const { return GetRandomAnimationName(DODGE_LEFT); }
+        const std::string& DodgeRight() const { return GetRandomAnimationName(DODGE_RIGHT); }
+        const std::string& HitMid() const { return GetRandomAnimationName(HIT_MID); }
+        const std::string& HitUpper() const { return GetRandomAnimationName(HIT_UPPER); }
+        const std::string& HitMoving() const { return GetRandomAnimationName(HIT_MOVING); }
+        const std::string& FallIntoWater() const { return GetRandomAnimationName(FALLINTO_WATER); }
+        const std::string& StumbleMix() const { return GetRandomAnimationName(STUMBLE_MIX); }
+        const std::string& Stumble() const { return GetRandomAnimationName(STUMBLE); }
+        const std::string& StumbleLeftSide() const { return GetRandomAnimationName(STUMBLE_LEFT_SIDE); }
+        const std::string& StumbleRightSide() const { return GetRandomAnimationName(STUMBLE_RIGHT_SIDE); }
+        const std::string& StumbleLeftCorner() const { return GetRandomAnimationName(STUMBLE_LEFT_CORNER); }
+        const std::string& StumbleRightCorner() const { return GetRandomAnimationName(STUMBLE_RIGHT_CORNER); }
+    };
+
     // Designer fields.
+    AnimationClipLists defaultAnimations;
     engine::AssetRef<engine::Template> characterModelTemplate;
+    engine::Ref<engine::Animation> stumbleAnim;  // an opponent's dizzy stars, moved under stumbleTrans
 
     // Run-time state.
+    Animations animations;
     engine::Ref<engine::Animation> characterAnimation;
     engine::Ref<engine::CharacterController> characterController;
     engine::Ref<CharacterModel> characterModel;
@@ -54,38 +145,69 @@ class RacePlayerRendering : public engine::Behaviour {
     virtual void OnRun();
     virtual void OnIntroRun();
 
+    // The clips' names in order; each clip is registered with the player once, under its own name.
+    std::vector<std::string> InitializeClips(const ClipList& clips);
+    // The running clip set.
+    virtual void OnSwitchToRunning();
     void OnRoll();
     void OnChangeIsGrounded(bool grounded);
     // Instantiates the model under this object and takes its animation player.
     void InitializeCharacterModel();
-    void OnSwitchToRunning();
     // Clears isRolling and ends the runner's roll.
     void EndRollAnim();
 
-    void OnDestroy() override;
+    // What the handlers play clips through: the model's animation player, unless a test handed in
+    // another with UseClipPlayer (null gives the model's back).
+    engine::IAnimationPlayer* clipPlayer() const;
+    void UseClipPlayer(engine::IAnimationPlayer* player);
 
-  protected:
-    // A random clip name of `names` (at least one).
-    static const std::string& Pick(const std::vector<std::string>& names);
-    // The running clip set of the stand-in model.
-    std::vector<std::string> runClips{"run"};
-    std::vector<std::string> rollClips{"roll"};
+    void OnDestroy() override;
 
   private:
     // The parties Initialize subscribed to, so OnDestroy removes only what it added.
     engine::Ref<Game> subscribedGame_;
     engine::Ref<BasePlayer> subscribedPlayer_;
+    engine::IAnimationPlayer* clipPlayerOverride_ = nullptr;
 };
 
 class CharacterRendering : public RacePlayerRendering {
   public:
+    struct JetpackClips {
+        ClipList run;
+        ClipList dodgeLeft;
+        ClipList dodgeRight;
+        ClipList turboHeadstart;
+    };
+    struct PogostickClips {
+        ClipList run;
+        ClipList hangtime;
+        ClipList dodgeLeft;
+        ClipList dodgeRight;
+    };
+
     // The scene's player rendering, found by type on first use and cached; null while there is none.
     static CharacterRendering* Instance();
 
+    // Designer fields.
+    JetpackClips jetpackAnimations;
+    PogostickClips pogostickClips;
+    engine::AnimationCurve jetpackParticleOffsetCurve;  // over the head start's take-off progress 0..1
+    engine::AssetRef<engine::Template> characterRenderingEffectsTemplate;
+
+    // Run-time state.
+    engine::AnimationState* caught = nullptr;  // the catch clip's state, once a catch played
     engine::Ref<Character> character;
     engine::Ref<CharacterCamera> characterCamera;
+    engine::Ref<CharacterRenderingEffects> characterRenderingEffects;
+    std::string hangtimeAnimation;  // fixed by the first hangtime
+    glm::vec3 effectInitRot{0.0f};  // Euler degrees
+    glm::vec3 effectInitScale{1.0f};
+    engine::Ref<SpringJump> springJump;
+    engine::Ref<Revive> revive;
 
-    CharacterModel* GetCharacterModel() const { return characterModel.get(); }
+    // The instantiated model (the class is named `::CharacterModel` inside this class).
+    ::CharacterModel* CharacterModel() const { return characterModel.get(); }
+    ::CharacterModel* GetCharacterModel() const { return characterModel.get(); }
 
     void InitializeAnimations() override;
     void Initialize() override;
@@ -97,7 +219,30 @@ class CharacterRendering : public RacePlayerRendering {
     void OnLanding(engine::Transform* characterTransform) override;
     void OnRun() override;
     void OnIntroRun() override;
+    void OnSwitchToRunning() override;
 
+    virtual void OnSpeedupStart();
+    virtual void OnSpeedupEnd();
+    virtual void OnSprintStart();
+    virtual void OnSprintEnd();
+    virtual void OnStumble(BasePlayer::StumbleType stumbleType,
+                           BasePlayer::StumbleHorizontalHit horizontalHit,
+                           BasePlayer::StumbleVerticalHit verticalHit, const std::string& colliderName);
+    virtual void OnTutorialMoveBackToCheckPoint(float duration);
+    virtual void OnTutorialStartFromCheckPoint();
+    virtual void OnHitByTrain();
+    virtual void OnFallIntoWater();
+    virtual void IsInGame_OnChange(bool inGame);
+    virtual void OnStageMenuSequence();
+    virtual void HandleOnTurboHeadstart();
+    virtual void OnSwitchToFlypack(bool isHeadStart);
+    virtual void FlypackOnStop();
+    virtual void SpringJumpOnFlyAheadStart();
+    virtual void FlypackOnFlyAheadUpdate(float ratio);
+    virtual void SpringJumpOnStart();
+    virtual void SpringJumpOnHangtime();
+    virtual void SpringJumpOnStop();
+    virtual void OnRevive();
     // Turns every ride effect and the dizzy stars off.
     virtual void ColseAllMotoEffects();
 
