@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/audio/audio_clip_info.h"
+#include "game/run/game_neighbours.h"
 #include "game/runner/base_player.h"
 
 class Character;
@@ -30,6 +31,16 @@ class CharacterAudio : public engine::Behaviour {
     // The sound of each stumble type, built when the component wakes.
     std::map<BasePlayer::StumbleType, AudioClipInfo> stumbleClips;
 
-    // Takes its neighbours and subscribes once.
+    // Takes its neighbours and subscribes once; it never unsubscribes.
     void Awake() override;
+
+  private:
+    void Play(const AudioClipInfo& sound);
+    void OnChangeTrack(BasePlayer::OnChangeTrackDirection direction);
+    void OnStumble(BasePlayer::StumbleType type, BasePlayer::StumbleHorizontalHit horizontal,
+                   BasePlayer::StumbleVerticalHit vertical, const std::string& colliderName);
+    void OnTurboHeadstartInput();
+    void OnScoreBoostActivated();
+
+    GameNeighbours neighbours_;
 };

@@ -55,8 +55,28 @@ void CharacterCamera::ResetShake() {
     shake = glm::vec3(0.0f);
 }
 
-void CharacterCamera::FOVGip(float /*duration*/, float /*scale*/) {
-    // TODO(runner look): the field-of-view pulse.
+void CharacterCamera::FOVGip(float duration, float scale) {
+    engine::Camera* lens = Camera();
+    if (fovGipping || !lens) return;
+    fovGipping = true;
+    StartCoroutine(FovGipRoutine(lens->fieldOfView(), duration, scale));
+}
+
+engine::Routine CharacterCamera::FovGipRoutine(float startFov, float duration, float scale) {
+    const float widest = startFov * scale;
+    // The last step (t = 1) lands exactly on the start value.
+    co_await myTween::To(duration, [this, startFov, widest](float t) {
+        engine::Camera* lens = Camera();
+        if (!lens) return;
+        if (t < 0.5f) {
+            lens->SetFieldOfView(std::lerp(startFov, widest, 2.0f * t));
+        } else if (t < 1.0f) {
+            lens->SetFieldOfView(std::lerp(widest, startFov, 2.0f * t - 1.0f));
+        } else {
+            lens->SetFieldOfView(startFov);
+            fovGipping = false;
+        }
+    });
 }
 
 engine::Routine CharacterCamera::ShakeRoutine() {

@@ -44,6 +44,7 @@ class CharacterCamera : public engine::Behaviour {
 
   private:
     engine::Routine ShakeRoutine();
+    engine::Routine FovGipRoutine(float startFov, float duration, float scale);
 
     engine::Ref<engine::Camera> camera_;
     engine::Ref<engine::Animation> anim_;

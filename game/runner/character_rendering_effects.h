@@ -5,6 +5,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "game/run/game_neighbours.h"
 
 namespace engine {
 class Animation;
@@ -57,4 +59,16 @@ class CharacterRenderingEffects : public engine::Behaviour {
 
     void Awake() override;
     void Update() override;
+
+  private:
+    // The dizzy stars sit on the model's anchor above the head, hidden.
+    void SetupStumble(engine::Transform* anchor);
+    // Keeps the emitter in use and where it stands.
+    void SetupSnow();
+    float CameraSpeed() const;
+    static void Drift(engine::Transform* placed, const glm::vec3& by);
+
+    engine::Coroutine exhaustOff_;
+    engine::Coroutine springOff_;
+    GameNeighbours neighbours_;
 };

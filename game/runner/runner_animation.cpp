@@ -1,7 +1,10 @@
 #include "game/runner/runner_animation.h"
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_state.h"
 #include "engine/core/singletons.h"
 #include "engine/scene/fields.h"
+#include "game/run/game.h"
 
 ENGINE_FIELDS(RunnerAnimation, AnimationSpeedUpFactor);
 
@@ -18,7 +21,13 @@ bool RunnerAnimation::addedListeners() {
     return AddedListeners();
 }
 
-void RunnerAnimation::SetAnimationSpeedEvent(const engine::AnimationEvent& /*event*/) {
-    // TODO(runner look): once per process, the raising clip's speed from the game speed.
-    (void)AddedListeners();
+void RunnerAnimation::SetAnimationSpeedEvent(const engine::AnimationEvent& event) {
+    bool& added = AddedListeners();
+    if (added) return;
+    added = true;
+    engine::Animation* clips = GetComponent<engine::Animation>();
+    engine::AnimationState* state = clips ? clips->GetState(event.stateName) : nullptr;
+    const Game* game = neighbours_.Need(Game::Instance(), "Game", this);
+    if (!state || !game) return;
+    state->SetSpeed((game->NormalizedGameSpeed() - 1.0f) * AnimationSpeedUpFactor + 1.0f);
 }

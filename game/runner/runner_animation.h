@@ -3,6 +3,7 @@
 // speed from the game speed.
 #include "engine/anim/animation_event.h"
 #include "engine/core/component.h"
+#include "game/run/game_neighbours.h"
 
 class RunnerAnimation : public engine::Behaviour {
     ENGINE_MESSAGES(RunnerAnimation, engine::Behaviour, SetAnimationSpeedEvent)
@@ -15,4 +16,7 @@ class RunnerAnimation : public engine::Behaviour {
     static bool addedListeners();
 
     void SetAnimationSpeedEvent(const engine::AnimationEvent& event);
+
+  private:
+    GameNeighbours neighbours_;
 };
