@@ -10,8 +10,8 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
-#include "engine/anim/animation_state.h"
 #include "engine/anim/animation_curve.h"
+#include "engine/anim/animation_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
