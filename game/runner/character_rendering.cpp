@@ -153,31 +153,31 @@ void RacePlayerRendering::OnDestroy() {
 }
 
 void RacePlayerRendering::InitializeCharacterModel() {
-    // Set up once: a second call keeps the model it has.
-    if (CharacterModel* model = characterModel.get()) {
-        if (!characterAnimation) characterAnimation.Reset(model->GetAnimation());
-        return;
-    }
-    const engine::Template* source = characterModelTemplate.get();
-    if (!source) {
-        engine::Log::Error("The runner's rendering has no model template ('" + characterModelTemplate.path() +
-                               "'); the runner is drawn without a model",
-                           this);
-        return;
-    }
-    engine::GameObject* model = engine::InstantiateTemplate(world(), *source, transform());
-    if (!model) return;
-    model->transform()->SetLocalPosition(glm::vec3(0.0f));
-    characterModel.Reset(model->GetComponent<CharacterModel>());
+    // Set up once: a second call keeps the model it has (a model given beforehand counts as one).
     if (!characterModel) {
-        engine::Log::Error("The runner's model template '" + characterModelTemplate.path() +
-                               "' has no CharacterModel on its root",
-                           this);
-        return;
+        const engine::Template* source = characterModelTemplate.get();
+        if (!source) {
+            engine::Log::Error("The runner's rendering has no model template ('" +
+                                   characterModelTemplate.path() + "'); the runner is drawn without a model",
+                               this);
+            return;
+        }
+        engine::GameObject* instance = engine::InstantiateTemplate(world(), *source, transform());
+        if (!instance) return;
+        instance->transform()->SetLocalPosition(glm::vec3(0.0f));
+        characterModel.Reset(instance->GetComponent<CharacterModel>());
+        if (!characterModel) {
+            engine::Log::Error("The runner's model template '" + characterModelTemplate.path() +
+                                   "' has no CharacterModel on its root",
+                               this);
+            return;
+        }
     }
-    characterAnimation.Reset(characterModel->GetAnimation());
-    if (engine::Animation* stars = stumbleAnim.get(); stars && characterModel->stumbleTrans)
-        stars->transform()->SetParent(characterModel->stumbleTrans.get(), false);
+    CharacterModel* model = characterModel.get();
+    if (!characterAnimation) characterAnimation.Reset(model->GetAnimation());
+    engine::Transform* above = model->stumbleTrans.get();
+    if (engine::Animation* stars = stumbleAnim.get(); stars && above && stars->transform()->parent() != above)
+        stars->transform()->SetParent(above, false);
 }
 
 void RacePlayerRendering::OnSwitchToRunning() {
