@@ -1,9 +1,12 @@
 #include "game/runner/character_rendering.h"
 
+#include <algorithm>
+
 #include <glm/vec3.hpp>
 
 #include "engine/anim/anim_fields.h"
 #include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animation_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -16,6 +19,7 @@
 #include "engine/util/random.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
+#include "game/run/spring_jump.h"
 #include "game/runner/character.h"
 #include "game/runner/character_camera.h"
 #include "game/runner/character_model.h"
@@ -33,6 +37,12 @@ ENGINE_FIELDS(CharacterRendering, defaultAnimations, characterModelTemplate, stu
 namespace {
 constexpr float kRollFade = 0.1f;
 constexpr float kIntroFade = 0.1f;
+constexpr float kDodgeFade = 0.02f;
+constexpr float kHangtimeFade = 0.3f;
+constexpr float kJumpFade = 0.15f;
+constexpr float kLandFade = 0.05f;
+constexpr float kLandRunFade = 0.1f;
+constexpr const char* kDizzyStarsClip = "xuanyun";
 }  // namespace
 
 const std::string& RacePlayerRendering::Animations::GetRandomAnimationName(const Names& names) {
@@ -50,14 +60,55 @@ void RacePlayerRendering::UseClipPlayer(engine::IAnimationPlayer* player) {
     clipPlayerOverride_ = player;
 }
 
-std::vector<std::string> RacePlayerRendering::InitializeClips(const ClipList& /*clips*/) {
-    // TODO(runner look): register each clip once and return the names in order.
-    return {};
+std::vector<std::string> RacePlayerRendering::InitializeClips(const ClipList& clips) {
+    std::vector<std::string> names;
+    names.reserve(clips.size());
+    engine::IAnimationPlayer* animation = clipPlayer();
+    for (const std::shared_ptr<engine::AnimationClip>& clip : clips) {
+        if (!clip) continue;  // an unresolved path, reported by the loader
+        const std::string& name = clip->name();
+        names.push_back(name);
+        if (std::find(addedAnimClipsNames.begin(), addedAnimClipsNames.end(), name) !=
+            addedAnimClipsNames.end())
+            continue;
+        addedAnimClipsNames.push_back(name);
+        if (animation) animation->AddClip(clip, name);
+    }
+    return names;
+}
+
+std::vector<std::string> RacePlayerRendering::ClipNames(const ClipList& clips, std::string_view listName) {
+    std::vector<std::string> names = InitializeClips(clips);
+    if (names.empty() && warnedEmptyLists_.find(listName) == warnedEmptyLists_.end()) {
+        warnedEmptyLists_.emplace(listName);
+        engine::Log::Warning(
+            "The runner's clip list '" + std::string(listName) + "' is empty: that action plays no clip",
+            this);
+    }
+    return names;
+}
+
+void RacePlayerRendering::InitializeFixedAnimations() {
+    const AnimationClipLists& lists = defaultAnimations;
+    animations = Animations{};
+    animations.TOP_MENU = ClipNames(lists.topMenu, "topMenu");
+    animations.HIT_MID = ClipNames(lists.hitMid, "hitMid");
+    animations.HIT_UPPER = ClipNames(lists.hitUpper, "hitUpper");
+    animations.HIT_LOWER = ClipNames(lists.hitLower, "hitLower");
+    animations.HIT_MOVING = ClipNames(lists.hitMoving, "hitMoving");
+    animations.FALLINTO_WATER = ClipNames(lists.fallInto, "fallInto");
+    animations.STUMBLE = ClipNames(lists.stumble, "stumble");
+    animations.STUMBLE_MIX = ClipNames(lists.stumbleMix, "stumbleMix");
+    animations.STUMBLE_LEFT_SIDE = ClipNames(lists.stumbleLeftSide, "stumbleLeftSide");
+    animations.STUMBLE_RIGHT_SIDE = ClipNames(lists.stumbleRightSide, "stumbleRightSide");
+    animations.STUMBLE_LEFT_CORNER = ClipNames(lists.stumbleLeftCorner, "stumbleLeftCorner");
+    animations.STUMBLE_RIGHT_CORNER = ClipNames(lists.stumbleRightCorner, "stumbleRightCorner");
+    animations.DOUBLEJUMP = ClipNames(lists.doubleJump, "doubleJump");
+    animations.DOUBLEHANGTIME = ClipNames(lists.doubleHangtime, "doubleHangtime");
 }
 
 void RacePlayerRendering::InitializeAnimations() {
-    // TODO(runner look): a fresh name record filled from defaultAnimations; the stand-in model carries one
-    // clip per action, registered by its own animation player.
+    InitializeFixedAnimations();
     OnSwitchToRunning();
 }
 
@@ -74,7 +125,13 @@ void RacePlayerRendering::Initialize() {
         subscribedGame_.Reset(controller);
     }
     if (BasePlayer* runner = player.get(); runner && !subscribedPlayer_) {
+        runner->OnChangeTrack.Add(this, &RacePlayerRendering::OnChangeTrack);
+        runner->OnLanding.Add(this, &RacePlayerRendering::OnLanding);
+        runner->OnJump.Add(this, &RacePlayerRendering::OnJump);
         runner->OnRoll.Add(this, &RacePlayerRendering::OnRoll);
+        runner->OnHangtime.Add(this, &RacePlayerRendering::OnHangtime);
+        runner->OnHaloStart.Add(this, &RacePlayerRendering::OnHaloStart);
+        runner->OnHaloEnd.Add(this, &RacePlayerRendering::OnHaloEnd);
         runner->IsGrounded.OnChange.Add(this, &RacePlayerRendering::OnChangeIsGrounded);
         subscribedPlayer_.Reset(runner);
     }
@@ -84,56 +141,138 @@ void RacePlayerRendering::OnDestroy() {
     if (Game* controller = subscribedGame_.get())
         controller->OnIntroRun.Remove(this, &RacePlayerRendering::OnIntroRun);
     if (BasePlayer* runner = subscribedPlayer_.get()) {
+        runner->OnChangeTrack.Remove(this, &RacePlayerRendering::OnChangeTrack);
+        runner->OnLanding.Remove(this, &RacePlayerRendering::OnLanding);
+        runner->OnJump.Remove(this, &RacePlayerRendering::OnJump);
         runner->OnRoll.Remove(this, &RacePlayerRendering::OnRoll);
+        runner->OnHangtime.Remove(this, &RacePlayerRendering::OnHangtime);
+        runner->OnHaloStart.Remove(this, &RacePlayerRendering::OnHaloStart);
+        runner->OnHaloEnd.Remove(this, &RacePlayerRendering::OnHaloEnd);
         runner->IsGrounded.OnChange.Remove(this, &RacePlayerRendering::OnChangeIsGrounded);
     }
 }
 
 void RacePlayerRendering::InitializeCharacterModel() {
-    // Set up once: a second call keeps the model it has.
-    if (characterModel) return;
-    const engine::Template* source = characterModelTemplate.get();
-    if (!source) {
-        engine::Log::Error("The runner's rendering has no model template ('" + characterModelTemplate.path() +
-                               "'); the runner is drawn without a model",
-                           this);
-        return;
-    }
-    engine::GameObject* model = engine::InstantiateTemplate(world(), *source, transform());
-    if (!model) return;
-    model->transform()->SetLocalPosition(glm::vec3(0.0f));
-    characterModel.Reset(model->GetComponent<CharacterModel>());
+    // Set up once: a second call keeps the model it has (a model given beforehand counts as one).
     if (!characterModel) {
-        engine::Log::Error("The runner's model template '" + characterModelTemplate.path() +
-                               "' has no CharacterModel on its root",
-                           this);
-        return;
+        const engine::Template* source = characterModelTemplate.get();
+        if (!source) {
+            engine::Log::Error("The runner's rendering has no model template ('" +
+                                   characterModelTemplate.path() + "'); the runner is drawn without a model",
+                               this);
+            return;
+        }
+        engine::GameObject* instance = engine::InstantiateTemplate(world(), *source, transform());
+        if (!instance) return;
+        instance->transform()->SetLocalPosition(glm::vec3(0.0f));
+        characterModel.Reset(instance->GetComponent<CharacterModel>());
+        if (!characterModel) {
+            engine::Log::Error("The runner's model template '" + characterModelTemplate.path() +
+                                   "' has no CharacterModel on its root",
+                               this);
+            return;
+        }
     }
-    characterAnimation.Reset(characterModel->GetAnimation());
+    CharacterModel* model = characterModel.get();
+    if (!characterAnimation) characterAnimation.Reset(model->GetAnimation());
+    engine::Transform* above = model->stumbleTrans.get();
+    if (engine::Animation* stars = stumbleAnim.get(); stars && above && stars->transform()->parent() != above)
+        stars->transform()->SetParent(above, false);
 }
 
 void RacePlayerRendering::OnSwitchToRunning() {
-    // TODO(runner look): the running names from defaultAnimations.
+    const AnimationClipLists& lists = defaultAnimations;
+    animations.RUN = ClipNames(lists.run, "run");
+    animations.LAND = ClipNames(lists.landing, "landing");
+    animations.JUMP = ClipNames(lists.jump, "jump");
+    animations.HANGTIME = ClipNames(lists.hangtime, "hangtime");
+    animations.DOUBLEJUMP = ClipNames(lists.doubleJump, "doubleJump");
+    animations.DOUBLEHANGTIME = ClipNames(lists.doubleHangtime, "doubleHangtime");
+    animations.ROLL = ClipNames(lists.roll, "roll");
+    animations.DODGE_LEFT = ClipNames(lists.dodgeLeft, "dodgeLeft");
+    animations.DODGE_RIGHT = ClipNames(lists.dodgeRight, "dodgeRight");
 }
 
-void RacePlayerRendering::OnHaloStart(engine::GameObject* /*obstacle*/) {}
+float RacePlayerRendering::RunSpeed() const {
+    const Game* controller = game.get();
+    return controller ? controller->NormalizedGameSpeed() : 1.0f;
+}
 
-void RacePlayerRendering::OnHaloEnd() {}
+float RacePlayerRendering::RunSpeedJetpackAware() const {
+    if (const Flypack* flight = flypack.get(); flight && flight->isActive) return 1.0f;
+    return RunSpeed();
+}
 
-void RacePlayerRendering::OnChangeTrack(BasePlayer::OnChangeTrackDirection /*direction*/) {
-    // TODO(runner look): the dodge clip while grounded, then the run clip queued.
+void RacePlayerRendering::SetClipSpeed(const std::string& name, float speed) {
+    if (name.empty()) return;
+    if (engine::IAnimationPlayer* animation = clipPlayer())
+        if (engine::AnimationState* state = animation->GetState(name)) state->SetSpeed(speed);
+}
+
+void RacePlayerRendering::PlayClip(const std::string& name) {
+    if (engine::IAnimationPlayer* animation = clipPlayer(); animation && !name.empty()) animation->Play(name);
+}
+
+void RacePlayerRendering::CrossFadeClip(const std::string& name, float fadeLength) {
+    if (engine::IAnimationPlayer* animation = clipPlayer(); animation && !name.empty())
+        animation->CrossFade(name, fadeLength);
+}
+
+void RacePlayerRendering::PlayClipQueued(const std::string& name) {
+    if (engine::IAnimationPlayer* animation = clipPlayer(); animation && !name.empty())
+        animation->PlayQueued(name);
+}
+
+void RacePlayerRendering::CrossFadeClipQueued(const std::string& name, float fadeLength) {
+    if (engine::IAnimationPlayer* animation = clipPlayer(); animation && !name.empty())
+        animation->CrossFadeQueued(name, fadeLength);
+}
+
+void RacePlayerRendering::OnHaloStart(engine::GameObject* /*obstacle*/) {
+    engine::Animation* stars = stumbleAnim.get();
+    if (!stars) return;
+    if (!stars->gameObject()->activeSelf()) stars->gameObject()->SetActive(true);
+    if (!stars->IsPlaying(kDizzyStarsClip)) stars->Play(kDizzyStarsClip);
+}
+
+void RacePlayerRendering::OnHaloEnd() {
+    engine::Animation* stars = stumbleAnim.get();
+    if (!stars) return;
+    stars->Stop();
+    stars->gameObject()->SetActive(false);
+}
+
+void RacePlayerRendering::OnChangeTrack(BasePlayer::OnChangeTrackDirection direction) {
+    const engine::CharacterController* body = characterController.get();
+    const SpringJump* spring = SpringJump::Instance();
+    if (body && body->isGrounded() && !(spring && spring->isActive)) {
+        const std::string& dodge = direction == BasePlayer::OnChangeTrackDirection::Right
+                                       ? animations.DodgeRight()
+                                       : animations.DodgeLeft();
+        SetClipSpeed(dodge, RunSpeedJetpackAware());
+        CrossFadeClip(dodge, kDodgeFade);
+    }
+    if (const BasePlayer* runner = player.get(); runner && runner->IsJumping()) return;
+    const std::string& run = animations.Run();
+    SetClipSpeed(run, RunSpeedJetpackAware());
+    CrossFadeClipQueued(run, kDodgeFade);
 }
 
 void RacePlayerRendering::OnHangtime() {
-    // TODO(runner look): the hangtime clip unless rolling.
+    if (!isRolling) CrossFadeClip(animations.Hangtime(), kHangtimeFade);
 }
 
 void RacePlayerRendering::OnJump() {
-    // TODO(runner look): a jump clip, cross-fade 0.15.
+    jumpAnimation = animations.Jump();
+    CrossFadeClip(jumpAnimation, kJumpFade);
 }
 
 void RacePlayerRendering::OnLanding(engine::Transform* /*characterTransform*/) {
-    // TODO(runner look): the landing clip unless rolling, then the run clip queued.
+    const std::string& run = animations.Run();
+    SetClipSpeed(run, RunSpeed());
+    if (isRolling) return;
+    CrossFadeClip(animations.Land(), kLandFade);
+    CrossFadeClipQueued(run, kLandRunFade);
 }
 
 void RacePlayerRendering::OnRoll() {
@@ -143,17 +282,13 @@ void RacePlayerRendering::OnRoll() {
 engine::Routine RacePlayerRendering::OnRollPlayAnimation() {
     isRolling = true;
     const std::string roll = animations.Roll();
+    const std::string& run = animations.Run();
     float endTime = engine::Time::time();
-    if (engine::IAnimationPlayer* animation = clipPlayer()) {
-        if (engine::AnimationState* run = animation->GetState(animations.Run())) {
-            if (const Game* controller = game.get()) run->SetSpeed(controller->NormalizedGameSpeed());
-            animation->CrossFade(roll, kRollFade);
-            animation->CrossFadeQueued(run->name(), kRollFade);
-        } else {
-            animation->CrossFade(roll, kRollFade);
-        }
+    SetClipSpeed(run, RunSpeed());
+    CrossFadeClip(roll, kRollFade);
+    CrossFadeClipQueued(run, kRollFade);
+    if (engine::IAnimationPlayer* animation = clipPlayer(); animation && !roll.empty())
         if (const engine::AnimationState* state = animation->GetState(roll)) endTime += state->length();
-    }
     // Without a roll clip to play the roll ends at once, so the runner is never left squeezed.
     while (isRolling && engine::Time::time() < endTime) {
         engine::IAnimationPlayer* animation = clipPlayer();
@@ -176,7 +311,7 @@ void RacePlayerRendering::OnIntroRun() {
     engine::IAnimationPlayer* animation = clipPlayer();
     if (!animation) return;
     animation->Stop();
-    animation->CrossFade(animations.Run(), kIntroFade);
+    CrossFadeClip(animations.Run(), kIntroFade);
 }
 
 void RacePlayerRendering::OnChangeIsGrounded(bool grounded) {

@@ -2,7 +2,9 @@
 // The runner's animation: instantiates its model, registers its clips and answers the runner's events
 // with clips. RacePlayerRendering serves every runner; CharacterRendering is the player's.
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -12,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/scene/asset_ref.h"
+#include "game/run/game_neighbours.h"
 #include "game/runner/base_player.h"
 
 namespace engine {
@@ -163,11 +166,27 @@ class RacePlayerRendering : public engine::Behaviour {
 
     void OnDestroy() override;
 
+  protected:
+    // The fixed lists (hits, stumbles, falls, top menu) into a fresh name record.
+    void InitializeFixedAnimations();
+    // The names of `clips` (registered once); an empty list is warned about once, under `listName`.
+    std::vector<std::string> ClipNames(const ClipList& clips, std::string_view listName);
+    // Playback speed of the run clip: the normalised game speed; the jetpack-aware one is 1 in flight.
+    float RunSpeed() const;
+    float RunSpeedJetpackAware() const;
+    void SetClipSpeed(const std::string& name, float speed);
+    // The verbs of the clip player; an empty name (an empty list) plays nothing.
+    void PlayClip(const std::string& name);
+    void CrossFadeClip(const std::string& name, float fadeLength);
+    void PlayClipQueued(const std::string& name);
+    void CrossFadeClipQueued(const std::string& name, float fadeLength);
+
   private:
     // The parties Initialize subscribed to, so OnDestroy removes only what it added.
     engine::Ref<Game> subscribedGame_;
     engine::Ref<BasePlayer> subscribedPlayer_;
     engine::IAnimationPlayer* clipPlayerOverride_ = nullptr;
+    std::set<std::string, std::less<>> warnedEmptyLists_;
 };
 
 class CharacterRendering : public RacePlayerRendering {
@@ -249,5 +268,18 @@ class CharacterRendering : public RacePlayerRendering {
   private:
     // The blob shadow shows exactly while the runner is on the ground.
     void ShowBlobShadow(bool grounded);
+    void SubscribeToRun();
+    // The clip layers of the catch and the upper-body stumbles.
+    void SetUpClipLayers();
+    bool HelmetActive() const;
+    bool InFlightMode() const;
+    // Each object of `effects` active exactly when its index is the current ride's.
+    void ShowRideEffect(const std::vector<engine::Ref<engine::GameObject>>& effects);
+    static void HideRideEffects(const std::vector<engine::Ref<engine::GameObject>>& effects);
+    engine::Transform* FlypackParticlesTransform() const;
+    // The sideways slide toward the camera after a hit by a moving train.
+    void StartHitByTrainSlide();
     bool blobShadowSubscribed_ = false;
+    bool runSubscribed_ = false;
+    GameNeighbours neighbours_;
 };
