@@ -49,8 +49,9 @@ void CharacterModel::Awake() {
     // A selected runner the player does not own (its symbols reset, say) gives way to the free one.
     PlayerInfo& profile = PlayerInfo::Instance();
     const Characters::CharacterType selected = profile.currentCharacter();
+    // A free runner (price 0) is owned whatever the profile's symbol counts hold.
     if (const Characters::Model* row = Characters::Find(selected);
-        row && profile.GetCollectedSymbols(selected) < row->Price) {
+        row && row->Price > 0 && profile.GetCollectedSymbols(selected) < row->Price) {
         profile.SetCurrentCharacter(Characters::CharacterType::ovela);
         profile.SetCurrentThemeIndex(0);
     }
