@@ -1,5 +1,7 @@
 #include "game/runner/character_customization.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/fields.h"
 #include "game/runner/avatar_animations.h"
@@ -8,8 +10,21 @@
 ENGINE_FIELDS(CharacterCustomization::CustomControl, name, customSets);
 ENGINE_FIELDS(CharacterCustomization, Customs);
 
-void CharacterCustomization::Customize(const std::string& /*name*/, int /*themeIndex*/,
-                                       AvatarAnimations*& /*avatar*/, engine::MeshRenderer*& /*head*/,
-                                       bool /*forceChangeMat*/) {
-    // TODO(runner look): show the matching entry, hide the others.
+void CharacterCustomization::Customize(const std::string& name, int themeIndex, AvatarAnimations*& avatar,
+                                       engine::MeshRenderer*& head, bool forceChangeMat) {
+    for (const CustomControl& custom : Customs) {
+        CustomizeControl* control = custom.customSets.get();
+        if (!control) {
+            engine::Log::Warning("Runner \"" + custom.name + "\" has no outfits to show", this);
+            continue;
+        }
+        if (custom.name != name) {
+            control->gameObject()->SetActive(false);
+            continue;
+        }
+        control->gameObject()->SetActive(true);
+        if (forceChangeMat) control->ChangeMats();
+        head = control->ChangeSkin(themeIndex);
+        avatar = control->avatar.get();
+    }
 }

@@ -2,9 +2,12 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/fields.h"
+#include "game/progression/moto_data.h"
+#include "game/progression/player_info.h"
 #include "game/runner/avatar_animations.h"
 #include "game/runner/character_customization.h"
 #include "game/runner/moto_customize.h"
@@ -43,74 +46,128 @@ engine::MeshRenderer* CharacterModel::CurrentHelmet() const {
 }
 
 void CharacterModel::Awake() {
-    // TODO(runner look): the wake fix-up of an unowned runner, hide the trophy, show the profile's choice.
+    // A selected runner the player does not own (its symbols reset, say) gives way to the free one.
+    PlayerInfo& profile = PlayerInfo::Instance();
+    const Characters::CharacterType selected = profile.currentCharacter();
+    // A free runner (price 0) is owned whatever the profile's symbol counts hold.
+    if (const Characters::Model* row = Characters::Find(selected);
+        row && row->Price > 0 && profile.GetCollectedSymbols(selected) < row->Price) {
+        profile.SetCurrentCharacter(Characters::CharacterType::ovela);
+        profile.SetCurrentThemeIndex(0);
+    }
+    if (jiangBei) jiangBei->gameObject()->SetActive(false);
+    characterCustomization.Reset(GetComponent<CharacterCustomization>());
+    ChangeCharacterOfPlayByPlayerInfo();
+    motoCustomization.Reset(GetComponentInChildren<MotoCustomize>(true));
+    ChangeMotoOfPlayByPlayerInfo();
+}
+
+std::string CharacterModel::ModelNameOf(Characters::CharacterType character) const {
+    if (const Characters::Model* row = Characters::Find(character)) return row->modelName;
+    const std::string name(engine::EnumName(character));
+    engine::Log::Warning("The runner table has no row for \"" + name + "\": shown by that name", this);
+    return name;
 }
 
 void CharacterModel::ChangeCharacterOfPlayByPlayerInfo() {
-    // TODO(runner look): the profile's runner and outfit.
+    if (!neighbours_.Need(characterCustomization.get(), "CharacterCustomization", this)) return;
+    const PlayerInfo& profile = PlayerInfo::Instance();
+    ChangeCharacterModel(ModelNameOf(profile.currentCharacter()), profile.currentThemeIndex(), false);
 }
 
 void CharacterModel::ChangeMotoOfPlayByPlayerInfo() {
-    // TODO(runner look): the profile's ride.
+    if (!neighbours_.Need(motoCustomization.get(), "MotoCustomize", this)) return;
+    const std::string& selected = PlayerInfo::Instance().currentMoto();
+    const MotoData* row = MotoDatas::Find(selected);
+    if (!row) engine::Log::Warning("The ride table has no row for \"" + selected + "\"", this);
+    ChangeMotoModel(row ? row->name : selected);
 }
 
-void CharacterModel::ChangeCharacterModel(const std::string& /*name*/, int /*themeIndex*/,
-                                          bool /*forceChangeMat*/) {
-    // TODO(runner look): stop the idles, customise, keep avatar and head when set.
+void CharacterModel::ChangeCharacterModel(const std::string& name, int themeIndex, bool forceChangeMat) {
+    StopIdleAnimations();
+    CharacterCustomization* customization =
+        neighbours_.Need(characterCustomization.get(), "CharacterCustomization", this);
+    if (!customization) return;
+    AvatarAnimations* avatar = nullptr;
+    engine::MeshRenderer* head = nullptr;
+    customization->Customize(name, themeIndex, avatar, head, forceChangeMat);
+    if (avatar) avatarAnimations.Reset(avatar);
+    if (head) currentHead.Reset(head);
 }
 
-void CharacterModel::ChangeCharacterOfPlayById(Characters::CharacterType /*character*/, int /*themeIndex*/) {
-    // TODO(runner look): the runner's model name with the opponents' look.
+void CharacterModel::ChangeCharacterOfPlayById(Characters::CharacterType character, int themeIndex) {
+    ChangeCharacterModel(ModelNameOf(character), themeIndex, true);
 }
 
-void CharacterModel::ChangeMotoModel(const std::string& /*name*/) {
-    // TODO(runner look): ChangeMoto, keep the helmet.
+void CharacterModel::ChangeMotoModel(const std::string& name) {
+    MotoCustomize* rides = neighbours_.Need(motoCustomization.get(), "MotoCustomize", this);
+    // No ride found leaves no helmet: the hidden one of the ride before must not take the head's place.
+    helmet.Reset(rides ? rides->ChangeMoto(name) : nullptr);
 }
 
-void CharacterModel::ChangeMotoModelMats(const std::string& /*motokey*/) {
-    // TODO(runner look): ChangeMoto and ChangeMats.
+void CharacterModel::ChangeMotoModelMats(const std::string& motokey) {
+    MotoCustomize* rides = neighbours_.Need(motoCustomization.get(), "MotoCustomize", this);
+    if (!rides) return;
+    rides->ChangeMoto(motokey);
+    rides->ChangeMats();
 }
 
 void CharacterModel::HideMoto() {
-    // TODO(runner look): hide every ride, show the head.
+    if (MotoCustomize* rides = neighbours_.Need(motoCustomization.get(), "MotoCustomize", this))
+        rides->HideAllMoto();
+    if (currentHead) currentHead->SetEnabled(true);
 }
 
 void CharacterModel::OnHHelmetStart() {
-    // TODO(runner look): helmet on, head off.
+    if (!helmet) {
+        // Without a helmet to wear the head stays, so the runner is never shown headless.
+        if (!reportedNoHelmet_)
+            engine::Log::Warning(
+                "The shown ride has no helmet: the head stays shown under the helmet power-up", this);
+        reportedNoHelmet_ = true;
+        return;
+    }
+    helmet->SetEnabled(true);
+    if (currentHead) currentHead->SetEnabled(false);
 }
 
 void CharacterModel::OnHHelmetEnd() {
-    // TODO(runner look): head on, helmet off.
+    if (helmet) helmet->SetEnabled(false);
+    if (currentHead) currentHead->SetEnabled(true);
 }
 
 void CharacterModel::HideAllPowerups() {
-    // TODO(runner look): hide the jetpack and magnet meshes.
+    if (meshFlypack) meshFlypack->SetEnabled(false);
+    if (meshCoinMagnet) meshCoinMagnet->SetEnabled(false);
 }
 
 void CharacterModel::HideBlobShadow() {
-    // TODO(runner look): hide meshBlobShadow.
+    if (meshBlobShadow) meshBlobShadow->SetEnabled(false);
 }
 
-void CharacterModel::ControllRotateAnimation(const std::string& /*ride*/, bool /*play*/) {
-    // TODO(runner look): forward to the ride switcher.
+void CharacterModel::ControllRotateAnimation(const std::string& ride, bool play) {
+    if (MotoCustomize* rides = neighbours_.Need(motoCustomization.get(), "MotoCustomize", this))
+        rides->ControllRotateAnimation(ride, play);
 }
 
-void CharacterModel::ControllRotateAnimationSpeed(const std::string& /*ride*/, float /*speed*/) {
-    // TODO(runner look): forward to the ride switcher.
+void CharacterModel::ControllRotateAnimationSpeed(const std::string& ride, float speed) {
+    if (MotoCustomize* rides = neighbours_.Need(motoCustomization.get(), "MotoCustomize", this))
+        rides->ControllRotateAnimationSpeed(ride, speed);
 }
 
-void CharacterModel::StartPlayMotoAnimation(const std::string& /*moto*/) {
-    // TODO(runner look): forward to the ride switcher's Play.
+void CharacterModel::StartPlayMotoAnimation(const std::string& moto) {
+    if (MotoCustomize* rides = neighbours_.Need(motoCustomization.get(), "MotoCustomize", this))
+        rides->Play(moto);
 }
 
-void CharacterModel::StartIdleAnimations(bool /*modelScreen*/) {
-    // TODO(runner look): forward to avatarAnimations when set.
+void CharacterModel::StartIdleAnimations(bool modelScreen) {
+    if (avatarAnimations) avatarAnimations->StartIdleAnimations(modelScreen);
 }
 
 void CharacterModel::StartIdlePopupAnimations() {
-    // TODO(runner look): forward to avatarAnimations when set.
+    if (avatarAnimations) avatarAnimations->StartIdlePopupAnimations();
 }
 
 void CharacterModel::StopIdleAnimations() {
-    // TODO(runner look): forward to avatarAnimations when set.
+    if (avatarAnimations) avatarAnimations->StopIdleAnimations();
 }

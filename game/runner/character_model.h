@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/progression/characters.h"
+#include "game/run/game_neighbours.h"
 
 namespace engine {
 class Animation;
@@ -92,5 +93,10 @@ class CharacterModel : public engine::Behaviour {
     void Awake() override;
 
   private:
+    // The runner's model name in the runner table; its own name (logged) when the table has no row.
+    std::string ModelNameOf(Characters::CharacterType character) const;
+
     mutable engine::Ref<engine::Animation> animationComponent_;
+    GameNeighbours neighbours_;
+    bool reportedNoHelmet_ = false;
 };

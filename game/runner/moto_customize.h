@@ -57,4 +57,8 @@ class MotoCustomize : public engine::Behaviour {
     virtual void ControllRotateAnimationSpeed(const std::string& name, float speed);
 
     void Awake() override;
+
+  private:
+    // The first ride named `name`; logs and gives null when there is none.
+    MotoCustomizeControll* FindFirst(const std::string& name);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/render/material.h"
 
 namespace engine {
 class Renderer;
@@ -17,6 +18,12 @@ class RendererSet : public engine::Behaviour {
 
     // Turns every renderer of the set on or off.
     void SetShown(bool shown);
-    // Whether the set is shown.
+    // Whether the set is shown: it has renderers and every one of them is on.
     bool IsShown() const;
+    // Every renderer of the set gets the race opponents' look (see GiveOpponentLook).
+    void GiveOpponentLook(engine::ShaderKind shader);
 };
+
+// The race opponents' look: the renderer gets a fresh copy of its shared material with `shader`, "_Factor"
+// 0.33 and "_MainColor" (0.3, 0.3, 0.3, 0). A copy is made on every call; the shared one stays untouched.
+void GiveOpponentLook(engine::Renderer& renderer, engine::ShaderKind shader);
