@@ -22,8 +22,8 @@ MATERIALS = {
 
 def quad(name, material, position, scale, components=(), active=True):
     obj = {"name": name, "transform": {"position": list(position), "scale": list(scale)},
-           "components": list(components) + [("MeshFilter", {"mesh": "quad"}),
-                                               ("MeshRenderer", {"materials": [M + material]})]}
+           "components": [("MeshFilter", {"mesh": "quad"}), ("MeshRenderer", {"materials": [M + material]})] +
+           list(components)}
     if not active:
         obj["active"] = False
     return obj

@@ -14,6 +14,7 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/animation_curve.h"
 #include "engine/anim/clip_loader.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -207,6 +208,16 @@ TEST_F(ClipContentTest, EveryRunnerListHoldsLoadedClipsThatLoopOrPlayOnceAsTheAc
     EXPECT_EQ(names(d.fallInto), std::set<std::string>{"intoWater"});
     EXPECT_TRUE(names(d.run).count("run"));
     EXPECT_TRUE(names(d.run).count("run2"));
+
+    // The exhaust's shaping over the head start's take-off rises from none to all of it.
+    const engine::AnimationCurve& offset = rendering->jetpackParticleOffsetCurve;
+    EXPECT_NEAR(offset.Evaluate(0.0f), 0.0f, 1e-4f);
+    EXPECT_NEAR(offset.Evaluate(1.0f), 1.0f, 1e-4f);
+    for (float t = 0.05f; t <= 1.0f; t += 0.05f)
+        EXPECT_GE(offset.Evaluate(t), offset.Evaluate(t - 0.05f)) << t;
+    EXPECT_EQ(rendering->characterRenderingEffectsTemplate.path(),
+              "Prefabs/Runner/CharacterRenderingEffects");
+    EXPECT_NE(rendering->characterRenderingEffectsTemplate.get(), nullptr);
     EXPECT_EQ(Complaints(), "");
 }
 
@@ -311,6 +322,22 @@ class RunnerSkeletonTest : public ClipContentTest {
     std::map<engine::Transform*, glm::vec3> rest_;
     std::vector<engine::Transform*> nodes_;
 };
+
+TEST_F(RunnerSkeletonTest, EveryRunnerClipMovesNodesOfTheSkeleton) {
+    const std::filesystem::path folder = ZARVO_ASSETS_DIR "/Resources/Animations/Runner";
+    int clips = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".yaml")
+            continue;  // the stand-in's clips live in a folder of their own
+        ClipPtr clip = Clip(file.path().stem().string());
+        ASSERT_NE(clip, nullptr) << file.path();
+        EXPECT_FALSE(clip->transformCurves().empty()) << clip->name();
+        EXPECT_EQ(UnreachedPaths(*clip, *root_), std::vector<std::string>{}) << clip->name();
+        ++clips;
+    }
+    EXPECT_GT(clips, 0);
+    EXPECT_EQ(Complaints(), "");
+}
 
 TEST_F(RunnerSkeletonTest, TheRunSwingsEachLegForwardInTurnAndTheArmsAgainstThem) {
     ClipPtr run = Clip("run");
