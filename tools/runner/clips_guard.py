@@ -129,9 +129,6 @@ def guard_clips():
     return clips
 
 
-DOG_STAND = {}
-
-
 def dog_clips():
     run = posed("Dog_run", "Loop", 0.36, "The dog's gallop: front and back legs swing against each other.",
                 [(0, p(rx("body/legFL", -40), rx("body/legFR", -30), rx("body/legBL", 40), rx("body/legBR", 30),
