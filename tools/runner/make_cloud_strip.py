@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Draws the jetpack clouds' strip into assets/Resources/Textures/CloudStrip.png: soft white puffs along a
+band that tiles sideways (the clouds scroll it), fading out towards the top and bottom edges.
+
+Standard library only and deterministic. Usage: make_cloud_strip.py [--check]
+"""
+import math
+import os
+import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "atlas"))
+
+from png_io import encode_rgba  # noqa: E402
+
+WIDTH, HEIGHT = 256, 64
+PATH = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Resources", "Textures", "CloudStrip.png"))
+
+
+def puffs():
+    rng = random.Random("CloudStrip")
+    return [(rng.uniform(0, WIDTH), rng.uniform(24, 40), rng.uniform(10, 20)) for _ in range(18)]
+
+
+def density(x, y, circles):
+    total = 0.0
+    for cx, cy, r in circles:
+        for shift in (-WIDTH, 0, WIDTH):  # wrapped, so the strip tiles sideways
+            d = math.hypot(x - cx - shift, y - cy) / r
+            if d < 1:
+                total += (1 - d * d) ** 2
+    return min(1.0, total)
+
+
+def pixels():
+    circles = puffs()
+    out = bytearray()
+    for y in range(HEIGHT):
+        edge = math.sin(math.pi * (y + 0.5) / HEIGHT)  # 0 at the top and bottom edges
+        for x in range(WIDTH):
+            a = density(x + 0.5, y + 0.5, circles) * edge
+            shade = int(round(225 + 30 * a))
+            out += bytes((shade, shade, min(255, shade + 6), int(round(255 * a))))
+    return out
+
+
+def main(argv):
+    data = encode_rgba(WIDTH, HEIGHT, pixels())
+    if "--check" in argv:
+        try:
+            with open(PATH, "rb") as f:
+                same = f.read() == data
+        except FileNotFoundError:
+            same = False
+        if not same:
+            print(f"{PATH} is out of date; run {os.path.basename(__file__)}")
+            return 1
+        return 0
+    os.makedirs(os.path.dirname(PATH), exist_ok=True)
+    with open(PATH, "wb") as f:
+        f.write(data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
