@@ -36,7 +36,7 @@ def ride_material(ride, role):
 
 
 def materials():
-    out = [(f"RideEffects/FlameCore", FLAME_CORE, "Ride effects: the hot core of every flame.", "Unlit")]
+    out = [("RideEffects/FlameCore", FLAME_CORE, "Ride effects: the hot core of every flame.", "Unlit")]
     for ride, spec in RIDES.items():
         for role in ("deck", "trim", "wheel", "helmet"):
             out.append((ride_material(ride, role), spec[role], f"Ride look: {ride}, {role}.", "Lit"))

@@ -269,7 +269,7 @@ def body_parts(spec, outfit):
             (hand, f"hand{side}", "sphere", skin, (0, -0.4, 0), None, (1.2 * t, 1.3 * t, 1.2 * t)),
             (f"leg{side}", f"thigh{side}", "capsule", mat("bottom"), (0, -2.0, 0), None, (1.6 * t, 2.1, 1.6 * t)),
             (f"shin{side}", f"shin{side}", "capsule", mat("bottom"), (0, -2.0, 0), None,
-             (1.35 * t, 2.1, 1.35 * t)),
+             (1.35 * t, 2.0, 1.35 * t)),
             # The sole's underside at the foot node: on the deck.
             (f"foot{side}", f"foot{side}", "box", mat("shoes"), (0, 0.45, 0.5), None, (1.5 * t, 0.9, 2.8)),
         ]
