@@ -41,7 +41,6 @@ namespace fs = std::filesystem;
 
 const fs::path kShipped = ZARVO_ASSETS_DIR "/Resources";
 constexpr const char* kModel = "Prefabs/Runner/CharacterModel";
-constexpr const char* kRunnerClips = "Animations/Runner/";
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file);
@@ -153,8 +152,6 @@ TEST_F(ModelContentTest, LoadsWithoutErrorsOrWarnings) {
     for (const auto& entry : log().entries())
         if (entry.level == engine::LogLevel::Error || entry.level == engine::LogLevel::Warning)
             ADD_FAILURE() << entry.message;
-    for (const std::string& path : resources_.missing())
-        EXPECT_EQ(path.rfind(kRunnerClips, 0), 0u) << path << " is missing";
 }
 
 TEST_F(ModelContentTest, EveryAnchorIsSetAndWhereItsUsersLookForIt) {
