@@ -28,7 +28,6 @@ MODEL_CLIPS = ["caught", "stumble", "stumbleCornerLeft", "stumbleCornerRight", "
 
 GEAR = [
     ("Gear/Jetpack", "#FF6D00", "Runner look: the jetpack on the runner's back."),
-    ("Gear/JetpackNozzle", "#424250", "Runner look: the jetpack's nozzles."),
     ("Gear/Magnet", "#F50057", "Runner look: the coin magnet in the right hand."),
     ("Gear/Trophy", "#FFCA28", "Runner look: the trophy the menus hand the runner."),
 ]

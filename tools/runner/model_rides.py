@@ -16,7 +16,7 @@ RIDES = {
                 "length": 10.5, "wheel_r": 1.3, "bar": 11.0, "fin": "bolt", "hop": 3.0, "tilt": -10},
     "Comet": {"deck": "#D500F9", "trim": "#00E5FF", "wheel": "#2A0A33", "helmet": "#D500F9",
               "length": 9.5, "wheel_r": 1.15, "bar": 11.5, "fin": "tail", "hop": 3.5, "tilt": -20},
-    "Phantom": {"deck": "#263238", "trim": "#76FF03", "wheel": "#101010", "helmet": "#111111",
+    "Phantom": {"deck": "#3A0D5C", "trim": "#76FF03", "wheel": "#101010", "helmet": "#111111",
                 "length": 11.0, "wheel_r": 1.35, "bar": 10.0, "fin": "spoiler", "hop": 2.5, "tilt": -15},
 }
 

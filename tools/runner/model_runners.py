@@ -108,7 +108,7 @@ RUNNERS = {
         "outfits": [
             {"look": "default", "top": "#E91E63", "bottom": "#311B92", "shoes": "#FFFFFF", "accent": "#00BFA5",
              "extra": "scarf", "sleeves": "short"},
-            {"look": "Sunflower", "top": "#FFC820", "bottom": "#2E7D32", "shoes": "#5D4037", "accent": "#8B4513",
+            {"look": "Sunflower", "top": "#FFEE58", "bottom": "#00A86B", "shoes": "#5D4037", "accent": "#8B4513",
              "extra": "flower", "sleeves": "short"},
             {"look": "Frost", "top": "#A0DCFF", "bottom": "#FFFFFF", "shoes": "#4FC3F7", "accent": "#FFFFFF",
              "extra": "hood", "sleeves": "long"},
@@ -117,7 +117,7 @@ RUNNERS = {
     "pashko": {
         "build": "stocky", "skin": "#D29B6C", "hair": "#7A4A1E", "style": "cap",
         "outfits": [
-            {"look": "default", "top": "#FF5722", "bottom": "#37474F", "shoes": "#263238", "accent": "#FFEB3B",
+            {"look": "default", "top": "#FF5722", "bottom": "#0D47A1", "shoes": "#4E2A10", "accent": "#FFEB3B",
              "extra": "backpack", "sleeves": "short"},
             {"look": "Captain", "top": "#2060A0", "bottom": "#FFFFFF", "shoes": "#B71C1C", "accent": "#FFD700",
              "extra": "star", "sleeves": "long"},

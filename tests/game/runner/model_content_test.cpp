@@ -140,6 +140,11 @@ class ModelContentTest : public ::testing::Test {
         EXPECT_TRUE(filter && filter->sharedMesh()) << what << ": no mesh";
         EXPECT_TRUE(renderer->sharedMaterial()) << what << ": no material";
     }
+    // Runners and rides take the scene's light, so they read as solid shapes from the running camera.
+    static void ExpectLit(const engine::Renderer* renderer, const std::string& what) {
+        if (!renderer || !renderer->sharedMaterial()) return;
+        EXPECT_EQ(renderer->sharedMaterial()->shader(), engine::ShaderKind::Lit) << what;
+    }
 
     ResourcesWithRunnerClips resources_;
     std::optional<GameTesting::GameTestScene> scene_;
@@ -254,6 +259,7 @@ TEST_F(ModelContentTest, EveryRunnerHasItsOutfitsOnTheSkeleton) {
             all.push_back(control->Yanpis[i].get());
             for (const engine::Renderer* r : all) {
                 ExpectDrawable(r, outfit);
+                ExpectLit(r, outfit);
                 if (!r) continue;
                 EXPECT_TRUE(Below(r->transform(), skeleton_))
                     << outfit << ": " << r->gameObject()->name() << " off the skeleton";
@@ -308,6 +314,7 @@ TEST_F(ModelContentTest, EveryRideHasItsPartsClipsSpinningWheelsAndEffects) {
             {"helmet", moto->helmet.get()}};
         for (const auto& [part, renderer] : parts) {
             ExpectDrawable(renderer, part);
+            ExpectLit(renderer, part);
             if (renderer && renderer != moto->helmet.get()) {
                 EXPECT_TRUE(Below(renderer->transform(), model_->motoRoot.get())) << part;
             }
