@@ -169,6 +169,72 @@ TEST_F(RenderSystemTest, DrawsOfAMovedTreeSitWhereTheirObjectsAre) {
     expectPlaced("boxes moved and changed parents");
 }
 
+// The render system finds the renderers of a moved transform in a table of its own. After a churn of
+// renderers switched off and on, destroyed, deactivated, reparented and added beside another on the same
+// object (more than the table first has room for, so it grows and closes gaps), every transform moves:
+// each enabled renderer is drawn where its object is, once, and none that left is drawn.
+TEST_F(RenderSystemTest, EveryRendererFollowsItsTransformAfterRenderersComeAndGo) {
+    auto recorder = std::make_unique<PassRecorder>();
+    PassRecorder* passes = recorder.get();
+    system().SetBackend(std::move(recorder));
+    AddCamera("Camera", {0, 0, -60}, {0, 0, 0});
+    const MaterialPtr second = std::make_shared<Material>(ShaderKind::Lit, "Second");
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+        box->transform()->SetPosition({float(i % 20) * 1.5f - 15, float(i / 20) * 1.5f - 11, 0});
+        if (i % 5 == 0) box->AddComponent<MeshRenderer>()->SetSharedMaterial(second);
+        boxes.push_back(box);
+    }
+    Frame();
+
+    Transform* holder = world.CreateGameObject("Holder")->transform();
+    auto destroyed = [](std::size_t i) { return i % 7 == 0; };
+    std::vector<MeshRenderer*> switchedOff;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        GameObject* box = boxes[i];
+        if (destroyed(i)) {
+            Destroy(box);
+        } else if (i % 5 == 0 && i % 2 == 0) {
+            Destroy(box->GetComponents<MeshRenderer>().back());  // the object keeps its first renderer
+        } else if (i % 3 == 0) {
+            box->GetComponent<MeshRenderer>()->SetEnabled(false);
+            switchedOff.push_back(box->GetComponent<MeshRenderer>());
+        } else if (i % 11 == 0) {
+            box->SetActive(false);
+        } else if (i % 4 == 0) {
+            box->transform()->SetParent(holder);
+        }
+    }
+    Frame();
+    for (std::size_t i = 0; i < switchedOff.size(); i += 2) switchedOff[i]->SetEnabled(true);
+    for (std::size_t i = 1; i < boxes.size(); i += 22)
+        if (!destroyed(i)) boxes[i]->SetActive(true);
+    // A late renderer on an object that had one all along.
+    boxes[1]->AddComponent<MeshRenderer>()->SetSharedMaterial(second);
+    Frame();
+
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (!destroyed(i)) boxes[i]->transform()->Translate({0.25f, -0.5f, float(i % 3)}, Space::World);
+    holder->SetPosition({2, 3, 1});
+    holder->SetRotation(EulerToQuaternion({0, 15, 0}));
+    Frame();
+
+    auto key = [](const glm::mat4& m) { return std::vector<float>(&m[0][0], &m[0][0] + 16); };
+    std::vector<std::vector<float>> expected, placed;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (destroyed(i) || !boxes[i]->activeInHierarchy()) continue;
+        for (const MeshRenderer* r : boxes[i]->GetComponents<MeshRenderer>())
+            if (r->enabled()) expected.push_back(key(boxes[i]->transform()->localToWorldMatrix()));
+    }
+    ASSERT_EQ(passes->passes.size(), 1u);
+    for (const InstanceData& instance : passes->passes[0].instances) placed.push_back(key(instance.model));
+    std::sort(expected.begin(), expected.end());
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed.size(), expected.size());
+    EXPECT_EQ(placed, expected);
+}
+
 // A renderer is placed again when something above it moved or its own values changed, and only then: each
 // case changes one thing while the renderer's parent stands still, and every draw must then sit exactly
 // where the object's own matrix puts it. A box at the side of the view stays culled until its mesh grows.
