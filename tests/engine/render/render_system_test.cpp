@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/image_codec.h"
@@ -439,6 +441,31 @@ TEST_F(RenderSystemTest, OverlayDrawsByDepthAndKeepsTheLastFrame) {
     EXPECT_EQ(overlay.lastFrameTexts()[0].size, size);
     Frame();
     EXPECT_TRUE(overlay.lastFrameQuads().empty());
+}
+
+// The overlay keeps its text entries' buffers from frame to frame: each frame's list still holds exactly
+// that frame's texts, however many came the frames before.
+TEST_F(RenderSystemTest, EachFrameKeepsOnlyItsOwnTexts) {
+    AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+    Overlay& overlay = system().overlay();
+    const std::vector<std::vector<std::string>> frames = {
+        {"A line long enough to need a heap block of its own", "Second"},     {"Third"},   {},
+        {"Fourth", "Fifth, again longer than a short string holds", "Sixth"}, {"Seventh"},
+    };
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        for (std::size_t t = 0; t < frames[f].size(); ++t)
+            overlay.AddText(frames[f][t], {10.0f * float(t), 100}, {24, t % 2 == 1}, Color::white, int(t));
+        Frame();
+        const std::vector<OverlayText>& texts = overlay.lastFrameTexts();
+        ASSERT_EQ(texts.size(), frames[f].size()) << "frame " << f;
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            EXPECT_EQ(texts[t].text, frames[f][t]) << "frame " << f;
+            EXPECT_EQ(texts[t].topLeft, glm::vec2(10.0f * float(t), 100)) << "frame " << f;
+            EXPECT_EQ(texts[t].style.bold, t % 2 == 1) << "frame " << f;
+            EXPECT_EQ(texts[t].depth, int(t)) << "frame " << f;
+            EXPECT_FALSE(texts[t].clip) << "frame " << f;
+        }
+    }
 }
 
 class CaptureTest : public RenderSystemTest {
