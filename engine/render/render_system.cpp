@@ -149,6 +149,7 @@ void RenderSystem::Register(Renderer& renderer) {
     renderer.systemIndex_ = static_cast<int>(renderers_.size());
     renderers_.push_back(&renderer);
     boxes_.emplace_back();
+    objects_.push_back(renderer.gameObject());
     cullPlanes_.push_back(0);
     byTransform_.Add(renderer);
     renderer.transform()->Watch(MoveWatcher::Drawing);
@@ -168,10 +169,12 @@ void RenderSystem::Unregister(Renderer& renderer) {
     Renderer* last = renderers_.back();
     renderers_[static_cast<std::size_t>(index)] = last;
     boxes_[static_cast<std::size_t>(index)] = boxes_.back();
+    objects_[static_cast<std::size_t>(index)] = objects_.back();
     cullPlanes_[static_cast<std::size_t>(index)] = cullPlanes_.back();
     last->systemIndex_ = index;
     renderers_.pop_back();
     boxes_.pop_back();
+    objects_.pop_back();
     cullPlanes_.pop_back();
     renderer.systemIndex_ = -1;
     byTransform_.Remove(renderer);
@@ -341,12 +344,21 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     const auto planes = FrustumPlanes(pass.projection * pass.view);
     const int mask = camera.cullingMask();
     items_.clear();
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        // Most renderers lie outside the view (a parked chunk holds thousands): the box goes first.
+    // Most renderers lie outside the view (a parked chunk holds thousands): the boxes are swept first,
+    // and only the renderers and objects of boxes in view are read, fetched a few ahead of their turn.
+    inView_.clear();
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        if (BoxInside(planes, boxes_[i], cullPlanes_[i])) inView_.push_back(static_cast<std::uint32_t>(i));
+    constexpr std::size_t kFetchAhead = 4;
+    for (std::size_t k = 0; k < inView_.size(); ++k) {
+        if (k + kFetchAhead < inView_.size()) {
+            __builtin_prefetch(renderers_[inView_[k + kFetchAhead]]);
+            __builtin_prefetch(objects_[inView_[k + kFetchAhead]]);
+        }
+        const std::size_t i = inView_[k];
         const Bounds& box = boxes_[i];
-        if (!BoxInside(planes, box, cullPlanes_[i])) continue;
         Renderer* r = renderers_[i];
-        const int layer = r->gameObject()->layer();
+        const int layer = objects_[i]->layer();
         if (layer < 0 || layer >= 32 || !(mask & (1 << layer))) continue;
         // Per-layer distance: the whole box must lie beyond it to be dropped.
         float nearest =
@@ -360,9 +372,11 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         if (!mesh || mesh->triangles().empty()) continue;
         float depth = glm::dot(box.center - pass.position, forward);
         for (const MaterialPtr& m : r->materials_)
-            if (m)
-                items_.push_back(
-                    {mesh, m.get(), m->renderQueue(), depth, static_cast<std::uint32_t>(i), m->blended()});
+            if (m) {
+                const int queue = m->renderQueue();
+                items_.push_back({mesh, m.get(), queue, depth, static_cast<std::uint32_t>(i),
+                                  queue > RenderQueue::kAlphaTest});  // as Material::blended()
+            }
     }
     // Opaque: by queue, then grouped by material and mesh so each group is one instanced draw. Blended:
     // by queue, then back to front.

@@ -108,6 +108,8 @@ class RenderSystem final : public WorldSystem {
     // renderer only when its box is in view.
     std::vector<Bounds> boxes_;
     std::vector<std::uint8_t> cullPlanes_;  // per renderer, the view plane that last culled its box
+    std::vector<GameObject*> objects_;      // per renderer, its object
+    std::vector<std::uint32_t> inView_;     // reused by BuildPass: renderers whose boxes are in view
     RendererTable byTransform_;
     std::vector<Renderer*> unplaced_;   // renderers to place again before drawing
     std::vector<Transform*> moved_;     // the world's moved renderer transforms, taken each frame
