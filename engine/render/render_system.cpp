@@ -391,7 +391,7 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     pass.instances.reserve(items_.size());
     for (const Item& item : items_) {
         Renderer& r = *renderers_[item.renderer];
-        // Worked out when drawn: most renderers that move (spinning pickups ahead) are not in view.
+        // Worked out when drawn: a renderer placed again (a pickup spinning far ahead) may not be in view.
         if (r.normalStale_) {
             r.normalMatrix_ = NormalMatrix(r.worldMatrix_);
             r.normalStale_ = false;
