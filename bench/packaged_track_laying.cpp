@@ -4,10 +4,17 @@
 // beginning, a jetpack flight later, the speed ramp from 110 to 220. Reports the median, 99.9th
 // percentile and worst frame of LayTrackPieces plus the world step, the head start's laying frame, and the
 // frames that allocated once the track was warm.
+//
+// With TRACK_LAYING_ALLOCATION_STACKS=1 in the environment it also prints the distinct call stacks of the
+// warm frames' allocations, most frequent first (that run's timings are not comparable).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
 #include <vector>
 
 #include "bench/support/allocation_counter.h"
@@ -33,8 +40,16 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFrames = 60 * 60 * 10;
 constexpr int kHeadStartFrame = 60;
+constexpr int kWarmFrames = 60 * 60;
+
+bool WantsStacks() {
+    const char* value = std::getenv("TRACK_LAYING_ALLOCATION_STACKS");
+    return value && std::string_view(value) != "0" && std::string_view(value) != "";
+}
 
 void BM_PackagedTenMinuteRun(benchmark::State& state) {
+    const bool stacks = WantsStacks();
+    if (stacks) bench::WarmAllocationTracer();
     engine::Log::SetConsoleEnabled(false);
     engine::Resources::SetFolder(ZARVO_ASSETS_DIR "/Resources");
     for (auto _ : state) {
@@ -70,6 +85,8 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
         float z = 0.0f;
         for (int frame = 0; frame < kFrames; ++frame) {
             z += (110.0f + 110.0f * static_cast<float>(frame) / kFrames) * kFrame;
+            const bool warm = frame >= kWarmFrames;
+            if (warm && stacks) bench::ArmAllocationTraces(std::numeric_limits<std::size_t>::max(), frame);
             const std::size_t allocationsBefore = bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
             if (frame == kHeadStartFrame) track->LayJetpackPieces(z, 19000.0f);
@@ -78,7 +95,8 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
             world.Step(kFrame);
             micros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-            if (frame >= 60 * 60) {
+            bench::DisarmAllocationTraces();
+            if (warm) {
                 const std::size_t allocations = bench::AllocationCount() - allocationsBefore;
                 allocationsWhenWarm += allocations;
                 if (allocations > 0) ++allocatingFrames;
@@ -88,6 +106,7 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
         state.counters["head_start_frame_us"] = micros[kHeadStartFrame];
         state.counters["warm_frames_allocating"] = static_cast<double>(allocatingFrames);
         state.counters["warm_allocations"] = static_cast<double>(allocationsWhenWarm);
+        if (stacks) bench::PrintAllocationTraces(stderr);
         TrackRandom::SetSource(nullptr);
     }
     engine::Resources::SetFolder({});

@@ -73,8 +73,8 @@ std::size_t BroadPhase::CellsCovered(const std::vector<Slot>& slots) const {
         if (!Contains(slot)) continue;
         const Range& r = entries_[slot].range;
         if (r.oversized) continue;
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int z = r.z0; z <= r.z1; ++z) keys.push_back(Key(y, z));
+        for (int y = r.y0; y <= r.y1 + 1; ++y)
+            for (int z = r.z0; z <= r.z1 + 1; ++z) keys.push_back(Key(y, z));
     }
     std::sort(keys.begin(), keys.end());
     return static_cast<std::size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());

@@ -31,7 +31,9 @@ class BroadPhase {
     bool Contains(Slot slot) const { return slot < entries_.size() && entries_[slot].inserted; }
     // Makes spare cells until the grid holds `cells` cells, in use or spare.
     void ReserveCells(std::size_t cells);
-    // The distinct cells the given entries cover (entries not in the grid or too large for it count none).
+    // Room for the given entries to be moved together anywhere: the distinct cells they cover, each entry
+    // counted one cell longer on both gridded axes (moved off the grid's lines, a box spans one more cell).
+    // Entries not in the grid or too large for it count none.
     std::size_t CellsCovered(const std::vector<Slot>& slots) const;
     std::size_t cellCapacity() const { return cells_.size() + spareCells_.size(); }
     std::size_t cellsInUse() const { return cells_.size(); }

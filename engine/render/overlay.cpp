@@ -29,15 +29,23 @@ glm::vec2 Overlay::AddText(std::string_view utf8, glm::vec2 topLeft, const TextS
                            const Color& color, int depth, const std::optional<Rect>& clip) {
     // Whole pixels keep the glyphs crisp.
     glm::vec2 origin(std::round(topLeft.x), std::round(topLeft.y));
-    TextLayout layout = LayoutText(utf8, style);
-    for (const GlyphQuad& g : layout.glyphs) {
+    LayoutText(utf8, style, layout_);
+    for (const GlyphQuad& g : layout_.glyphs) {
         Rect r = g.rect;
         r.x += origin.x;
         r.y += origin.y;
         AddRect(r, color, depth, g.page, g.uv, clip);
     }
-    texts_.push_back({std::string(utf8), origin, style, color, depth, clip, layout.size});
-    return layout.size;
+    if (textCount_ == texts_.size()) texts_.emplace_back();
+    OverlayText& text = texts_[textCount_++];
+    text.text.assign(utf8);  // into the buffer the entry had two frames ago
+    text.topLeft = origin;
+    text.style = style;
+    text.color = color;
+    text.depth = depth;
+    text.clip = clip;
+    text.size = layout_.size;
+    return layout_.size;
 }
 
 const std::vector<OverlayQuad>& Overlay::SortedForDrawing() {
@@ -57,9 +65,10 @@ const std::vector<OverlayQuad>& Overlay::SortedForDrawing() {
 
 void Overlay::EndFrame() {
     lastQuads_.swap(quads_);
-    lastTexts_.swap(texts_);
     quads_.clear();
-    texts_.clear();
+    texts_.resize(textCount_);
+    lastTexts_.swap(texts_);
+    textCount_ = 0;
 }
 
 }  // namespace engine

@@ -64,7 +64,10 @@ class Overlay {
     std::vector<OverlayQuad> quads_;
     std::vector<std::pair<int, std::size_t>> order_;  // depth and submission, sorted; reused
     std::vector<OverlayQuad> sorted_;
+    // This frame's texts are the first textCount_; the entries after them are kept for their buffers.
     std::vector<OverlayText> texts_;
+    std::size_t textCount_ = 0;
+    TextLayout layout_;  // reused by AddText
     std::vector<OverlayQuad> lastQuads_;
     std::vector<OverlayText> lastTexts_;
 };

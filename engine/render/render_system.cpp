@@ -36,6 +36,7 @@ struct RenderSystem::Item {
     int queue;
     float depth;  // along the camera's forward
     std::uint32_t renderer;
+    bool blended;
 };
 
 namespace {
@@ -43,6 +44,7 @@ namespace {
 struct Plane {
     glm::vec3 normal;
     float d;
+    glm::vec3 absNormal;  // how far a box's extents reach along the normal
 };
 
 // The six planes of clip space, pointing inwards (Gribb and Hartmann).
@@ -54,16 +56,26 @@ std::array<Plane, 6> FrustumPlanes(const glm::mat4& m) {
     for (std::size_t i = 0; i < 6; ++i) {
         glm::vec3 n(raw[i]);
         float len = glm::length(n);
-        planes[i] = len > 0 ? Plane{n / len, raw[i].w / len} : Plane{glm::vec3(0), 1};
+        planes[i] = len > 0 ? Plane{n / len, raw[i].w / len, glm::abs(n / len)}
+                            : Plane{glm::vec3(0), 1, glm::vec3(0)};
     }
     return planes;
 }
 
-bool BoxInside(const std::array<Plane, 6>& planes, const Bounds& box) {
-    for (const Plane& p : planes) {
-        float reach = glm::dot(glm::abs(p.normal), box.extents);
-        if (glm::dot(p.normal, box.center) + p.d + reach < 0) return false;
-    }
+inline bool OutsidePlane(const Plane& p, const Bounds& box) {
+    const float reach = glm::dot(p.absNormal, box.extents);
+    return glm::dot(p.normal, box.center) + p.d + reach < 0;
+}
+
+// `hint` is the plane that last put this box outside; it is asked first, as a box that stood outside the
+// view last frame mostly still does, beyond the same plane.
+bool BoxInside(const std::array<Plane, 6>& planes, const Bounds& box, std::uint8_t& hint) {
+    if (OutsidePlane(planes[hint], box)) return false;
+    for (std::uint8_t i = 0; i < planes.size(); ++i)
+        if (i != hint && OutsidePlane(planes[i], box)) {
+            hint = i;
+            return false;
+        }
     return true;
 }
 
@@ -74,8 +86,9 @@ glm::mat3 NormalMatrix(const glm::mat4& model) {
     return glm::inverseTranspose(m);
 }
 
-void Deliver(GameObject* go, bool visible) {
-    std::vector<Ref<Component>> targets;
+// `targets` is a buffer the caller keeps between calls.
+void Deliver(GameObject* go, bool visible, std::vector<Ref<Component>>& targets) {
+    targets.clear();
     for (const auto& c : go->components()) targets.emplace_back(c.get());
     for (auto& ref : targets) {
         Component* c = ref.get();
@@ -85,6 +98,7 @@ void Deliver(GameObject* go, bool visible) {
         else
             c->OnBecameInvisible();
     }
+    targets.clear();
 }
 
 }  // namespace
@@ -134,6 +148,10 @@ void RenderSystem::Register(Renderer& renderer) {
     if (renderer.systemIndex_ >= 0) return;
     renderer.systemIndex_ = static_cast<int>(renderers_.size());
     renderers_.push_back(&renderer);
+    boxes_.emplace_back();
+    objects_.push_back(renderer.gameObject());
+    cullPlanes_.push_back(0);
+    byTransform_.Add(renderer);
     renderer.transform()->Watch(MoveWatcher::Drawing);
     PlaceAgain(renderer);
 }
@@ -150,9 +168,16 @@ void RenderSystem::Unregister(Renderer& renderer) {
     if (index < 0) return;
     Renderer* last = renderers_.back();
     renderers_[static_cast<std::size_t>(index)] = last;
+    boxes_[static_cast<std::size_t>(index)] = boxes_.back();
+    objects_[static_cast<std::size_t>(index)] = objects_.back();
+    cullPlanes_[static_cast<std::size_t>(index)] = cullPlanes_.back();
     last->systemIndex_ = index;
     renderers_.pop_back();
+    boxes_.pop_back();
+    objects_.pop_back();
+    cullPlanes_.pop_back();
     renderer.systemIndex_ = -1;
+    byTransform_.Remove(renderer);
     if (renderer.visibleThisFrame_) {
         renderer.visibleThisFrame_ = false;
         std::erase(seen_, &renderer);
@@ -197,9 +222,15 @@ void RenderSystem::OnLateFrame(World& world) {
 }
 
 namespace {
+// Translation * rotation * scale, written out: the rotation's columns scaled, the position as the last one.
 glm::mat4 LocalMatrix(const Transform& t) {
-    return glm::translate(glm::mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-           glm::scale(glm::mat4(1), t.localScale());
+    glm::mat4 m = glm::mat4_cast(t.localRotation());
+    const glm::vec3& scale = t.localScale();
+    m[0] *= scale.x;
+    m[1] *= scale.y;
+    m[2] *= scale.z;
+    m[3] = glm::vec4(t.localPosition(), 1.0f);
+    return m;
 }
 // World matrices of transforms, each built from its parent's; an entry is overwritten by any other
 // transform that falls on its place.
@@ -228,9 +259,8 @@ void RenderSystem::UpdateRenderers(World& world) {
     // Most renderers stand still (a parked chunk holds thousands): only those whose transform or an
     // ancestor moved, or that were queued for their own changes, are placed again.
     world.TakeMovedTransforms(MoveWatcher::Drawing, moved_);
-    for (Transform* t : moved_)
-        for (const auto& component : t->gameObject()->components())
-            if (auto* r = dynamic_cast<Renderer*>(component.get())) PlaceAgain(*r);
+    for (const Transform* t : moved_)
+        for (Renderer* r = byTransform_.First(t); r; r = RendererTable::NextOnTransform(*r)) PlaceAgain(*r);
     // A mesh changed its box in place (grown for culling, say): whoever draws it is placed again.
     if (Mesh::boundsChanges() != meshBoundsSeen_) {
         meshBoundsSeen_ = Mesh::boundsChanges();
@@ -246,8 +276,9 @@ void RenderSystem::UpdateRenderers(World& world) {
     for (Renderer* r : unplaced_) {
         const Transform& t = *r->transform();
         r->worldMatrix_ = t.parent() ? parents.Of(*t.parent()) * LocalMatrix(t) : LocalMatrix(t);
+        r->normalStale_ = true;
         r->placedLocal_ = r->localBounds();
-        r->worldBounds_ = TransformBounds(r->worldMatrix_, r->placedLocal_);
+        boxes_[static_cast<std::size_t>(r->systemIndex_)] = TransformBounds(r->worldMatrix_, r->placedLocal_);
         r->dirty_ = false;
     }
     unplaced_.clear();
@@ -313,16 +344,26 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     const auto planes = FrustumPlanes(pass.projection * pass.view);
     const int mask = camera.cullingMask();
     items_.clear();
-    for (std::size_t i = 0; i < renderers_.size(); ++i) {
+    // Most renderers lie outside the view (a parked chunk holds thousands): the boxes are swept first,
+    // and only the renderers and objects of boxes in view are read, fetched a few ahead of their turn.
+    inView_.clear();
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        if (BoxInside(planes, boxes_[i], cullPlanes_[i])) inView_.push_back(static_cast<std::uint32_t>(i));
+    constexpr std::size_t kFetchAhead = 4;
+    for (std::size_t k = 0; k < inView_.size(); ++k) {
+        if (k + kFetchAhead < inView_.size()) {
+            __builtin_prefetch(renderers_[inView_[k + kFetchAhead]]);
+            __builtin_prefetch(objects_[inView_[k + kFetchAhead]]);
+        }
+        const std::size_t i = inView_[k];
+        const Bounds& box = boxes_[i];
         Renderer* r = renderers_[i];
-        const int layer = r->gameObject()->layer();
+        const int layer = objects_[i]->layer();
         if (layer < 0 || layer >= 32 || !(mask & (1 << layer))) continue;
-        const Bounds& box = r->worldBounds_;
         // Per-layer distance: the whole box must lie beyond it to be dropped.
         float nearest =
             glm::dot(box.center - pass.position, forward) - glm::dot(glm::abs(forward), box.extents);
         if (nearest > camera.LayerFarDistance(layer)) continue;
-        if (!BoxInside(planes, box)) continue;
         if (!r->visibleThisFrame_) {
             r->visibleThisFrame_ = true;
             seen_.push_back(r);
@@ -331,12 +372,16 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         if (!mesh || mesh->triangles().empty()) continue;
         float depth = glm::dot(box.center - pass.position, forward);
         for (const MaterialPtr& m : r->materials_)
-            if (m) items_.push_back({mesh, m.get(), m->renderQueue(), depth, static_cast<std::uint32_t>(i)});
+            if (m) {
+                const int queue = m->renderQueue();
+                items_.push_back({mesh, m.get(), queue, depth, static_cast<std::uint32_t>(i),
+                                  queue > RenderQueue::kAlphaTest});  // as Material::blended()
+            }
     }
     // Opaque: by queue, then grouped by material and mesh so each group is one instanced draw. Blended:
     // by queue, then back to front.
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        bool ab = a.material->blended(), bb = b.material->blended();
+        const bool ab = a.blended, bb = b.blended;
         if (ab != bb) return bb;
         if (a.queue != b.queue) return a.queue < b.queue;
         if (ab) return a.depth > b.depth;
@@ -345,8 +390,13 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     });
     pass.instances.reserve(items_.size());
     for (const Item& item : items_) {
-        const glm::mat4& model = renderers_[item.renderer]->worldMatrix_;
-        auto& batches = item.material->blended() ? pass.blended : pass.opaque;
+        Renderer& r = *renderers_[item.renderer];
+        // Worked out when drawn: a renderer placed again (a pickup spinning far ahead) may not be in view.
+        if (r.normalStale_) {
+            r.normalMatrix_ = NormalMatrix(r.worldMatrix_);
+            r.normalStale_ = false;
+        }
+        auto& batches = item.blended ? pass.blended : pass.opaque;
         if (!batches.empty() && batches.back().mesh == item.mesh &&
             batches.back().material == item.material &&
             batches.back().first + batches.back().count == pass.instances.size()) {
@@ -355,7 +405,7 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
             batches.push_back(
                 {item.mesh, item.material, static_cast<std::uint32_t>(pass.instances.size()), 1});
         }
-        pass.instances.push_back({model, NormalMatrix(model)});
+        pass.instances.push_back({r.worldMatrix_, r.normalMatrix_});
     }
 
     // Particles face the camera.
@@ -500,10 +550,12 @@ void RenderSystem::DeliverVisibility() {
     }
     stats_.visibleRenderers = static_cast<int>(seen_.size());
     seen_.clear();
+    std::vector<Ref<Component>> listeners = std::move(listeners_);
     for (auto& [ref, nowVisible] : changes)
-        if (GameObject* go = ref.get()) Deliver(go, nowVisible);
+        if (GameObject* go = ref.get()) Deliver(go, nowVisible, listeners);
     changes.clear();
     visibilityChanges_ = std::move(changes);
+    listeners_ = std::move(listeners);
 }
 
 void RenderSystem::Hide(Renderer& renderer) {

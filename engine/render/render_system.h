@@ -13,6 +13,8 @@
 #include "engine/core/world.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/renderer_table.h"
+#include "engine/util/bounds.h"
 
 namespace engine {
 
@@ -102,6 +104,13 @@ class RenderSystem final : public WorldSystem {
     std::vector<Camera*> drawOrder_;
     std::vector<std::pair<const Camera*, std::unique_ptr<UiDrawList>>> uiLists_;
     std::vector<Renderer*> renderers_;
+    // World boxes of renderers_, in the same order: culling reads them in one sweep, and touches a
+    // renderer only when its box is in view.
+    std::vector<Bounds> boxes_;
+    std::vector<std::uint8_t> cullPlanes_;  // per renderer, the view plane that last culled its box
+    std::vector<GameObject*> objects_;      // per renderer, its object
+    std::vector<std::uint32_t> inView_;     // reused by BuildPass: renderers whose boxes are in view
+    RendererTable byTransform_;
     std::vector<Renderer*> unplaced_;   // renderers to place again before drawing
     std::vector<Transform*> moved_;     // the world's moved renderer transforms, taken each frame
     std::uint64_t meshBoundsSeen_ = 0;  // Mesh::boundsChanges() when the boxes were last compared
@@ -111,6 +120,7 @@ class RenderSystem final : public WorldSystem {
     std::vector<Renderer*> shown_;           // renderers in view (isVisible), as last delivered
     std::vector<Ref<GameObject>> leftView_;  // renderers switched off while visible
     std::vector<std::pair<Ref<GameObject>, bool>> visibilityChanges_;  // reused by DeliverVisibility
+    std::vector<Ref<Component>> listeners_;                            // reused by DeliverVisibility
     std::vector<Capture> captures_;
     CameraPass pass_;
     std::vector<Item> items_;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/component.h"
@@ -53,6 +54,7 @@ class Renderer : public Behaviour {
 
   private:
     friend class RenderSystem;
+    friend class RendererTable;
     MaterialPtr OwnCopy(std::size_t slot);
 
     std::vector<MaterialPtr> materials_;
@@ -63,8 +65,10 @@ class Renderer : public Behaviour {
     bool visibleThisFrame_ = false;
     std::uint32_t shownSlot_ = 0;  // index in the render system's renderers in view
     glm::mat4 worldMatrix_{1.0f};
-    Bounds worldBounds_;
-    Bounds placedLocal_;  // the local box worldBounds_ was worked out from
+    glm::mat3 normalMatrix_{1.0f};  // inverse transpose of worldMatrix_'s 3x3 part, unless stale
+    bool normalStale_ = false;
+    Bounds placedLocal_;                   // the local box the world box was worked out from
+    Renderer* nextOnTransform_ = nullptr;  // the next renderer on this transform (RendererTable)
     // Queued to be placed again at the next frame (registered, moved, or its box changed).
     bool dirty_ = false;
     std::uint32_t dirtySlot_ = 0;

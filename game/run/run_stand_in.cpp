@@ -1,6 +1,9 @@
 #include "game/run/run_stand_in.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -23,9 +26,25 @@ constexpr int kDepth = 900;
 const engine::Color kBacking(0.0f, 0.0f, 0.0f, 0.45f);
 }  // namespace
 
-std::string RunStandIn::FormatLine(int score, int coins, int meters) {
-    return "Score " + std::to_string(score) + "   Coins " + std::to_string(coins) + "   Meters " +
-           std::to_string(meters);
+void RunStandIn::UpdateLine(int score, int coins, int meters) {
+    if (lineTextSize_ == textSize && score == lineScore_ && coins == lineCoins_ && meters == lineMeters_)
+        return;
+    lineScore_ = score;
+    lineCoins_ = coins;
+    lineMeters_ = meters;
+    lineTextSize_ = textSize;
+    // Written in place: the line keeps its buffer from frame to frame.
+    line_.clear();
+    auto append = [this](std::string_view label, int value) {
+        line_ += label;
+        char digits[16];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        line_.append(digits, end);
+    };
+    append("Score ", score);
+    append("   Coins ", coins);
+    append("   Meters ", meters);
+    lineSize_ = engine::MeasureText(line_, engine::TextStyle{textSize, true});
 }
 
 bool RunStandIn::ReadTap(const Game& game) {
@@ -79,10 +98,10 @@ void RunStandIn::LateUpdate() {
     GameStats& stats = GameStats::Instance();
     const Game* game = Game::Instance();
     if (game && game->IsInGame.Value()) stats.CalculateScore();
-    line_ = FormatLine(stats.score(), stats.coins(), static_cast<int>(std::lround(stats.meters)));
+    UpdateLine(stats.score(), stats.coins(), static_cast<int>(std::lround(stats.meters)));
 
     const engine::TextStyle style{textSize, true};
-    const glm::vec2 size = engine::MeasureText(line_, style);
+    const glm::vec2 size = lineSize_;
     const float top = static_cast<float>(engine::Screen::height()) - kMargin;
     lineRect_ =
         engine::Rect{kMargin, top - size.y - 2 * kPadding, size.x + 2 * kPadding, size.y + 2 * kPadding};

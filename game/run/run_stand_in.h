@@ -4,6 +4,7 @@
 // brings the score up to date and draws score, coins and meters in one line over the picture.
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
@@ -20,9 +21,6 @@ class RunStandIn : public engine::Behaviour {
     const std::string& line() const { return line_; }
     const engine::Rect& lineRect() const { return lineRect_; }
 
-    // "Score S   Coins C   Meters M".
-    static std::string FormatLine(int score, int coins, int meters);
-
     void Update() override;
     void LateUpdate() override;
 
@@ -30,6 +28,9 @@ class RunStandIn : public engine::Behaviour {
     // Whether touch 0 made a tap this frame: down and up again without moving far enough for a swipe.
     bool ReadTap(const Game& game);
     void StartRun(Game& game);
+    // Writes "Score S   Coins C   Meters M" into the line and measures it again, when a figure or the text
+    // size changed since the last frame.
+    void UpdateLine(int score, int coins, int meters);
 
     bool pressing_ = false;
     bool swiped_ = false;
@@ -37,4 +38,10 @@ class RunStandIn : public engine::Behaviour {
     float pressStartTime_ = 0.0f;
     std::string line_;
     engine::Rect lineRect_{};
+    // What the line was last made from (the text size included), and its measured size.
+    int lineScore_ = 0;
+    int lineCoins_ = 0;
+    int lineMeters_ = 0;
+    int lineTextSize_ = -1;
+    glm::vec2 lineSize_{0.0f};
 };

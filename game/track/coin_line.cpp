@@ -1,5 +1,7 @@
 #include "game/track/coin_line.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -21,6 +23,10 @@ void CoinLine::Awake() {
     }
     coinPool_.Reset(CoinPool::Instance());
     coinLineManager_.Reset(CoinLineManager::Instance());
+    // Room for a full row (one more for the steps added up in floats), so laying it never grows the list.
+    const float coins = coinSpacing > 0.0f ? length / coinSpacing : 0.0f;
+    if (std::isfinite(coins) && coins > 0.0f)
+        activeCoins_.reserve(static_cast<std::size_t>(std::ceil(coins)) + 1);
 }
 
 bool CoinLine::AboveTopLevel() const {

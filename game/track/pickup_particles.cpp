@@ -93,19 +93,29 @@ void PickupParticles::Flash(EffectDetails& effect) {
 }
 
 engine::Routine PickupParticles::FlashRoutine(EffectDetails& effect) {
-    engine::Ref<engine::Transform> target = effect.target;
-    target->Rotate(glm::vec3(0.0f, 0.0f, 1.0f), engine::Random::Range(0.0f, 360.0f), engine::Space::Self);
-    engine::Ref<engine::Renderer> renderer(target->gameObject()->GetComponent<engine::Renderer>());
-    engine::MaterialPtr material = renderer.get() ? renderer->sharedMaterial() : nullptr;
-    const engine::AnimationCurve& scaleCurve = effect.scaleCurve;
+    // What the tween's steps touch lives in this frame, which outlives the tween; the step holds only a
+    // reference to it, small enough for the callback to keep without a heap block of its own.
+    struct Flashed {
+        engine::Ref<engine::Transform> target;
+        engine::Ref<engine::Renderer> renderer;
+        engine::MaterialPtr material;
+        const engine::AnimationCurve* scaleCurve;
+    };
+    Flashed flashed{effect.target, nullptr, nullptr, &effect.scaleCurve};
+    flashed.target->Rotate(glm::vec3(0.0f, 0.0f, 1.0f), engine::Random::Range(0.0f, 360.0f),
+                           engine::Space::Self);
+    flashed.renderer.Reset(flashed.target->gameObject()->GetComponent<engine::Renderer>());
+    if (engine::Renderer* r = flashed.renderer.get()) flashed.material = r->sharedMaterial();
+    auto step = [&flashed](float t) {
+        if (engine::Renderer* shown = flashed.renderer.get()) shown->SetEnabled(true);
+        if (flashed.material)
+            flashed.material->SetColor("_MainColor",
+                                       engine::Color::Lerp(engine::Color::white, engine::Color::black, t));
+        if (engine::Transform* body = flashed.target.get())
+            body->SetLocalScale(glm::vec3(flashed.scaleCurve->Evaluate(t)));
+    };
     // Held in the frame: a temporary inside the co_await expression would not outlive the wait.
-    engine::Routine tween = myTween::To(effect.duration, [target, renderer, material, &scaleCurve](float t) {
-        if (engine::Renderer* shown = renderer.get()) shown->SetEnabled(true);
-        if (material)
-            material->SetColor("_MainColor",
-                               engine::Color::Lerp(engine::Color::white, engine::Color::black, t));
-        if (engine::Transform* body = target.get()) body->SetLocalScale(glm::vec3(scaleCurve.Evaluate(t)));
-    });
+    engine::Routine tween = myTween::To(effect.duration, step);
     co_await tween;
-    if (engine::Renderer* shown = renderer.get()) shown->SetEnabled(false);
+    if (engine::Renderer* shown = flashed.renderer.get()) shown->SetEnabled(false);
 }

@@ -336,6 +336,30 @@ TEST(RaycastTest, BranchesGivenRoomAreLaidApartWithoutNewGridCells) {
     }
 }
 
+TEST(RaycastTest, RoomHoldsBranchesMovedOffTheGridLines) {
+    // Each part lies within one cell where the room is counted; laid half a cell further along and up, each
+    // spans two cells on both gridded axes.
+    const float cell = 32.0f;
+    for (const glm::vec3 shift : {glm::vec3(0, cell / 2, 6400), glm::vec3(0, 0, 6400 + cell / 2),
+                                  glm::vec3(0, cell / 2, 6400 + cell / 2)}) {
+        engine::World world;
+        engine::GameObject* root = world.CreateGameObject("chunk");
+        for (int i = 0; i < 12; ++i) {
+            engine::BoxCollider* box =
+                AddBox(world, "part", {0, cell / 2, cell * (2 * float(i) + 0.5f)}, {4, cell - 4, cell - 4});
+            box->transform()->SetParent(root->transform(), false);
+        }
+        world.Step(0.02f);
+        auto& physics = world.GetSystem<engine::PhysicsSystem>();
+        physics.ReserveGridRoom(std::vector<engine::GameObject*>{root});
+        const std::size_t room = physics.gridCellCapacity();
+        root->transform()->SetPosition(shift);
+        world.Step(0.02f);
+        EXPECT_EQ(physics.gridCellCapacity(), room) << shift.y << " " << shift.z;
+        EXPECT_EQ(Physics::OverlapSphere(shift + glm::vec3(0, cell / 2, cell / 2), 1).size(), 1u);
+    }
+}
+
 TEST(RaycastTest, SomethingParkedAbsurdlyFarAwayIsStillFoundAtOnce) {
     engine::World world;
     AddBox(world, "floor", {0, -0.5f, 0}, {10, 1, 10});

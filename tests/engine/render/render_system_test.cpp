@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/image_codec.h"
@@ -167,6 +169,72 @@ TEST_F(RenderSystemTest, DrawsOfAMovedTreeSitWhereTheirObjectsAre) {
     for (std::size_t d = 0; d < 60; d += 3) drawn[d]->SetLocalPosition({1, 1, 1});
     for (std::size_t d = 1; d < 60; d += 3) drawn[d]->SetParent(parents[parents.size() - 1 - d], false);
     expectPlaced("boxes moved and changed parents");
+}
+
+// The render system finds the renderers of a moved transform in a table of its own. After a churn of
+// renderers switched off and on, destroyed, deactivated, reparented and added beside another on the same
+// object (more than the table first has room for, so it grows and closes gaps), every transform moves:
+// each enabled renderer is drawn where its object is, once, and none that left is drawn.
+TEST_F(RenderSystemTest, EveryRendererFollowsItsTransformAfterRenderersComeAndGo) {
+    auto recorder = std::make_unique<PassRecorder>();
+    PassRecorder* passes = recorder.get();
+    system().SetBackend(std::move(recorder));
+    AddCamera("Camera", {0, 0, -60}, {0, 0, 0});
+    const MaterialPtr second = std::make_shared<Material>(ShaderKind::Lit, "Second");
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+        box->transform()->SetPosition({float(i % 20) * 1.5f - 15, float(i / 20) * 1.5f - 11, 0});
+        if (i % 5 == 0) box->AddComponent<MeshRenderer>()->SetSharedMaterial(second);
+        boxes.push_back(box);
+    }
+    Frame();
+
+    Transform* holder = world.CreateGameObject("Holder")->transform();
+    auto destroyed = [](std::size_t i) { return i % 7 == 0; };
+    std::vector<MeshRenderer*> switchedOff;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        GameObject* box = boxes[i];
+        if (destroyed(i)) {
+            Destroy(box);
+        } else if (i % 5 == 0 && i % 2 == 0) {
+            Destroy(box->GetComponents<MeshRenderer>().back());  // the object keeps its first renderer
+        } else if (i % 3 == 0) {
+            box->GetComponent<MeshRenderer>()->SetEnabled(false);
+            switchedOff.push_back(box->GetComponent<MeshRenderer>());
+        } else if (i % 11 == 0) {
+            box->SetActive(false);
+        } else if (i % 4 == 0) {
+            box->transform()->SetParent(holder);
+        }
+    }
+    Frame();
+    for (std::size_t i = 0; i < switchedOff.size(); i += 2) switchedOff[i]->SetEnabled(true);
+    for (std::size_t i = 1; i < boxes.size(); i += 22)
+        if (!destroyed(i)) boxes[i]->SetActive(true);
+    // A late renderer on an object that had one all along.
+    boxes[1]->AddComponent<MeshRenderer>()->SetSharedMaterial(second);
+    Frame();
+
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (!destroyed(i)) boxes[i]->transform()->Translate({0.25f, -0.5f, float(i % 3)}, Space::World);
+    holder->SetPosition({2, 3, 1});
+    holder->SetRotation(EulerToQuaternion({0, 15, 0}));
+    Frame();
+
+    auto key = [](const glm::mat4& m) { return std::vector<float>(&m[0][0], &m[0][0] + 16); };
+    std::vector<std::vector<float>> expected, placed;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (destroyed(i) || !boxes[i]->activeInHierarchy()) continue;
+        for (const MeshRenderer* r : boxes[i]->GetComponents<MeshRenderer>())
+            if (r->enabled()) expected.push_back(key(boxes[i]->transform()->localToWorldMatrix()));
+    }
+    ASSERT_EQ(passes->passes.size(), 1u);
+    for (const InstanceData& instance : passes->passes[0].instances) placed.push_back(key(instance.model));
+    std::sort(expected.begin(), expected.end());
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed.size(), expected.size());
+    EXPECT_EQ(placed, expected);
 }
 
 // A renderer is placed again when something above it moved or its own values changed, and only then: each
@@ -373,6 +441,31 @@ TEST_F(RenderSystemTest, OverlayDrawsByDepthAndKeepsTheLastFrame) {
     EXPECT_EQ(overlay.lastFrameTexts()[0].size, size);
     Frame();
     EXPECT_TRUE(overlay.lastFrameQuads().empty());
+}
+
+// The overlay keeps its text entries' buffers from frame to frame: each frame's list still holds exactly
+// that frame's texts, however many came the frames before.
+TEST_F(RenderSystemTest, EachFrameKeepsOnlyItsOwnTexts) {
+    AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+    Overlay& overlay = system().overlay();
+    const std::vector<std::vector<std::string>> frames = {
+        {"A line long enough to need a heap block of its own", "Second"},     {"Third"},   {},
+        {"Fourth", "Fifth, again longer than a short string holds", "Sixth"}, {"Seventh"},
+    };
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        for (std::size_t t = 0; t < frames[f].size(); ++t)
+            overlay.AddText(frames[f][t], {10.0f * float(t), 100}, {24, t % 2 == 1}, Color::white, int(t));
+        Frame();
+        const std::vector<OverlayText>& texts = overlay.lastFrameTexts();
+        ASSERT_EQ(texts.size(), frames[f].size()) << "frame " << f;
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            EXPECT_EQ(texts[t].text, frames[f][t]) << "frame " << f;
+            EXPECT_EQ(texts[t].topLeft, glm::vec2(10.0f * float(t), 100)) << "frame " << f;
+            EXPECT_EQ(texts[t].style.bold, t % 2 == 1) << "frame " << f;
+            EXPECT_EQ(texts[t].depth, int(t)) << "frame " << f;
+            EXPECT_FALSE(texts[t].clip) << "frame " << f;
+        }
+    }
 }
 
 class CaptureTest : public RenderSystemTest {
