@@ -91,10 +91,7 @@ void CustomizeControl::Awake() {
 
 engine::MeshRenderer* CustomizeControl::ChangeSkin(int CustomIndx) {
     if (Skins.empty()) return nullptr;
-    for (const engine::Ref<RendererSet>& skin : Skins)
-        if (skin) skin->SetShown(false);
-    for (const engine::Ref<engine::MeshRenderer>& head : Heads) Show(head, false);
-    for (const engine::Ref<engine::MeshRenderer>& eyelids : Yanpis) Show(eyelids, false);
+    HideOutfits();
 
     if (RendererSet* skin = At(Skins, CustomIndx)) skin->SetShown(true);
     if (engine::MeshRenderer* eyelids = At(Yanpis, CustomIndx)) {
@@ -105,6 +102,13 @@ engine::MeshRenderer* CustomizeControl::ChangeSkin(int CustomIndx) {
     engine::MeshRenderer* head = At(Heads, CustomIndx);
     if (head) head->SetEnabled(true);
     return head;
+}
+
+void CustomizeControl::HideOutfits() {
+    for (const engine::Ref<RendererSet>& skin : Skins)
+        if (skin) skin->SetShown(false);
+    for (const engine::Ref<engine::MeshRenderer>& head : Heads) Show(head, false);
+    for (const engine::Ref<engine::MeshRenderer>& eyelids : Yanpis) Show(eyelids, false);
 }
 
 void CustomizeControl::ChangeMats() {
@@ -155,6 +159,9 @@ void CustomizeControl::OnEnable() {
 }
 
 void CustomizeControl::OnDisable() {
+    // The outfits' renderers hang on the shared skeleton, not below this object, so hiding the runner's
+    // object alone would leave its body standing beside the next runner's.
+    HideOutfits();
     if (!adjustAnimation || !anim || !animClip) return;
     anim->RemoveClip(animClip->name());
     // Left as the default, the player would bring the pose back onto the next runner when enabled again.

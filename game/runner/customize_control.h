@@ -47,4 +47,8 @@ class CustomizeControl : public engine::Behaviour {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    // Every body, head and eyelid mesh of this runner off.
+    void HideOutfits();
 };

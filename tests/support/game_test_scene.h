@@ -18,6 +18,9 @@
 #include "engine/device/resources.h"
 #include "engine/render/material_field.h"
 #include "engine/scene/template.h"
+#include "game/progression/character_themes.h"
+#include "game/progression/characters.h"
+#include "game/progression/moto_data.h"
 #include "game/progression/player_info.h"
 #include "game/startup/layers.h"
 #include "game/track/track.h"
@@ -108,6 +111,14 @@ class GameTestScene {
     std::unique_ptr<engine::LogCapture> log_;
     std::unique_ptr<engine::World> world_;
 };
+
+// The runner, outfit and ride tables, loaded as the start-up loads them before anything asks for the
+// profile: a test that makes the profile or a runner's model before its scene's start-up needs them first.
+inline void LoadRunnerTables() {
+    Characters::LoadFile();
+    CharacterThemes::LoadFile();
+    MotoDatas::Load();
+}
 
 // A Track with its lane markers at x -20 and 20 and no chunks, awake.
 inline Track& MakeLaneTrack(engine::World& world) {

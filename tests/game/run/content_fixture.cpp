@@ -12,6 +12,7 @@ void ContentFixture::SetUp() {
     GameTesting::GameTestSceneOptions options = GameTesting::ShippedContent();
     options.preferences = true;  // the shipped scene reads and writes preferences
     scene_.emplace(options);
+    GameTesting::LoadRunnerTables();
 }
 
 void ContentFixture::TearDown() {

@@ -43,6 +43,7 @@
 #include "game/runner/character.h"
 #include "game/startup/layers.h"
 #include "game/track/track_random.h"
+#include "tests/support/game_test_scene.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ class RunEndToEndTest : public ::testing::Test {
         Layers::RegisterLayerNames();
         engine::Log::SetConsoleEnabled(false);
         log_ = std::make_unique<engine::LogCapture>();
+        GameTesting::LoadRunnerTables();
         world_ = std::make_unique<engine::World>();
         headless_ = std::make_unique<engine::Headless>(*world_, engine::HeadlessOptions{kFrame, 7});
         TrackRandom::SetSource(&trackRandom_);

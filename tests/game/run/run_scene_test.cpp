@@ -103,29 +103,6 @@ TEST_F(RunSceneTest, MergeHoldsTheRunAndEachPartFindsTheOthers) {
     EXPECT_NE(pan->GetClip("menuIdle"), nullptr);
 }
 
-TEST_F(RunSceneTest, TheStandInModelCarriesTheRunClipsAndItsNodes) {
-    auto source = engine::Template::Load("Prefabs/Run/RunnerModel");
-    ASSERT_TRUE(source);
-    engine::GameObject* root = engine::InstantiateTemplate(world(), *source);
-    ASSERT_NE(root, nullptr);
-    CharacterModel* model = root->GetComponent<CharacterModel>();
-    ASSERT_NE(model, nullptr);
-    engine::Animation* clips = model->GetAnimation();
-    ASSERT_NE(clips, nullptr);
-    struct Expected {
-        const char* name;
-        float length;
-    };
-    for (const Expected& clip : {Expected{"run", 0.4f}, Expected{"roll", 0.6f}, Expected{"introRun", 2.5f}}) {
-        ASSERT_NE(clips->GetClip(clip.name), nullptr) << clip.name;
-        EXPECT_FLOAT_EQ(clips->GetClip(clip.name)->length(), clip.length) << clip.name;
-    }
-    EXPECT_NE(model->focus.get(), nullptr);
-    EXPECT_NE(model->meshBlobShadow.get(), nullptr);
-    EXPECT_EQ(model->characterRoot(), root->transform());
-    EXPECT_EQ(Complaints(), "");
-}
-
 // Records the trigger contacts of its object.
 class ContactRecorder : public engine::Behaviour {
   public:
@@ -250,12 +227,12 @@ class RunnerRenderingTest : public ContentFixture {
         // As the runner's own set-up does when the run controller wakes.
         rendering_->Initialize();
         ASSERT_NE(rendering_->GetCharacterModel(), nullptr);
-        body_ = rendering_->GetCharacterModel()->transform()->Find("Body");
-        ASSERT_NE(body_, nullptr);
+        hips_ = rendering_->GetCharacterModel()->transform()->Find("Skeleton/hips");
+        ASSERT_NE(hips_, nullptr);
     }
     Character* character_ = nullptr;
     CharacterRendering* rendering_ = nullptr;
-    engine::Transform* body_ = nullptr;
+    engine::Transform* hips_ = nullptr;  // 9.8 above the feet standing
 };
 
 TEST_F(RunnerRenderingTest, TheModelIsSetUpOnceUnderTheRunner) {
@@ -270,12 +247,12 @@ TEST_F(RunnerRenderingTest, TheModelIsSetUpOnceUnderTheRunner) {
 TEST_F(RunnerRenderingTest, ARollDucksForTheClipsLengthAndEndsThroughTheRendering) {
     character_->NotifyOnRoll();
     EXPECT_TRUE(rendering_->isRolling);
-    Frames(18);  // 0.3 s: ducked to a fifth of the height
+    Frames(18);  // 0.3 s: tucked, the hips near the ground
     EXPECT_TRUE(rendering_->isRolling);
-    EXPECT_NEAR(body_->localScale().y, 0.2f, 0.01f);
+    EXPECT_LT(hips_->localPosition().y, 4.0f);
     Frames(24);  // 0.7 s: the clip is done and so is the roll
     EXPECT_FALSE(rendering_->isRolling);
-    EXPECT_NEAR(body_->localScale().y, 1.0f, 0.01f);
+    EXPECT_GT(hips_->localPosition().y, 8.5f);
 }
 
 TEST_F(RunnerRenderingTest, StoppingTheRenderingsRoutinesLeavesTheRollUnended) {

@@ -133,6 +133,8 @@ class ClipContentTest : public ::testing::Test {
     }
 
     GameTesting::GameTestScene scene_{GameTesting::ShippedContent()};
+    // After the scene: the tables are read from its resources.
+    bool tablesLoaded_ = (GameTesting::LoadRunnerTables(), true);
 };
 
 struct NamedList {

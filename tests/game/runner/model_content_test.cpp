@@ -360,3 +360,42 @@ TEST_F(ModelContentTest, EveryRideHasItsPartsClipsSpinningWheelsAndEffects) {
 }
 
 }  // namespace
+
+namespace {
+
+// The renderers of each outfit that are switched on, by runner and outfit index.
+std::map<std::string, std::map<int, int>> ShownOutfitPieces(const CharacterCustomization& customization) {
+    std::map<std::string, std::map<int, int>> shown;
+    for (const CharacterCustomization::CustomControl& entry : customization.Customs) {
+        const CustomizeControl* control = entry.customSets.get();
+        if (!control) continue;
+        for (std::size_t i = 0; i < control->Skins.size(); ++i) {
+            int on = 0;
+            if (const RendererSet* body = control->Skins[i].get())
+                for (const engine::Ref<engine::Renderer>& piece : body->renderers)
+                    on += piece && piece->enabled();
+            if (i < control->Heads.size() && control->Heads[i] && control->Heads[i]->enabled()) ++on;
+            if (i < control->Yanpis.size() && control->Yanpis[i] && control->Yanpis[i]->enabled()) ++on;
+            if (on > 0) shown[entry.name][static_cast<int>(i)] = on;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(ModelContentTest, SwitchingRunnersLeavesOnlyTheNewRunnersOutfitShown) {
+    const CharacterCustomization* customization = model_->characterCustomization.get();
+    ASSERT_NE(customization, nullptr);
+    // Every runner's pieces hang on the one skeleton, so each switch must take the last runner's body off.
+    for (const auto& [name, outfit] :
+         std::vector<std::pair<std::string, int>>{{"tirsa", 1}, {"kemmet", 2}, {"ovela", 0}}) {
+        SCOPED_TRACE(name + " in outfit " + std::to_string(outfit));
+        model_->ChangeCharacterModel(name, outfit, false);
+        const auto shown = ShownOutfitPieces(*customization);
+        ASSERT_EQ(shown.size(), 1u) << "more than one runner shows";
+        ASSERT_EQ(shown.begin()->first, name);
+        ASSERT_EQ(shown.begin()->second.size(), 1u) << "more than one outfit shows";
+        EXPECT_EQ(shown.begin()->second.begin()->first, outfit);
+    }
+}
