@@ -208,10 +208,13 @@ TEST_F(ChaserEndTest, TheFallIntoTheWaterStartsFromWhereTheModelsRun) {
 
 TEST_F(ChaserEndTest, AResumeBringsBackOnlyALoopThePauseInterrupted) {
     CloseWithLoop();
+    const int heard = loop().timeSamples();
+    ASSERT_GT(heard, 0);
     game().TriggerPause(true, false);
     EXPECT_FALSE(loop().isPlaying());
     game().TriggerPause(false, false);
     EXPECT_TRUE(loop().isPlaying());
+    EXPECT_GE(loop().timeSamples(), heard);  // carries on where the pause stopped it
 
     // The run ended and the loop was stopped; the save-me offer pauses and resumes the game.
     chaser().MuteProximityLoop();
