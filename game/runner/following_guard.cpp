@@ -50,6 +50,14 @@ glm::vec3 Approach(const glm::vec3& from, const glm::vec3& to, float t) {
     return from + (to - from) * t;
 }
 
+// An empty name comes from an empty clip list (warned at set-up): nothing is started for it.
+void PlayNamed(engine::IAnimationPlayer& player, const std::string& name) {
+    if (!name.empty()) player.Play(name);
+}
+void CrossFadeQueuedNamed(engine::IAnimationPlayer& player, const std::string& name, float fadeLength) {
+    if (!name.empty()) player.CrossFadeQueued(name, fadeLength);
+}
+
 }  // namespace
 
 void FollowingGuard::FindNeighbours() {
@@ -97,8 +105,28 @@ void FollowingGuard::Initialize() {
                 if (clip && !player->GetClip(clip->name())) player->AddClip(clip, clip->name());
         }
     }
+    WarnEmptyClipLists();
     // Enabled before the run controller woke: the runner is known only now.
     if (isActiveAndEnabled() && !subscribedRunner_) SubscribeToRunner();
+}
+
+void FollowingGuard::WarnEmptyClipLists() {
+    if (warnedEmptyLists_) return;
+    warnedEmptyLists_ = true;
+    const DefaultAnimations& clips = defaultAnimations;
+    const std::pair<const char*, const ClipList*> played[] = {{"introGuard", &clips.introGuard},
+                                                              {"runGuard", &clips.runGuard},
+                                                              {"jumpGuard", &clips.jumpGuard},
+                                                              {"dodgeLeftGuard", &clips.dodgeLeftGuard},
+                                                              {"dodgeRigthGuard", &clips.dodgeRigthGuard},
+                                                              {"catchupGuard", &clips.catchupGuard}};
+    for (const auto& [name, list] : played)
+        if (list->empty())
+            engine::Log::Warning(std::string("FollowingGuard: the clip list ") + name +
+                                     " is empty; the chaser plays no clip there",
+                                 this);
+    if (caughtLeft.empty())
+        engine::Log::Warning("FollowingGuard: no catch animation sets; the catch plays no clip", this);
 }
 
 const std::vector<engine::Ref<engine::Renderer>>& FollowingGuard::Renderers() {
@@ -127,12 +155,12 @@ void FollowingGuard::PlayIntro() {
     engine::IAnimationPlayer* player = Player();
     if (!player) return;
     const std::string& intro = RandomClip(defaultAnimations.introGuard);
-    if (engine::AnimationState* state = player->GetState(intro)) {
+    if (engine::AnimationState* state = intro.empty() ? nullptr : player->GetState(intro)) {
         state->SetTime(0.0f);
         state->SetSpeed(1.0f);
     }
-    player->Play(intro);
-    player->CrossFadeQueued(RandomClip(defaultAnimations.runGuard), 0.2f);
+    PlayNamed(*player, intro);
+    CrossFadeQueuedNamed(*player, RandomClip(defaultAnimations.runGuard), 0.2f);
 }
 
 void FollowingGuard::CatchUp() {
@@ -145,7 +173,7 @@ void FollowingGuard::CatchUp(float duration) {
     ShowEnemies(true);
     StopAllCoroutines();
     if (engine::IAnimationPlayer* player = Player()) {
-        player->Play(RandomClip(defaultAnimations.catchupGuard));
+        PlayNamed(*player, RandomClip(defaultAnimations.catchupGuard));
         player->PlayQueued("Guard_Run");
     }
     if (engine::AudioSource* loop = ProximityLoop()) {
@@ -218,8 +246,6 @@ void FollowingGuard::CatchPlayer(float /*pos*/) {
     else if (!caughtLeft.empty())
         set = &caughtLeft[static_cast<std::size_t>(
             engine::Random::Range(0, static_cast<int>(caughtLeft.size())))];
-    else
-        neighbours_.ReportMissing("catch animation set", this);
     if (set && set->guard)
         if (engine::IAnimationPlayer* player = Player()) player->CrossFade(set->guard->name(), 0.2f);
     OnCatchPlayer.Invoke();
@@ -272,8 +298,8 @@ void FollowingGuard::Jump(float delay) {
 engine::Routine FollowingGuard::JumpAfter(float delay) {
     co_await engine::WaitForSeconds(delay);
     if (engine::IAnimationPlayer* player = Player()) {
-        player->Play(RandomClip(defaultAnimations.jumpGuard));
-        player->CrossFadeQueued(RandomClip(defaultAnimations.runGuard), 0.2f);
+        PlayNamed(*player, RandomClip(defaultAnimations.jumpGuard));
+        CrossFadeQueuedNamed(*player, RandomClip(defaultAnimations.runGuard), 0.2f);
     }
     if (const Character* runner = character.get())
         verticalSpeed = 0.7f * runner->CalculateJumpVerticalSpeed();
@@ -309,13 +335,15 @@ void FollowingGuard::OnChangeTrack(BasePlayer::OnChangeTrackDirection direction)
         const std::string& dodge = RandomClip(direction == BasePlayer::OnChangeTrackDirection::Right
                                                   ? defaultAnimations.dodgeRigthGuard
                                                   : defaultAnimations.dodgeLeftGuard);
-        if (engine::AnimationState* state = player->GetState(dodge))
-            if (const Game* controller = game.get()) state->SetSpeed(controller->NormalizedGameSpeed());
-        player->CrossFade(dodge, 0.1f);
+        if (!dodge.empty()) {
+            if (engine::AnimationState* state = player->GetState(dodge))
+                if (const Game* controller = game.get()) state->SetSpeed(controller->NormalizedGameSpeed());
+            player->CrossFade(dodge, 0.1f);
+        }
     }
     const Character* runner = character.get();
     if (!runner || !runner->IsJumping())
-        player->CrossFadeQueued(RandomClip(defaultAnimations.runGuard), 0.1f);
+        CrossFadeQueuedNamed(*player, RandomClip(defaultAnimations.runGuard), 0.1f);
 }
 
 void FollowingGuard::HandleOnPauseChange(bool pause) {

@@ -147,6 +147,8 @@ class FollowingGuard : public engine::Behaviour {
     // Fills the neighbours not cached yet (the run controller may wake after the chaser is enabled).
     void FindNeighbours();
     void SubscribeToRunner();
+    // Once per chaser: a played clip list that is empty gives no clip.
+    void WarnEmptyClipLists();
     void UnsubscribeFromRunner();
     // The renderers ShowEnemies toggles: those collected by Initialize, or found now before it.
     const std::vector<engine::Ref<engine::Renderer>>& Renderers();
@@ -169,6 +171,7 @@ class FollowingGuard : public engine::Behaviour {
     engine::IAnimationPlayer* clipPlayerOverride_ = nullptr;
     engine::Ref<Character> subscribedRunner_;
     bool subscribedToPause_ = false;
+    bool warnedEmptyLists_ = false;
     std::vector<glm::vec3> approachStart_;
     GameNeighbours neighbours_;
 };

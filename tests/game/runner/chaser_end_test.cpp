@@ -50,6 +50,36 @@ TEST_F(ChaserEndTest, SetUpRegistersEachClipOnceCatchSetsFirst) {
     chaser().UseClipPlayer(&clips());
 }
 
+class ChaserEmptyClipListsTest : public ChaserEndTest {
+  protected:
+    void Configure(FollowingGuard& chaser) override {
+        chaser.defaultAnimations.runGuard.clear();
+        chaser.defaultAnimations.jumpGuard.clear();
+        chaser.defaultAnimations.dodgeLeftGuard.clear();
+        chaser.caughtLeft.clear();
+    }
+};
+
+TEST_F(ChaserEmptyClipListsTest, AnEmptyListIsWarnedOnceAtSetUpAndStartsNoClip) {
+    for (const char* list : {"runGuard", "jumpGuard", "dodgeLeftGuard", "catch animation sets"})
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, list)) << list;
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 4);
+    chaser().Initialize();
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 4);
+
+    int catches = 0;
+    chaser().OnCatchPlayer.Add([&catches] { ++catches; });
+    clips().ClearCalls();
+    runner().NotifyOnJump();
+    runner().NotifyOnChangeTrack(BasePlayer::OnChangeTrackDirection::Left);
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(chaser().distanceToCharacter, 10.0f);
+    EXPECT_GT(chaser().transform()->position().y, 0.0f);  // the jump itself is still copied
+    chaser().CatchPlayer(0.0f);
+    EXPECT_EQ(catches, 1);
+    EXPECT_TRUE(clips().calls().empty());
+}
+
 TEST_F(ChaserEndTest, TheIntroPutsTheChaserBehindTheStartAndRunsOnFromItsIntroClip) {
     guardModel().SetLocalPosition({1.0f, 2.0f, 3.0f});
     clips().AddFakeClip("Guard_intro", 2.0f)->SetTime(1.5f);

@@ -85,6 +85,7 @@ void ChaserFixture::SetUp() {
         chaser_->caughtLeft.push_back(catchSet);
     }
     chaser_->UseClipPlayer(&clips_);
+    Configure(*chaser_);
     w.FinishConstruction(*chaserRoot);
 
     runner_->Initialize();

@@ -58,6 +58,8 @@ class ChaserFixture : public ::testing::Test {
 
     void SetUp() override;
     void TearDown() override;
+    // Changes the chaser's designer data before the run controller sets it up.
+    virtual void Configure(FollowingGuard& /*chaser*/) {}
 
     engine::World& world() { return scene_->world(); }
     engine::LogCapture& log() { return scene_->log(); }
