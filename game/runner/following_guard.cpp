@@ -45,7 +45,7 @@ FollowingGuard* FollowingGuard::Instance() {
 
 namespace {
 
-// How far a model still travels toward its target at progress t, from where it stood at the start.
+// The point a model has reached at progress t on its way from `from` to `to`.
 glm::vec3 Approach(const glm::vec3& from, const glm::vec3& to, float t) {
     return from + (to - from) * t;
 }
@@ -79,8 +79,7 @@ void FollowingGuard::Initialize() {
     neighbours_.Need(character.get(), "Character", this);
 
     enemyRenderers.clear();
-    for (engine::Renderer* look : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
-        if (look->gameObject() != gameObject()) enemyRenderers.emplace_back(look);
+    Renderers();
     enemiesStartPos.clear();
     for (const engine::Ref<engine::Transform>& enemy : enemies)
         enemiesStartPos.push_back(enemy ? enemy->localPosition() : glm::vec3(0.0f));
