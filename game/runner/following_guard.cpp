@@ -103,8 +103,9 @@ void FollowingGuard::Initialize() {
             for (const std::shared_ptr<engine::AnimationClip>& clip : *list)
                 if (clip && !player->GetClip(clip->name())) player->AddClip(clip, clip->name());
         }
+        // Without a player (logged above) no list is played, so only a chaser with one is told.
+        WarnEmptyClipLists();
     }
-    WarnEmptyClipLists();
     // Enabled before the run controller woke: the runner is known only now.
     if (isActiveAndEnabled() && !subscribedRunner_) SubscribeToRunner();
 }
