@@ -1,15 +1,33 @@
 #include "game/runner/following_guard.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/anim/anim_fields.h"
 #include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animation_state.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/character_controller.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
+#include "engine/util/mathf.h"
+#include "engine/util/random.h"
 #include "game/common/cached_instance.h"
+#include "game/common/my_tween.h"
+#include "game/progression/mission_reports.h"
+#include "game/run/game.h"
+#include "game/run/game_stats.h"
+#include "game/run/running.h"
+#include "game/runner/character.h"
+#include "game/runner/character_rendering.h"
 
 ENGINE_FIELDS(FollowingGuard::DefaultAnimations, introGuard, runGuard, jumpGuard, dodgeLeftGuard,
               dodgeRigthGuard, rollGuard, catchupGuard, introDog, runDog, jumpDog, dodgeLeftDog,
@@ -25,16 +43,105 @@ FollowingGuard* FollowingGuard::Instance() {
     return CachedInstance<FollowingGuard>();
 }
 
+namespace {
+
+// The point a model has reached at progress t on its way from `from` to `to`.
+glm::vec3 Approach(const glm::vec3& from, const glm::vec3& to, float t) {
+    return from + (to - from) * t;
+}
+
+// An empty name comes from an empty clip list (warned at set-up): nothing is started for it.
+void PlayNamed(engine::IAnimationPlayer& player, const std::string& name) {
+    if (!name.empty()) player.Play(name);
+}
+void CrossFadeQueuedNamed(engine::IAnimationPlayer& player, const std::string& name, float fadeLength) {
+    if (!name.empty()) player.CrossFadeQueued(name, fadeLength);
+}
+
+}  // namespace
+
+void FollowingGuard::FindNeighbours() {
+    if (!game) game.Reset(Game::Instance());
+    if (!character) character.Reset(Character::Instance());
+    if (Character* runner = character.get()) {
+        if (!characterTransform) characterTransform.Reset(runner->transform());
+        if (!characterController) {
+            engine::CharacterController* body = runner->GetComponent<engine::CharacterController>();
+            characterController.Reset(body ? body : Game::Charactercontroller());
+        }
+    }
+    if (!characterRendering) characterRendering.Reset(CharacterRendering::Instance());
+}
+
 void FollowingGuard::Initialize() {
-    // TODO(chaser): the chaser's set-up.
+    FindNeighbours();
+    neighbours_.Need(game.get(), "Game", this);
+    neighbours_.Need(character.get(), "Character", this);
+
+    enemyRenderers.clear();
+    Renderers();
+    enemiesStartPos.clear();
+    for (const engine::Ref<engine::Transform>& enemy : enemies)
+        enemiesStartPos.push_back(enemy ? enemy->localPosition() : glm::vec3(0.0f));
+
+    x = SmoothDampFloat(0.0f, xSmoothTime);
+    SetLoopVolume(guardProximityLoopVolume);
+    if (Game* controller = game.get(); controller && !subscribedToPause_) {
+        controller->OnPauseChange.Add(this, &FollowingGuard::HandleOnPauseChange);
+        subscribedToPause_ = true;
+    }
+
+    if (engine::IAnimationPlayer* player = Player()) {
+        for (const CatchAnimationSet& set : caughtLeft)
+            if (set.guard && !player->GetClip(set.guard->name()))
+                player->AddClip(set.guard, set.guard->name());
+        // The order decides which clip keeps a name two arrays share.
+        const DefaultAnimations& clips = defaultAnimations;
+        for (const ClipList* list :
+             {&clips.jumpGuard, &clips.runGuard, &clips.introGuard, &clips.dodgeRigthGuard,
+              &clips.dodgeLeftGuard, &clips.rollGuard, &clips.catchupGuard}) {
+            for (const std::shared_ptr<engine::AnimationClip>& clip : *list)
+                if (clip && !player->GetClip(clip->name())) player->AddClip(clip, clip->name());
+        }
+        // Without a player (logged above) no list is played, so only a chaser with one is told.
+        WarnEmptyClipLists();
+    }
+    // Enabled before the run controller woke: the runner is known only now.
+    if (isActiveAndEnabled() && !subscribedRunner_) SubscribeToRunner();
+}
+
+void FollowingGuard::WarnEmptyClipLists() {
+    if (warnedEmptyLists_) return;
+    warnedEmptyLists_ = true;
+    const DefaultAnimations& clips = defaultAnimations;
+    const std::pair<const char*, const ClipList*> played[] = {{"introGuard", &clips.introGuard},
+                                                              {"runGuard", &clips.runGuard},
+                                                              {"jumpGuard", &clips.jumpGuard},
+                                                              {"dodgeLeftGuard", &clips.dodgeLeftGuard},
+                                                              {"dodgeRigthGuard", &clips.dodgeRigthGuard},
+                                                              {"catchupGuard", &clips.catchupGuard}};
+    for (const auto& [name, list] : played)
+        if (list->empty())
+            engine::Log::Warning(std::string("FollowingGuard: the clip list ") + name +
+                                     " is empty; the chaser plays no clip there",
+                                 this);
+    if (caughtLeft.empty())
+        engine::Log::Warning("FollowingGuard: no catch animation sets; the catch plays no clip", this);
+}
+
+const std::vector<engine::Ref<engine::Renderer>>& FollowingGuard::Renderers() {
+    if (enemyRenderers.empty()) {
+        for (engine::Renderer* look : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+            if (look->gameObject() != gameObject()) enemyRenderers.emplace_back(look);
+    }
+    return enemyRenderers;
 }
 
 void FollowingGuard::ShowEnemies(bool visible) {
-    for (const engine::Ref<engine::Transform>& enemy : enemies) {
-        if (!enemy) continue;
-        for (engine::Renderer* look : enemy->gameObject()->GetComponentsInChildren<engine::Renderer>(true))
-            look->SetEnabled(visible);
-    }
+    isShowing = visible;
+    caught = false;
+    for (const engine::Ref<engine::Renderer>& look : Renderers())
+        if (engine::Renderer* shown = look.get()) shown->SetEnabled(visible);
 }
 
 void FollowingGuard::PlayIntro() {
@@ -45,56 +152,163 @@ void FollowingGuard::PlayIntro() {
         enemy->SetLocalPosition(glm::vec3(0.0f));
         enemy->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
-    // TODO(chaser): the chaser's intro clips.
+    engine::IAnimationPlayer* player = Player();
+    if (!player) return;
+    const std::string& intro = RandomClip(defaultAnimations.introGuard);
+    if (engine::AnimationState* state = intro.empty() ? nullptr : player->GetState(intro)) {
+        state->SetTime(0.0f);
+        state->SetSpeed(1.0f);
+    }
+    PlayNamed(*player, intro);
+    CrossFadeQueuedNamed(*player, RandomClip(defaultAnimations.runGuard), 0.2f);
 }
 
 void FollowingGuard::CatchUp() {
     CatchUp(catchUpDuration);
 }
 
-void FollowingGuard::CatchUp(float /*duration*/) {
-    // TODO(chaser): close in.
+void FollowingGuard::CatchUp(float duration) {
+    if (closeToCharacter) return;
+    const float from = distanceToCharacter;
+    ShowEnemies(true);
+    StopAllCoroutines();
+    if (engine::IAnimationPlayer* player = Player()) {
+        PlayNamed(*player, RandomClip(defaultAnimations.catchupGuard));
+        player->PlayQueued("Guard_Run");
+    }
+    if (engine::AudioSource* loop = ProximityLoop()) {
+        // A fresh start somewhere in the loop, so closing in twice does not sound the same.
+        const int heard = loop->timeSamples();
+        loop->Play();
+        loop->SetTimeSamples(engine::Random::Range(0, heard));
+        loop->pitch = engine::Random::Range(0.9f, 1.05f);
+    }
+    StartCoroutine(myTween::To(duration, [this, from](float t) {
+        distanceToCharacter = engine::Mathf::SmoothStep(from, distanceToCharacterMin, t);
+    }));
+    StartCoroutine(myTween::To(duration, [this](float t) {
+        SetLoopVolume(engine::Mathf::SmoothStep(0.0f, guardProximityLoopVolume, t));
+    }));
+    closeToCharacter = true;
 }
 
 void FollowingGuard::ResetCatchUp() {
     ResetCatchUp(resetCatchUpDuration);
 }
 
-void FollowingGuard::ResetCatchUp(float /*duration*/) {
-    // TODO(chaser): start ResetCatchUpCoroutine(duration).
+void FollowingGuard::ResetCatchUp(float duration) {
+    StartCoroutine(ResetCatchUpCoroutine(duration));
 }
 
-void FollowingGuard::Restart(bool /*closeToCharacter*/) {
-    // TODO(chaser): stop the chaser's routines, close or far distance.
+void FollowingGuard::Restart(bool close) {
+    StopAllCoroutines();
+    closeToCharacter = close;
+    distanceToCharacter = close ? distanceToCharacterMin : distanceToCharacterMax;
 }
 
 void FollowingGuard::MuteProximityLoop() {
-    // TODO(chaser): stop the proximity loop.
+    if (engine::AudioSource* loop = ProximityLoop()) loop->Stop();
 }
 
-engine::Routine FollowingGuard::ResetCatchUpCoroutine(float /*duration*/) {
-    // TODO(chaser): ease back to distanceToCharacterMax, fade, hide.
-    co_return;
+engine::Routine FollowingGuard::ResetCatchUpCoroutine(float duration) {
+    if (!closeToCharacter) co_return;
+    const float from = distanceToCharacter;
+    closeToCharacter = false;
+    StartCoroutine(myTween::To(duration, [this, from](float t) {
+        distanceToCharacter = engine::Mathf::SmoothStep(from, distanceToCharacterMax, t);
+    }));
+    co_await StartCoroutine(myTween::To(2.0f * duration, [this](float t) {
+        SetLoopVolume(engine::Mathf::SmoothStep(guardProximityLoopVolume, 0.0f, t));
+    }));
+    MuteProximityLoop();
+    const Game* controller = game.get();
+    if (!controller || !controller->isDead) ShowEnemies(false);
 }
 
 void FollowingGuard::ResetModelRootPosition() {
-    // TODO(chaser): the recorded start positions.
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        engine::Transform* enemy = enemies[i].get();
+        if (!enemy) continue;
+        enemy->SetLocalPosition(i < enemiesStartPos.size() ? enemiesStartPos[i] : glm::vec3(0.0f));
+        enemy->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
 }
 
 void FollowingGuard::CatchPlayer(float /*pos*/) {
-    // TODO(chaser): the catch.
+    if (const Game* controller = game.get(); controller && controller->IsInSpringJumpMode()) return;
+    MuteProximityLoop();
+    StopAllCoroutines();
+    caught = true;
+    const CatchAnimationSet* set = nullptr;
+    if (debugCatchAnimationToPlay >= 0 &&
+        static_cast<std::size_t>(debugCatchAnimationToPlay) < caughtLeft.size())
+        set = &caughtLeft[static_cast<std::size_t>(debugCatchAnimationToPlay)];
+    else if (!caughtLeft.empty())
+        set = &caughtLeft[static_cast<std::size_t>(
+            engine::Random::Range(0, static_cast<int>(caughtLeft.size())))];
+    if (set && set->guard)
+        if (engine::IAnimationPlayer* player = Player()) player->CrossFade(set->guard->name(), 0.2f);
+    OnCatchPlayer.Invoke();
+    StartCoroutine(CatchApproach(set ? set->catchAvatarAnimationPlayOffset / 25.0f : 0.0f));
+}
+
+engine::Routine FollowingGuard::CatchApproach(float duration) {
+    co_await MoveModelsTo(duration, &FollowingGuard::RunnerPosition);
 }
 
 void FollowingGuard::FallIntoWater() {
-    // TODO(chaser): the water sequence.
+    MuteProximityLoop();
+    StartCoroutine(FallIntoWaterSequence());
 }
 
-void FollowingGuard::Jump(float /*delay*/) {
-    // TODO(chaser): the delayed jump copy.
+engine::Routine FollowingGuard::FallIntoWaterSequence() {
+    GameStats& stats = GameStats::Instance();
+    stats.SetGuardHitScreen(stats.guardHitScreen() + 1);
+    co_await MoveModelsTo(0.2f, &FollowingGuard::WaterPosition);
+    if (engine::IAnimationPlayer* player = Player()) player->Play("intoWater");
+}
+
+engine::Routine FollowingGuard::MoveModelsTo(float duration, glm::vec3 (FollowingGuard::*target)() const) {
+    approachStart_.clear();
+    for (const engine::Ref<engine::Transform>& enemy : enemies)
+        approachStart_.push_back(enemy ? enemy->position() : glm::vec3(0.0f));
+    co_await StartCoroutine(myTween::To(duration, [this, target](float t) {
+        const glm::vec3 to = (this->*target)();
+        for (std::size_t i = 0; i < enemies.size() && i < approachStart_.size(); ++i)
+            if (engine::Transform* enemy = enemies[i].get())
+                enemy->SetPosition(Approach(approachStart_[i], to, t));
+    }));
+}
+
+glm::vec3 FollowingGuard::RunnerPosition() const {
+    const engine::Transform* runner = characterTransform.get();
+    return runner ? runner->position() : glm::vec3(0.0f);
+}
+
+glm::vec3 FollowingGuard::WaterPosition() const {
+    return RunnerPosition() - glm::vec3(0.0f, 0.0f, 3.0f);
+}
+
+void FollowingGuard::Jump(float delay) {
+    if (distanceToCharacter <= distanceToCharacterMin)
+        MissionReports::PlayerDidThis(TaskTarget::GuardJump, 1, -1);
+    StartCoroutine(JumpAfter(delay));
+}
+
+engine::Routine FollowingGuard::JumpAfter(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (engine::IAnimationPlayer* player = Player()) {
+        PlayNamed(*player, RandomClip(defaultAnimations.jumpGuard));
+        CrossFadeQueuedNamed(*player, RandomClip(defaultAnimations.runGuard), 0.2f);
+    }
+    if (const Character* runner = character.get())
+        verticalSpeed = 0.7f * runner->CalculateJumpVerticalSpeed();
 }
 
 void FollowingGuard::OnJump() {
-    // TODO(chaser): Jump(distance / speed).
+    const Game* controller = game.get();
+    if (!controller) return;
+    Jump(distanceToCharacter / controller->CurrentSpeed());
 }
 
 void FollowingGuard::OnRoll() {
@@ -102,21 +316,60 @@ void FollowingGuard::OnRoll() {
 }
 
 void FollowingGuard::OnRollNoAnimation() {
-    // TODO(chaser): the delayed press to the ground.
+    const Game* controller = game.get();
+    if (!controller) return;
+    StartCoroutine(PressDownAfter(distanceToCharacter / controller->CurrentSpeed()));
 }
 
-void FollowingGuard::OnChangeTrack(BasePlayer::OnChangeTrackDirection /*direction*/) {
-    // TODO(chaser): the dodge clip, then the run clip queued.
+engine::Routine FollowingGuard::PressDownAfter(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (const Character* runner = character.get()) verticalSpeed = -runner->CalculateJumpVerticalSpeed();
 }
 
-void FollowingGuard::HandleOnPauseChange(bool /*pause*/) {
-    // TODO(chaser): pause and resume the proximity loop.
+void FollowingGuard::OnChangeTrack(BasePlayer::OnChangeTrackDirection direction) {
+    if (caught) return;
+    engine::IAnimationPlayer* player = Player();
+    if (!player) return;
+    const engine::CharacterController* body = characterController.get();
+    if (body && body->isGrounded()) {
+        const std::string& dodge = RandomClip(direction == BasePlayer::OnChangeTrackDirection::Right
+                                                  ? defaultAnimations.dodgeRigthGuard
+                                                  : defaultAnimations.dodgeLeftGuard);
+        if (!dodge.empty()) {
+            if (engine::AnimationState* state = player->GetState(dodge))
+                if (const Game* controller = game.get()) state->SetSpeed(controller->NormalizedGameSpeed());
+            player->CrossFade(dodge, 0.1f);
+        }
+    }
+    const Character* runner = character.get();
+    if (!runner || !runner->IsJumping())
+        CrossFadeQueuedNamed(*player, RandomClip(defaultAnimations.runGuard), 0.1f);
+}
+
+void FollowingGuard::HandleOnPauseChange(bool pause) {
+    engine::AudioSource* loop = ProximityLoop();
+    if (!loop) return;
+    if (pause) {
+        // Only a loop this pause interrupted comes back: one stopped before (the run ended) stays silent.
+        isPaused = loop->isPlaying();
+        if (isPaused) loop->Pause();
+    } else if (isPaused) {
+        loop->UnPause();
+        isPaused = false;
+    }
 }
 
 std::pair<std::string, std::string> FollowingGuard::ReturnRandomAnimations(
-    const ClipList& /*guardAnimations*/, const ClipList& /*dogAnimations*/) const {
-    // TODO(chaser): a random guard clip's name.
-    return {};
+    const ClipList& guardAnimations, const ClipList& /*dogAnimations*/) const {
+    return {RandomClip(guardAnimations), std::string()};
+}
+
+const std::string& FollowingGuard::RandomClip(const ClipList& clips) const {
+    static const std::string none;
+    if (clips.empty()) return none;
+    const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())));
+    const std::shared_ptr<engine::AnimationClip>& clip = clips[pick];
+    return clip ? clip->name() : none;
 }
 
 engine::IAnimationPlayer* FollowingGuard::clipPlayer() const {
@@ -128,14 +381,76 @@ void FollowingGuard::UseClipPlayer(engine::IAnimationPlayer* player) {
     clipPlayerOverride_ = player;
 }
 
+engine::IAnimationPlayer* FollowingGuard::Player() {
+    return neighbours_.Need(clipPlayer(), "guard Animation", this);
+}
+
+engine::AudioSource* FollowingGuard::ProximityLoop() {
+    return neighbours_.Need(guardProximityLoop.get(), "guard proximity loop", this);
+}
+
+void FollowingGuard::SetLoopVolume(float volume) {
+    if (engine::AudioSource* loop = ProximityLoop()) loop->volume = volume;
+}
+
+void FollowingGuard::SubscribeToRunner() {
+    UnsubscribeFromRunner();
+    Character* runner = character.get();
+    if (!runner) return;
+    runner->OnJump.Add(this, &FollowingGuard::OnJump);
+    runner->OnRollGuard.Add(this, &FollowingGuard::OnRoll);
+    runner->OnRoll.Add(this, &FollowingGuard::OnRollNoAnimation);
+    runner->OnChangeTrack.Add(this, &FollowingGuard::OnChangeTrack);
+    subscribedRunner_.Reset(runner);
+}
+
+void FollowingGuard::UnsubscribeFromRunner() {
+    Character* runner = subscribedRunner_.get();
+    if (!runner) return;
+    runner->OnJump.Remove(this, &FollowingGuard::OnJump);
+    runner->OnRollGuard.Remove(this, &FollowingGuard::OnRoll);
+    runner->OnRoll.Remove(this, &FollowingGuard::OnRollNoAnimation);
+    runner->OnChangeTrack.Remove(this, &FollowingGuard::OnChangeTrack);
+    subscribedRunner_.Reset();
+}
+
 void FollowingGuard::OnEnable() {
-    // TODO(chaser): the close phase and the runner subscriptions.
+    FindNeighbours();
+    if (const Character* runner = character.get()) {
+        lastGroundedSmooth = y = runner->lastGroundedY;
+        x.SetValue(runner->x);
+    }
+    lastGroundedVelocity = 0.0f;
+    distanceToCharacter = distanceToCharacterMin;
+    closeToCharacter = true;
+    verticalSpeed = 0.0f;
+    SubscribeToRunner();
 }
 
 void FollowingGuard::OnDisable() {
-    // TODO(chaser): remove the runner subscriptions.
+    UnsubscribeFromRunner();
 }
 
 void FollowingGuard::LateUpdate() {
-    // TODO(chaser): follow the runner.
+    const Character* runner = neighbours_.Need(character.get(), "Character", this);
+    if (!runner) return;
+    const float dt = engine::Time::deltaTime();
+    x.SetTarget(runner->x);
+    x.Update();
+
+    if (runner->isStairing()) {
+        y = transform()->position().y;
+        const Running* state = game ? game->GetRunning() : nullptr;
+        if (!state) state = Running::Instance();
+        lastGroundedSmooth = state ? state->GetStairYAtZ(runner->z - distanceToCharacter) : 0.0f;
+    } else {
+        lastGroundedSmooth =
+            engine::Mathf::SmoothDamp(lastGroundedSmooth, runner->lastGroundedY, lastGroundedVelocity,
+                                      lastGroundedSmoothTime, engine::Mathf::Infinity, dt);
+        if (std::isnan(lastGroundedSmooth)) lastGroundedSmooth = 0.0f;
+    }
+    if (lastGroundedSmooth < y) verticalSpeed -= gravity * dt;
+    y += verticalSpeed * dt;
+    y = std::max(y, lastGroundedSmooth);
+    transform()->SetPosition({x.Value(), y, runner->z - distanceToCharacter});
 }

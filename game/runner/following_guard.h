@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/common/smooth_damp.h"
+#include "game/run/game_neighbours.h"
 #include "game/runner/base_player.h"
 
 namespace engine {
@@ -143,5 +144,34 @@ class FollowingGuard : public engine::Behaviour {
     static constexpr glm::vec3 kIntroPosition{0.0f, 0.0f, -6.0f};
 
   private:
+    // Fills the neighbours not cached yet (the run controller may wake after the chaser is enabled).
+    void FindNeighbours();
+    void SubscribeToRunner();
+    // Once per chaser: a played clip list that is empty gives no clip.
+    void WarnEmptyClipLists();
+    void UnsubscribeFromRunner();
+    // The renderers ShowEnemies toggles: those collected by Initialize, or found now before it.
+    const std::vector<engine::Ref<engine::Renderer>>& Renderers();
+    // The name of a uniformly drawn clip of `clips`; empty for an empty list or slot. A reference, so a
+    // frame that starts a clip copies no name.
+    const std::string& RandomClip(const ClipList& clips) const;
+    engine::AudioSource* ProximityLoop();
+    // The player, or null logged once.
+    engine::IAnimationPlayer* Player();
+    void SetLoopVolume(float volume);
+    engine::Routine JumpAfter(float delay);
+    engine::Routine PressDownAfter(float delay);
+    engine::Routine CatchApproach(float duration);
+    engine::Routine FallIntoWaterSequence();
+    // Moves every model from where it stands now onto `target()` over `duration`, reaching it at the end.
+    engine::Routine MoveModelsTo(float duration, glm::vec3 (FollowingGuard::*target)() const);
+    glm::vec3 RunnerPosition() const;
+    glm::vec3 WaterPosition() const;
+
     engine::IAnimationPlayer* clipPlayerOverride_ = nullptr;
+    engine::Ref<Character> subscribedRunner_;
+    bool subscribedToPause_ = false;
+    bool warnedEmptyLists_ = false;
+    std::vector<glm::vec3> approachStart_;
+    GameNeighbours neighbours_;
 };
