@@ -1,6 +1,6 @@
-// "Merge" drawn by the GL back-end under a real (or virtual) X display, one second after Enter started a
-// run from menu staging: the runner's body and the lanes ahead show their colours where they project, and
-// the stand-in's overlay line is drawn.
+// "Merge" drawn by the GL back-end under a real (or virtual) X display, one second into a run that Enter
+// started from menu staging: the runner in its outfit, the guard close behind and the track ahead show
+// their colours where they project, and the stand-in's overlay line is drawn.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "content_fixture.h"
@@ -26,10 +27,13 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen_capture.h"
 #include "engine/util/random.h"
+#include "game/run/game.h"
 #include "game/run/run_stand_in.h"
+#include "game/run/running.h"
 #include "game/runner/character.h"
 #include "game/runner/character_model.h"
 #include "game/runner/character_rendering.h"
+#include "game/runner/following_guard.h"
 #include "game/track/track.h"
 #include "game/track/track_random.h"
 #include "tests/support/captured_frame.h"
@@ -91,55 +95,97 @@ engine::Color32 PixelAt(const engine::DecodedImage& image, int x, int y) {
                         static_cast<std::size_t>(x)];
 }
 
-TEST_F(RunScreenshotTest, OneSecondIntoARunTheRunnerAndTheLanesAheadShow) {
+// The screen point of a renderer's middle and whether it shows the renderer's own colour there.
+struct Sighting {
+    glm::vec3 screen{0.0f};
+    engine::Color32 pixel{};
+    bool lit = false;
+};
+
+Sighting Sight(const engine::DecodedImage& image, const engine::Camera& camera,
+               const engine::Renderer& renderer) {
+    Sighting seen;
+    seen.screen = camera.WorldToScreenPoint(renderer.bounds().center);
+    if (seen.screen.z <= 0.0f || !renderer.sharedMaterial()) return seen;
+    seen.pixel = PixelAt(image, static_cast<int>(seen.screen.x), static_cast<int>(seen.screen.y));
+    seen.lit = LitShadeOf(seen.pixel, renderer.sharedMaterial()->color());
+    return seen;
+}
+
+std::string Describe(const Sighting& seen) {
+    return "at (" + std::to_string(seen.screen.x) + ", " + std::to_string(seen.screen.y) + "): (" +
+           std::to_string(seen.pixel.r) + ", " + std::to_string(seen.pixel.g) + ", " +
+           std::to_string(seen.pixel.b) + ")";
+}
+
+// The shown renderer of the runner's outfit named `part` ("chest" finds "ovela_chest_0").
+const engine::Renderer* ShownPart(const CharacterModel& model, const std::string& part) {
+    for (const engine::Renderer* renderer : model.gameObject()->GetComponentsInChildren<engine::Renderer>(false)) {
+        const std::string& name = renderer->gameObject()->name();
+        if (renderer->enabled() && name.find("_" + part + "_") != std::string::npos) return renderer;
+    }
+    return nullptr;
+}
+
+TEST_F(RunScreenshotTest, OneSecondIntoTheRunTheRunnerTheGuardAndTheTrackAheadShow) {
     ASSERT_TRUE(LoadMerge());
     Pumped(2);
     PressKey(engine::KeyCode::Return);
-    Pumped(58);
-
-    // Where the run controller, the runner or the intro are not in place yet, the test does what they do by
-    // now: the runner's model is set up when the controller wakes, and the intro lays the track ahead.
-    Character* runner = Character::Instance();
-    ASSERT_NE(runner, nullptr);
-    CharacterRendering* rendering = CharacterRendering::Instance();
-    ASSERT_NE(rendering, nullptr);
-    if (!rendering->GetCharacterModel()) rendering->Initialize();
-    Track* track = Track::Instance();
-    ASSERT_NE(track, nullptr);
-    if (track->ActiveTrackPieces().empty()) {
-        track->Restart();
-        track->LayTrackPieces(0.0f);
-    }
-    Pumped(1);
+    Game* game = Game::Instance();
+    ASSERT_NE(game, nullptr);
+    // The run intro plays first; the on-foot state takes over at its end.
+    for (int frame = 0; frame < 600 && game->GetCharacterState() != game->GetRunning(); ++frame) Pumped(1);
+    ASSERT_EQ(game->GetCharacterState(), game->GetRunning()) << "the run never started";
+    // One second in, the guard is still close from the stumble every run starts with.
+    Pumped(59);
     const engine::DecodedImage image = Capture();
     ASSERT_GT(image.width, 0);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
+    Character* runner = Character::Instance();
+    ASSERT_NE(runner, nullptr);
 
-    // The runner's body: the middle of its torso as the camera sees it, in the body's own colour.
-    CharacterModel* model = rendering->GetCharacterModel();
+    // The runner's chest in its outfit's colour.
+    const CharacterRendering* rendering = CharacterRendering::Instance();
+    ASSERT_NE(rendering, nullptr);
+    const CharacterModel* model = rendering->GetCharacterModel();
     ASSERT_NE(model, nullptr);
-    engine::Transform* torso = model->transform()->Find("Body/Torso");
-    ASSERT_NE(torso, nullptr);
-    const engine::MeshRenderer* body = torso->gameObject()->GetComponent<engine::MeshRenderer>();
-    ASSERT_NE(body, nullptr);
-    const glm::vec3 onBody = camera->WorldToScreenPoint(body->bounds().center);
-    ASSERT_GT(onBody.z, 0.0f);
-    const engine::Color32 bodyPixel = PixelAt(image, static_cast<int>(onBody.x), static_cast<int>(onBody.y));
-    EXPECT_TRUE(LitShadeOf(bodyPixel, Hex("#7B2FF7")))
-        << "body at (" << onBody.x << ", " << onBody.y << "): (" << int(bodyPixel.r) << ", "
-        << int(bodyPixel.g) << ", " << int(bodyPixel.b) << ")";
+    const engine::Renderer* chest = ShownPart(*model, "chest");
+    ASSERT_NE(chest, nullptr) << "no chest shows";
+    const Sighting onChest = Sight(image, *camera, *chest);
+    EXPECT_TRUE(onChest.lit) << "runner's chest " << Describe(onChest);
 
-    // The lanes ahead of it: the ballast's colour in the lanes where nothing stands.
+    // The guard's body, close behind.
+    const FollowingGuard* guard = FollowingGuard::Instance();
+    ASSERT_NE(guard, nullptr);
+    ASSERT_FALSE(guard->enemies.empty());
+    const engine::Transform* guardBody = guard->enemies.front()->Find("hips/torso/Body");
+    ASSERT_NE(guardBody, nullptr);
+    const engine::Renderer* uniform = guardBody->gameObject()->GetComponent<engine::Renderer>();
+    ASSERT_NE(uniform, nullptr);
+    EXPECT_TRUE(uniform->enabled()) << "the guard is hidden";
+    EXPECT_LT(runner->position().z - guard->transform()->position().z, 15.0f) << "the guard is not close";
+    const Sighting onGuard = Sight(image, *camera, *uniform);
+    EXPECT_TRUE(onGuard.lit) << "guard's body " << Describe(onGuard);
+
+    // The track 100 ahead: the ballast's colour in the lanes where nothing stands.
     int lanes = 0;
     for (float x : {-20.0f, 0.0f, 20.0f}) {
-        const glm::vec3 onLane = camera->WorldToScreenPoint({x, 0.1f, runner->position().z + 30.0f});
+        const glm::vec3 onLane = camera->WorldToScreenPoint({x, 0.1f, runner->position().z + 100.0f});
         if (onLane.z <= 0) continue;
         if (LitShadeOf(PixelAt(image, static_cast<int>(onLane.x), static_cast<int>(onLane.y)),
                        Hex("#8C8276")))
             ++lanes;
     }
-    EXPECT_GE(lanes, 2);
+    EXPECT_GE(lanes, 1) << "no lane 100 ahead shows the ballast";
+
+    // Not a flat frame: many colours across it (a blank or single-colour frame has a handful).
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 97) {
+        const engine::Color32 p = image.pixels[i];
+        colours.insert((std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b);
+    }
+    EXPECT_GT(colours.size(), 50u);
 
     // The overlay line: light text pixels inside its dark backing.
     const RunStandIn* standIn = world().FindObjectOfType<RunStandIn>();
