@@ -418,7 +418,7 @@ void FollowingGuard::OnEnable() {
     FindNeighbours();
     if (const Character* runner = character.get()) {
         lastGroundedSmooth = y = runner->lastGroundedY;
-        x.SetValue(runner->x);
+        x.SetValue(runner->transform()->position().x);
     }
     lastGroundedVelocity = 0.0f;
     distanceToCharacter = distanceToCharacterMin;
@@ -435,7 +435,8 @@ void FollowingGuard::LateUpdate() {
     const Character* runner = neighbours_.Need(character.get(), "Character", this);
     if (!runner) return;
     const float dt = engine::Time::deltaTime();
-    x.SetTarget(runner->x);
+    // The runner's own x counts from the track's left lane marker; the chaser follows where it stands.
+    x.SetTarget(runner->transform()->position().x);
     x.Update();
 
     if (runner->isStairing()) {

@@ -85,7 +85,7 @@ class RunScreenshotTest : public ContentFixture {
     }
 
     std::unique_ptr<engine::Window> window_;
-    engine::RandomGenerator draws_{7};
+    engine::RandomGenerator draws_{3};
 };
 
 engine::Color32 PixelAt(const engine::DecodedImage& image, int x, int y) {
@@ -120,7 +120,8 @@ std::string Describe(const Sighting& seen) {
 
 // The shown renderer of the runner's outfit named `part` ("chest" finds "ovela_chest_0").
 const engine::Renderer* ShownPart(const CharacterModel& model, const std::string& part) {
-    for (const engine::Renderer* renderer : model.gameObject()->GetComponentsInChildren<engine::Renderer>(false)) {
+    for (const engine::Renderer* renderer :
+         model.gameObject()->GetComponentsInChildren<engine::Renderer>(false)) {
         const std::string& name = renderer->gameObject()->name();
         if (renderer->enabled() && name.find("_" + part + "_") != std::string::npos) return renderer;
     }
@@ -136,8 +137,10 @@ TEST_F(RunScreenshotTest, OneSecondIntoTheRunTheRunnerTheGuardAndTheTrackAheadSh
     // The run intro plays first; the on-foot state takes over at its end.
     for (int frame = 0; frame < 600 && game->GetCharacterState() != game->GetRunning(); ++frame) Pumped(1);
     ASSERT_EQ(game->GetCharacterState(), game->GetRunning()) << "the run never started";
-    // One second in, the guard is still close from the stumble every run starts with.
+    // One second in, the guard is still close from the stumble every run starts with; with these draws the
+    // middle lane is clear that far.
     Pumped(59);
+    ASSERT_FALSE(game->isDead) << "the runner ran into something";
     const engine::DecodedImage image = Capture();
     ASSERT_GT(image.width, 0);
     engine::Camera* camera = engine::Camera::main();
@@ -165,6 +168,8 @@ TEST_F(RunScreenshotTest, OneSecondIntoTheRunTheRunnerTheGuardAndTheTrackAheadSh
     ASSERT_NE(uniform, nullptr);
     EXPECT_TRUE(uniform->enabled()) << "the guard is hidden";
     EXPECT_LT(runner->position().z - guard->transform()->position().z, 15.0f) << "the guard is not close";
+    EXPECT_NEAR(guard->transform()->position().x, runner->position().x, 1.0f)
+        << "the guard is not in its lane";
     const Sighting onGuard = Sight(image, *camera, *uniform);
     EXPECT_TRUE(onGuard.lit) << "guard's body " << Describe(onGuard);
 

@@ -36,6 +36,17 @@ TEST_F(ChaserFollowTest, FollowsTheLaneWithAShortLagAndStaysItsDistanceBehind) {
     EXPECT_NEAR(At().x, 20.0f, 0.01f);
 }
 
+TEST_F(ChaserFollowTest, FollowsWhereTheRunnerStandsNotItsPlaceAcrossTheTrack) {
+    // The runner's own x counts from the left lane marker (at -20 here): the middle lane is 20 across the
+    // track and 0 in the world.
+    PlaceRunner({0.0f, 0.0f, 300.0f});
+    runner().x = 20.0f;
+    chaser().SetEnabled(false);
+    chaser().SetEnabled(true);
+    Seconds(1.0f);
+    EXPECT_NEAR(At().x, 0.0f, 0.01f);
+}
+
 TEST_F(ChaserFollowTest, ARunnerJumpIsCopiedWhereTheRunnerJumped) {
     struct Case {
         const char* what;
