@@ -1,14 +1,20 @@
 #include "engine/render/material_field.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include <glm/vec2.hpp>
+
+#include "engine/core/log.h"
 #include "engine/core/singletons.h"
 #include "engine/device/files.h"
 #include "engine/device/resources.h"
+#include "engine/render/texture.h"
 #include "engine/scene/data_node.h"
 
 namespace engine {
@@ -65,14 +71,31 @@ bool ReadNamedValues(const FieldNode& map, std::string_view member, FieldContext
     return ok;
 }
 
-// The material described by the data in `root`; null after reporting each problem.
-MaterialPtr ParseMaterial(const FieldNode& root, std::string defaultName, FieldContext& context) {
+// Binds the image at resource path `image` to `slot`. A missing or unreadable image is content the
+// material can do without: it is logged with the material's file and the slot, and the slot stays empty.
+void LoadTexture(Material& material, std::string_view slot, const std::string& image,
+                 const std::filesystem::path& file) {
+    const auto report = [&](std::string_view problem) {
+        Log::Error("material '" + file.string() + "': texture slot " + std::string(slot) + " names " +
+                   std::string(problem) + " '" + image + "'; the material loads without it");
+    };
+    if (!Resources::ResolvePath(image, {".png"})) return report("a missing image");
+    std::shared_ptr<Texture2D> texture = Texture2D::Load(image);
+    if (!texture) return report("an unreadable image");
+    material.SetTexture(slot, std::move(texture));
+}
+
+// The material described by the data in `root`, read from `file`; null after reporting each problem.
+MaterialPtr ParseMaterial(const FieldNode& root, const std::filesystem::path& file, FieldContext& context) {
     if (!root.IsMap()) {
         context.Fail("expected a map of material fields, not " + Shown(root));
         return nullptr;
     }
-    bool ok = OnlyKnown(root, {"name", "shader", "renderQueue", "colors", "floats"}, context);
-    auto material = std::make_shared<Material>(ShaderKind::Lit, std::move(defaultName));
+    bool ok = OnlyKnown(
+        root,
+        {"name", "shader", "renderQueue", "colors", "floats", "textures", "textureOffsets", "textureScales"},
+        context);
+    auto material = std::make_shared<Material>(ShaderKind::Lit, file.stem().string());
     if (FieldNode name = root.Get("name"); name && !name.IsNull()) {
         FieldContext::Scope scope(context, "name");
         std::string text;
@@ -109,7 +132,30 @@ MaterialPtr ParseMaterial(const FieldNode& root, std::string defaultName, FieldC
         ok = ReadNamedValues<float>(floats, "floats", context,
                                     [&](std::string_view name, float f) { material->SetFloat(name, f); }) &&
              ok;
-    return ok ? material : nullptr;
+    // Images load only once the whole file reads well, so a bad file loads none.
+    std::vector<std::pair<std::string, std::string>> images;
+    if (FieldNode textures = root.Get("textures"))
+        ok = ReadNamedValues<std::string>(textures, "textures", context,
+                                          [&](std::string_view slot, const std::string& image) {
+                                              images.emplace_back(slot, image);
+                                          }) &&
+             ok;
+    if (FieldNode offsets = root.Get("textureOffsets"))
+        ok = ReadNamedValues<glm::vec2>(offsets, "textureOffsets", context,
+                                        [&](std::string_view slot, const glm::vec2& offset) {
+                                            material->SetTextureOffset(slot, offset);
+                                        }) &&
+             ok;
+    if (FieldNode scales = root.Get("textureScales"))
+        ok = ReadNamedValues<glm::vec2>(scales, "textureScales", context,
+                                        [&](std::string_view slot, const glm::vec2& scale) {
+                                            material->SetTextureScale(slot, scale);
+                                        }) &&
+             ok;
+    if (!ok) return nullptr;
+    for (const auto& [slot, image] : images)
+        if (!image.empty()) LoadTexture(*material, slot, image, file);
+    return material;
 }
 
 }  // namespace
@@ -141,7 +187,7 @@ bool FieldReader<MaterialPtr>::Read(const FieldNode& node, MaterialPtr& out, Fie
     std::optional<detail::DataNode> data = detail::ParseYaml(*text, error);
     if (!data) return context.Fail("material '" + path + "': " + error);
     // The problems inside the file are reported under this field, then the file is named.
-    MaterialPtr material = ParseMaterial(FieldNode(&*data), file->stem().string(), context);
+    MaterialPtr material = ParseMaterial(FieldNode(&*data), *file, context);
     if (!material) return context.Fail("bad material '" + path + "'");
     {
         std::lock_guard lock(cache.mutex);

@@ -67,6 +67,9 @@ FieldInfo Property(std::string_view name) {
         ENGINE_RENDER_PROPERTY(ParticleSystem, int, maxParticles, SetMaxParticles),
         ENGINE_RENDER_PROPERTY(ParticleSystem, float, playbackSpeed, SetPlaybackSpeed),
         ENGINE_RENDER_PROPERTY(ParticleSystem, bool, playOnAwake, SetPlayOnAwake),
+        // `material`: a material's resource path, shared like a renderer's; null or "" draws nothing.
+        Property<ParticleSystem, MaterialPtr, &ParticleSystem::sharedMaterial,
+                 &ParticleSystem::SetSharedMaterial>("material"),
     });
     return table;
 }

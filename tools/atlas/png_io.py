@@ -1,4 +1,5 @@
 """RGBA PNG writing with zlib and struct: no time stamps or other chunks, so equal pixels give equal bytes."""
+import os
 import struct
 import zlib
 
@@ -24,3 +25,21 @@ def encode_rgba(width, height, pixels):
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
             _chunk(b"IEND", b""))
+
+
+def write_png(path, data, check, script):
+    """Writes the PNG bytes `data` to `path`; with `check`, only reports (and returns False) when the file
+    differs, naming `script` to run."""
+    if check:
+        try:
+            with open(path, "rb") as f:
+                if f.read() == data:
+                    return True
+        except FileNotFoundError:
+            pass
+        print(f"{path} is out of date; run {script}")
+        return False
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+    return True

@@ -8,15 +8,18 @@ from clips_common import Clip
 M = "Materials/Effects/"
 ZOFFSET = 60  # the snow falls this far ahead of the runner, where the camera looks
 
-# name -> (comment, shader, colour)
+CLOUD = "Textures/CloudStrip"  # the scrolling puffs, drawn by make_cloud_strip.py
+DOT = "Textures/ParticleDot"  # the soft particle, drawn by make_particle_dot.py
+
+# name -> (comment, shader, colour, image of _MainTex or None)
 MATERIALS = {
-    "Exhaust": ("the jetpack's flame", "Additive", "#FF9A3C"),
-    "JetpackCloud": ("the jetpack's trailing clouds, over the cloud strip", "Transparent", "#FFFFFFD0"),
-    "SpringSpark": ("the spring shoes' sparks", "Additive", "#7FE3FF"),
-    "SpringCloud": ("the spring shoes' puff under the feet", "Transparent", "#E6F4FFB0"),
-    "Star": ("the dizzy stars", "Unlit", "#FFE14D"),
-    "Snow": ("snowflakes", "Transparent", "#FFFFFFE0"),
-    "StarField": ("the night sky's stars", "Unlit", "#F4F1FF"),
+    "Exhaust": ("the jetpack's flame", "Additive", "#FF9A3C", DOT),
+    "JetpackCloud": ("the jetpack's trailing clouds, over the cloud strip", "Transparent", "#FFFFFFD0", CLOUD),
+    "SpringSpark": ("the spring shoes' sparks", "Additive", "#7FE3FF", DOT),
+    "SpringCloud": ("the spring shoes' puff under the feet", "Transparent", "#E6F4FFB0", CLOUD),
+    "Star": ("the dizzy stars", "Unlit", "#FFE14D", None),
+    "Snow": ("snowflakes", "Transparent", "#FFFFFFE0", DOT),
+    "StarField": ("the night sky's stars", "Unlit", "#F4F1FF", None),
 }
 
 
@@ -29,10 +32,11 @@ def quad(name, material, position, scale, components=(), active=True):
     return obj
 
 
-def emitter(name, position, rotation, fields):
-    """A particle emitter; it sends its particles along its forward axis, so `rotation` aims it."""
+def emitter(name, position, rotation, material, fields):
+    """A particle emitter drawn with `material`; it sends its particles along its forward axis, so
+    `rotation` aims it."""
     return {"name": name, "transform": {"position": list(position), "rotation": list(rotation)},
-            "components": [("ParticleSystem", dict(fields))]}
+            "components": [("ParticleSystem", dict(fields, material=M + material))]}
 
 
 def star(index, count, radius):
@@ -61,12 +65,14 @@ def xuanyun():
 
 
 def effects_template():
-    exhaust = {"emissionRate": 40, "startSpeed": 18, "startColor": [1, 0.6, 0.25, 1], "startSize": 1.6,
-               "startLifetime": 0.35, "maxParticles": 40, "playOnAwake": True}
-    sparks = {"emissionRate": 30, "startSpeed": 8, "startColor": [0.5, 0.9, 1, 1], "startSize": 0.8,
-              "startLifetime": 0.3, "maxParticles": 20, "playOnAwake": True}
-    snow = {"emissionRate": 60, "startSpeed": 6, "startColor": [1, 1, 1, 0.9], "startSize": 0.7,
-            "startLifetime": 8, "maxParticles": 600, "playOnAwake": False}
+    # The particles keep the default white start colour: their materials tint them (tinting both would
+    # square the colour).
+    exhaust = {"emissionRate": 40, "startSpeed": 18, "startSize": 1.6, "startLifetime": 0.35, "maxParticles": 40,
+               "playOnAwake": True}
+    sparks = {"emissionRate": 30, "startSpeed": 8, "startSize": 0.8, "startLifetime": 0.3, "maxParticles": 20,
+              "playOnAwake": True}
+    snow = {"emissionRate": 60, "startSpeed": 6, "startSize": 0.7, "startLifetime": 8, "maxParticles": 600,
+            "playOnAwake": False}
     snow_low = dict(snow, emissionRate=20, maxParticles=200)
     cloud_follow = {"TweenTime": 0.08}
     field_stars = []
@@ -85,23 +91,23 @@ def effects_template():
         "children": [
             {"name": "FlypackParticles", "active": False, "transform": {"position": [0, 12.5, -2.6]},
              # Pointed down and back: the exhaust trails behind and below the jetpack.
-             "children": [emitter("ExhaustL", (-1.1, 0, 0), (135, 0, 0), exhaust),
-                          emitter("ExhaustR", (1.1, 0, 0), (135, 0, 0), exhaust)]},
+             "children": [emitter("ExhaustL", (-1.1, 0, 0), (135, 0, 0), "Exhaust", exhaust),
+                          emitter("ExhaustR", (1.1, 0, 0), (135, 0, 0), "Exhaust", exhaust)]},
             quad("FlypackCloudL", "JetpackCloud", (-1.5, 8, -6), (6, 3, 1),
                  [("JetPackCloud", {"scrollSpeed": 0.5, "startOffset": 0}), ("ParticleFollow", cloud_follow)]),
             quad("FlypackCloudR", "JetpackCloud", (1.5, 8, -6), (6, 3, 1),
                  [("JetPackCloud", {"scrollSpeed": 0.5, "startOffset": 0.5}), ("ParticleFollow", cloud_follow)]),
             {"name": "SpringJumpParticles", "active": False, "transform": {"position": [0, 1, 0]},
-             "children": [emitter("SparksL", (-1.1, 0, 0), (90, 0, 0), sparks),
-                          emitter("SparksR", (1.1, 0, 0), (90, 0, 0), sparks)]},
+             "children": [emitter("SparksL", (-1.1, 0, 0), (90, 0, 0), "SpringSpark", sparks),
+                          emitter("SparksR", (1.1, 0, 0), (90, 0, 0), "SpringSpark", sparks)]},
             quad("SpringCloud", "SpringCloud", (0, 0.5, -1), (7, 3, 1), [("ParticleFollow", cloud_follow)]),
             {"name": "StumbleStars", "transform": {"position": [0, 22, 0]},
              "components": [("Animation", {"clip": "Animations/Effects/xuanyun",
                                            "clips": ["Animations/Effects/xuanyun"], "playAutomatically": False})],
              "children": [star(i, STAR_COUNT, 2.2) for i in range(STAR_COUNT)]},
             # Snow falls from high above, ahead of the runner (the effects move it with the runner).
-            emitter("Snow", (0, 45, ZOFFSET), (90, 0, 0), snow),
-            emitter("SnowLow", (0, 45, ZOFFSET), (90, 0, 0), snow_low),
+            emitter("Snow", (0, 45, ZOFFSET), (90, 0, 0), "Snow", snow),
+            emitter("SnowLow", (0, 45, ZOFFSET), (90, 0, 0), "Snow", snow_low),
             {"name": "StarField", "transform": {"position": [0, 0, 180]}, "children": field_stars},
         ],
     }

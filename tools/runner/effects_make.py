@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the runner's effects object (Prefabs/Runner/CharacterRenderingEffects), the dizzy stars' clip
-"xuanyun" and the effects' materials. The cloud strip texture is drawn by make_cloud_strip.py.
+"xuanyun" and the effects' materials. Their textures are drawn by make_cloud_strip.py and
+make_particle_dot.py.
 
 Standard library only and deterministic. Usage: effects_make.py [--check]
 """
@@ -20,17 +21,20 @@ cloud, the dizzy stars, two snow emitters (one for slower devices) and the star 
 rendering instantiates it and points the clouds and the stars at the model's anchors."""
 
 
-def material_text(name, comment, shader, colour):
-    return (f"# Effects look: {comment}.\n# {GENERATED}\nname: {name}\nshader: {shader}\n"
+def material_text(name, comment, shader, colour, image):
+    text = (f"# Effects look: {comment}.\n# {GENERATED}\nname: {name}\nshader: {shader}\n"
             f"colors:\n  _Color: \"{colour}\"\n")
+    if image:
+        text += f"textures:\n  _MainTex: \"{image}\"\n"
+    return text
 
 
 def outputs():
     files = [("Prefabs/Runner/CharacterRenderingEffects.yaml",
               document(effects_content.effects_template(), COMMENT + "\n" + GENERATED)),
              ("Animations/Effects/xuanyun.yaml", effects_content.xuanyun().text(GENERATED))]
-    for name, (comment, shader, colour) in effects_content.MATERIALS.items():
-        files.append((f"Materials/Effects/{name}.yaml", material_text(name, comment, shader, colour)))
+    for name, (comment, shader, colour, image) in effects_content.MATERIALS.items():
+        files.append((f"Materials/Effects/{name}.yaml", material_text(name, comment, shader, colour, image)))
     return files
 
 

@@ -12,7 +12,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "atlas"))
 
-from png_io import encode_rgba  # noqa: E402
+from png_io import encode_rgba, write_png  # noqa: E402
 
 WIDTH, HEIGHT = 256, 64
 PATH = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Resources", "Textures", "CloudStrip.png"))
@@ -46,21 +46,8 @@ def pixels():
 
 
 def main(argv):
-    data = encode_rgba(WIDTH, HEIGHT, pixels())
-    if "--check" in argv:
-        try:
-            with open(PATH, "rb") as f:
-                same = f.read() == data
-        except FileNotFoundError:
-            same = False
-        if not same:
-            print(f"{PATH} is out of date; run {os.path.basename(__file__)}")
-            return 1
-        return 0
-    os.makedirs(os.path.dirname(PATH), exist_ok=True)
-    with open(PATH, "wb") as f:
-        f.write(data)
-    return 0
+    return 0 if write_png(PATH, encode_rgba(WIDTH, HEIGHT, pixels()), "--check" in argv,
+                          os.path.basename(__file__)) else 1
 
 
 if __name__ == "__main__":

@@ -101,6 +101,46 @@ children:
     EXPECT_TRUE(root->transform()->Find("Box")->gameObject()->GetComponent<MeshRenderer>());
 }
 
+TEST_F(RenderFieldsTest, ParticleSystemsDrawWithTheMaterialTheTemplateNames) {
+    WriteFile("Materials/Spark", "shader: Additive\ncolors: {_Color: [0.5, 0.9, 1, 1]}\n");
+    const struct {
+        const char* material;  // the field as written; empty to leave it out
+        const char* expected;  // the drawing material's name; null for none
+    } cases[] = {
+        {"material: Materials/Spark", "Spark"},
+        {"", "Default-Particle"},  // left out: the soft white dot
+        {"material: null", nullptr},
+        {"material: \"\"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.material);
+        Template::ClearCache();
+        Write("Jet", std::string("components:\n  - ParticleSystem: {emissionRate: 40, startSize: 1.6") +
+                         (*c.material ? ", " : "") + c.material +
+                         "}\n  - MeshRenderer: {materials: [Materials/Spark]}\n");
+        auto jet = Template::Load("Prefabs/Jet");
+        ASSERT_TRUE(jet);
+        GameObject* first = InstantiateTemplate(world, *jet);
+        GameObject* second = InstantiateTemplate(world, *jet);
+        const auto* ps = first->GetComponent<ParticleSystem>();
+        EXPECT_EQ(ps->emissionRate(), 40);
+        EXPECT_EQ(ps->startSize(), 1.6f);
+        const MaterialPtr& material = ps->sharedMaterial();
+        EXPECT_EQ(second->GetComponent<ParticleSystem>()->sharedMaterial(), material);
+        if (!c.expected) {
+            EXPECT_EQ(material, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(material);
+        EXPECT_EQ(material->name(), c.expected);
+        if (std::string_view(c.expected) == "Spark") {
+            // The one shared material of the file, whichever component names it.
+            EXPECT_EQ(material, first->GetComponent<MeshRenderer>()->sharedMaterials().at(0));
+            EXPECT_EQ(material->shader(), ShaderKind::Additive);
+        }
+    }
+}
+
 TEST_F(RenderFieldsTest, MeshesAreBuiltInShapesByNameAndMaterialsAreSharedFiles) {
     WriteFile("Materials/Red", "colors: {_Color: [1, 0, 0, 1]}\n");
     WriteFile("Materials/Stripe", "shader: Unlit\n");

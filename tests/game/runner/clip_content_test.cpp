@@ -23,6 +23,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "game/runner/character_audio.h"
 #include "game/runner/character_model.h"
@@ -596,11 +597,23 @@ TEST_F(ClipContentTest, TheEffectsObjectCarriesItsEmittersCloudsAndDizzyStars) {
         EXPECT_FALSE(particles->GetComponentsInChildren<engine::ParticleSystem>(true).empty())
             << particles->name();
     }
+    // Every emitter draws with an effects material of its own, over a texture.
+    for (const engine::ParticleSystem* emitter :
+         root->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        const engine::MaterialPtr& material = emitter->sharedMaterial();
+        ASSERT_NE(material, nullptr) << emitter->gameObject()->name();
+        EXPECT_NE(material, engine::DefaultParticleMaterial()) << emitter->gameObject()->name();
+        EXPECT_NE(material->mainTexture(), nullptr) << material->name();
+    }
     for (ParticleFollow* cloud : {effects->flypackParticleCloudL.get(), effects->flypackParticleCloudR.get(),
                                   effects->springJumpParticleCloud.get()}) {
         ASSERT_NE(cloud, nullptr);
-        EXPECT_NE(cloud->gameObject()->GetComponent<engine::MeshRenderer>(), nullptr)
-            << cloud->gameObject()->name();
+        const auto* renderer = cloud->gameObject()->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr) << cloud->gameObject()->name();
+        const engine::MaterialPtr material = renderer->sharedMaterial();
+        ASSERT_NE(material, nullptr) << cloud->gameObject()->name();
+        ASSERT_NE(material->mainTexture(), nullptr) << cloud->gameObject()->name();
+        EXPECT_EQ(material->mainTexture()->name(), "CloudStrip");
     }
     EXPECT_NE(effects->flypackParticleCloudL.get(), effects->flypackParticleCloudR.get());
     for (ParticleFollow* cloud : {effects->flypackParticleCloudL.get(), effects->flypackParticleCloudR.get()})
