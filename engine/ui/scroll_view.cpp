@@ -85,6 +85,11 @@ bool ScrollView::RestrictWithinBounds(bool instant) {
     return true;
 }
 
+glm::vec3 ScrollView::CoastOffset() const {
+    // The integral of momentum * e^(-kDampen * t) over the coast.
+    return momentum_ / kDampen;
+}
+
 void ScrollView::Press(bool down) {
     if (!isActiveAndEnabled()) return;
     if (down) {

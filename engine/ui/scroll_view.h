@@ -43,6 +43,9 @@ class ScrollView : public Behaviour {
     // Springs the content back inside the window; false when it already is.
     bool RestrictWithinBounds(bool instant);
     const glm::vec3& currentMomentum() const { return momentum_; }
+    // About how far the content would still coast on its momentum if let go now, in the panel's parent
+    // space.
+    glm::vec3 CoastOffset() const;
     void ResetMomentum() { momentum_ = glm::vec3(0.0f); }
     bool isDragging() const { return pressed_; }
 

@@ -94,6 +94,22 @@ TEST_F(ScrollViewTest, DraggedPastTheEndItSpringsBack) {
     EXPECT_EQ(view->ConstrainOffset(), glm::vec3(0.0f));
 }
 
+TEST_F(ScrollViewTest, TheCoastOffsetForetellsWhereAFlickStops) {
+    view->MoveRelative({0, 200 - Y(), 0});  // mid-list, so the coast meets no end
+    glm::vec3 coast(0.0f);
+    float released = 0;
+    view->onDragFinished.Add([&](ScrollView* v) {
+        coast = v->CoastOffset();
+        released = Y();
+    });
+    ASSERT_TRUE(driver.Drag("UI Root/List/Row8", {0, 120}, 4));
+    ASSERT_GT(coast.y, 5);
+    headless.Step(120);
+    ASSERT_EQ(view->currentMomentum(), glm::vec3(0.0f));
+    // Frame by frame the coast runs a little past the smooth figure (about a twelfth at 60 frames a second).
+    EXPECT_NEAR(Y() - released, coast.y, coast.y * 0.1f);
+}
+
 TEST_F(ScrollViewTest, RowsStillTakeTapsAndTheScrollBarFollows) {
     Solid* barFill = AddWidget("Bar");
     barFill->width = 10;
