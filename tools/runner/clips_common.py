@@ -11,8 +11,6 @@ sys.path.insert(0, os.path.join(HERE, "..", "track"))
 
 from yaml_out import flow, number  # noqa: E402
 
-RESOURCES = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Resources"))
-
 
 class Clip:
     """A clip under construction: curves keyed by (path, property), each a list of [time, value] keys."""
@@ -113,20 +111,3 @@ class Posed:
             for time, values in self.poses:
                 self.clip.key(path, prop, time, values.get((path, prop), self.rest.get((path, prop), 0.0)))
         return self.clip
-
-
-def write_file(relative, text, check, stale):
-    """Writes `text` to Resources/`relative`; with `check`, records a differing file in `stale` instead."""
-    path = os.path.join(RESOURCES, relative)
-    if check:
-        try:
-            with open(path, encoding="utf-8") as f:
-                if f.read() == text:
-                    return
-        except FileNotFoundError:
-            pass
-        stale.append(relative)
-        return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
