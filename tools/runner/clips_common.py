@@ -111,3 +111,38 @@ class Posed:
             for time, values in self.poses:
                 self.clip.key(path, prop, time, values.get((path, prop), self.rest.get((path, prop), 0.0)))
         return self.clip
+
+
+def rx(path, value):
+    return ((path, "localEulerAngles.x"), value)
+
+
+def ry(path, value):
+    return ((path, "localEulerAngles.y"), value)
+
+
+def rz(path, value):
+    return ((path, "localEulerAngles.z"), value)
+
+
+def py(path, value):
+    return ((path, "localPosition.y"), value)
+
+
+def pz(path, value):
+    return ((path, "localPosition.z"), value)
+
+
+def pose(*items, base=None):
+    """A pose: `base` (if given) with `items`, ((path, property), value) pairs, over it."""
+    values = dict(base or {})
+    values.update(items)
+    return values
+
+
+def posed(name, wrap, length, comment, poses, rest):
+    """A clip of (time, pose) keys on a figure whose rest values are `rest`."""
+    builder = Posed(Clip(name, wrap, length, comment), rest)
+    for time, values in poses:
+        builder.pose(time, values)
+    return builder.done()

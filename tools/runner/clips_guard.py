@@ -4,7 +4,8 @@ template (with the chaser component, its clip lists and catch sets, and the prox
 The guard is about 10.7 high and the dog about 5, so from the running camera the guard hides no more than
 the runner's feet. Clip paths are relative to each figure's root, which carries its Animation.
 """
-from clips_common import Clip, Posed
+import clips_common
+from clips_common import pose as p, py, rx, rz
 
 GUARD_NODES = {  # path below the guard's root -> rest local position
     "hips": (0, 4.6, 0), "hips/torso": (0, 0.2, 0), "hips/torso/head": (0, 3.8, 0),
@@ -40,29 +41,8 @@ GUARD_REST = _rest(GUARD_NODES)
 DOG_REST = _rest(DOG_NODES)
 
 
-def rx(path, v):
-    return ((path, "localEulerAngles.x"), v)
-
-
-def rz(path, v):
-    return ((path, "localEulerAngles.z"), v)
-
-
-def py(path, v):
-    return ((path, "localPosition.y"), v)
-
-
-def p(*items, base=None):
-    values = dict(base or {})
-    values.update(items)
-    return values
-
-
 def posed(name, wrap, length, comment, poses, rest=GUARD_REST):
-    builder = Posed(Clip(name, wrap, length, comment), rest)
-    for time, values in poses:
-        builder.pose(time, values)
-    return builder.done()
+    return clips_common.posed(name, wrap, length, comment, poses, rest)
 
 
 def guard_stride(lead, lift=40, lean=12):

@@ -1,4 +1,4 @@
-"""Shared pieces of the runner model's generator: object nodes, primitive shapes and material files.
+"""Shared pieces of the runner model's generator: object nodes and primitive shapes.
 
 Model space: the runner faces +z, y is up from the ground (0), x across; the ride's deck spans y 0.3..1.5
 and the feet stand on it. Primitive sizes at scale 1: box and sphere 1 across, cylinder and capsule 1
@@ -11,7 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "track"))
 
 import yaml_out  # noqa: E402
-from yaml_out import flow, material_text, mesh_components, number  # noqa: E402,F401
+from yaml_out import mesh_components  # noqa: E402
 
 MATERIALS = "Materials/Runner"
 
