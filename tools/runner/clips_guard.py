@@ -174,19 +174,15 @@ def guard_figure():
         "hips/torso/head": [part("Face", "sphere", skin, (0, 0.8, 0), (1.9, 1.9, 1.9)),
                             part("Cap", "cylinder", cap, (0, 1.75, 0), (2.0, 0.25, 2.0)),
                             part("Peak", "box", uniform, (0, 1.55, 1.0), (1.6, 0.2, 0.9))],
-        ARM_L: [part("Upper", "capsule", uniform, (0, -0.85, 0), (0.9, 0.85, 0.9))],
-        ARM_R: [part("Upper", "capsule", uniform, (0, -0.85, 0), (0.9, 0.85, 0.9))],
-        FORE_L: [part("Lower", "capsule", uniform, (0, -0.8, 0), (0.8, 0.8, 0.8)),
-                 part("Hand", "sphere", skin, (0, -1.7, 0), (0.8, 0.8, 0.8))],
-        FORE_R: [part("Lower", "capsule", uniform, (0, -0.8, 0), (0.8, 0.8, 0.8)),
-                 part("Hand", "sphere", skin, (0, -1.7, 0), (0.8, 0.8, 0.8))],
-        LEG_L: [part("Thigh", "capsule", trousers, (0, -1.1, 0), (1.1, 1.1, 1.1))],
-        LEG_R: [part("Thigh", "capsule", trousers, (0, -1.1, 0), (1.1, 1.1, 1.1))],
-        SHIN_L: [part("Shin", "capsule", trousers, (0, -1.0, 0), (1.0, 1.0, 1.0)),
-                 part("Shoe", "box", shoe, (0, -1.95, 0.3), (1.1, 0.5, 1.8))],
-        SHIN_R: [part("Shin", "capsule", trousers, (0, -1.0, 0), (1.0, 1.0, 1.0)),
-                 part("Shoe", "box", shoe, (0, -1.95, 0.3), (1.1, 0.5, 1.8))],
     }
+    # Both sides dress alike.
+    for arm, fore, leg, shin in ((ARM_L, FORE_L, LEG_L, SHIN_L), (ARM_R, FORE_R, LEG_R, SHIN_R)):
+        looks[arm] = [part("Upper", "capsule", uniform, (0, -0.85, 0), (0.9, 0.85, 0.9))]
+        looks[fore] = [part("Lower", "capsule", uniform, (0, -0.8, 0), (0.8, 0.8, 0.8)),
+                       part("Hand", "sphere", skin, (0, -1.7, 0), (0.8, 0.8, 0.8))]
+        looks[leg] = [part("Thigh", "capsule", trousers, (0, -1.1, 0), (1.1, 1.1, 1.1))]
+        looks[shin] = [part("Shin", "capsule", trousers, (0, -1.0, 0), (1.0, 1.0, 1.0)),
+                       part("Shoe", "box", shoe, (0, -1.95, 0.3), (1.1, 0.5, 1.8))]
     return nested(GUARD_NODES, looks)
 
 
