@@ -43,3 +43,18 @@ def write_png(path, data, check, script):
     with open(path, "wb") as f:
         f.write(data)
     return True
+
+
+def draw(width, height, colour_at):
+    """width * height * 4 bytes, rows top first, from `colour_at(x, y)`: a pixel's (r, g, b, a)."""
+    out = bytearray()
+    for y in range(height):
+        for x in range(width):
+            out += bytes(colour_at(x, y))
+    return out
+
+
+def main(argv, path, width, height, colour_at, script):
+    """A texture generator's command line: draws the texture into `path`; with --check fails when it differs."""
+    return 0 if write_png(path, encode_rgba(width, height, draw(width, height, colour_at)), "--check" in argv,
+                          script) else 1

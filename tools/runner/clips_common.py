@@ -11,8 +11,6 @@ sys.path.insert(0, os.path.join(HERE, "..", "track"))
 
 from yaml_out import flow, number  # noqa: E402
 
-RESOURCES = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Resources"))
-
 
 class Clip:
     """A clip under construction: curves keyed by (path, property), each a list of [time, value] keys."""
@@ -115,18 +113,36 @@ class Posed:
         return self.clip
 
 
-def write_file(relative, text, check, stale):
-    """Writes `text` to Resources/`relative`; with `check`, records a differing file in `stale` instead."""
-    path = os.path.join(RESOURCES, relative)
-    if check:
-        try:
-            with open(path, encoding="utf-8") as f:
-                if f.read() == text:
-                    return
-        except FileNotFoundError:
-            pass
-        stale.append(relative)
-        return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+def rx(path, value):
+    return ((path, "localEulerAngles.x"), value)
+
+
+def ry(path, value):
+    return ((path, "localEulerAngles.y"), value)
+
+
+def rz(path, value):
+    return ((path, "localEulerAngles.z"), value)
+
+
+def py(path, value):
+    return ((path, "localPosition.y"), value)
+
+
+def pz(path, value):
+    return ((path, "localPosition.z"), value)
+
+
+def pose(*items, base=None):
+    """A pose: `base` (if given) with `items`, ((path, property), value) pairs, over it."""
+    values = dict(base or {})
+    values.update(items)
+    return values
+
+
+def posed(name, wrap, length, comment, poses, rest):
+    """A clip of (time, pose) keys on a figure whose rest values are `rest`."""
+    builder = Posed(Clip(name, wrap, length, comment), rest)
+    for time, values in poses:
+        builder.pose(time, values)
+    return builder.done()

@@ -4,7 +4,8 @@ template (with the chaser component, its clip lists and catch sets, and the prox
 The guard is about 10.7 high and the dog about 5, so from the running camera the guard hides no more than
 the runner's feet. Clip paths are relative to each figure's root, which carries its Animation.
 """
-from clips_common import Clip, Posed
+import clips_common
+from clips_common import pose as p, py, rx, rz
 
 GUARD_NODES = {  # path below the guard's root -> rest local position
     "hips": (0, 4.6, 0), "hips/torso": (0, 0.2, 0), "hips/torso/head": (0, 3.8, 0),
@@ -40,29 +41,8 @@ GUARD_REST = _rest(GUARD_NODES)
 DOG_REST = _rest(DOG_NODES)
 
 
-def rx(path, v):
-    return ((path, "localEulerAngles.x"), v)
-
-
-def rz(path, v):
-    return ((path, "localEulerAngles.z"), v)
-
-
-def py(path, v):
-    return ((path, "localPosition.y"), v)
-
-
-def p(*items, base=None):
-    values = dict(base or {})
-    values.update(items)
-    return values
-
-
 def posed(name, wrap, length, comment, poses, rest=GUARD_REST):
-    builder = Posed(Clip(name, wrap, length, comment), rest)
-    for time, values in poses:
-        builder.pose(time, values)
-    return builder.done()
+    return clips_common.posed(name, wrap, length, comment, poses, rest)
 
 
 def guard_stride(lead, lift=40, lean=12):
@@ -194,19 +174,15 @@ def guard_figure():
         "hips/torso/head": [part("Face", "sphere", skin, (0, 0.8, 0), (1.9, 1.9, 1.9)),
                             part("Cap", "cylinder", cap, (0, 1.75, 0), (2.0, 0.25, 2.0)),
                             part("Peak", "box", uniform, (0, 1.55, 1.0), (1.6, 0.2, 0.9))],
-        ARM_L: [part("Upper", "capsule", uniform, (0, -0.85, 0), (0.9, 0.85, 0.9))],
-        ARM_R: [part("Upper", "capsule", uniform, (0, -0.85, 0), (0.9, 0.85, 0.9))],
-        FORE_L: [part("Lower", "capsule", uniform, (0, -0.8, 0), (0.8, 0.8, 0.8)),
-                 part("Hand", "sphere", skin, (0, -1.7, 0), (0.8, 0.8, 0.8))],
-        FORE_R: [part("Lower", "capsule", uniform, (0, -0.8, 0), (0.8, 0.8, 0.8)),
-                 part("Hand", "sphere", skin, (0, -1.7, 0), (0.8, 0.8, 0.8))],
-        LEG_L: [part("Thigh", "capsule", trousers, (0, -1.1, 0), (1.1, 1.1, 1.1))],
-        LEG_R: [part("Thigh", "capsule", trousers, (0, -1.1, 0), (1.1, 1.1, 1.1))],
-        SHIN_L: [part("Shin", "capsule", trousers, (0, -1.0, 0), (1.0, 1.0, 1.0)),
-                 part("Shoe", "box", shoe, (0, -1.95, 0.3), (1.1, 0.5, 1.8))],
-        SHIN_R: [part("Shin", "capsule", trousers, (0, -1.0, 0), (1.0, 1.0, 1.0)),
-                 part("Shoe", "box", shoe, (0, -1.95, 0.3), (1.1, 0.5, 1.8))],
     }
+    # Both sides dress alike.
+    for arm, fore, leg, shin in ((ARM_L, FORE_L, LEG_L, SHIN_L), (ARM_R, FORE_R, LEG_R, SHIN_R)):
+        looks[arm] = [part("Upper", "capsule", uniform, (0, -0.85, 0), (0.9, 0.85, 0.9))]
+        looks[fore] = [part("Lower", "capsule", uniform, (0, -0.8, 0), (0.8, 0.8, 0.8)),
+                       part("Hand", "sphere", skin, (0, -1.7, 0), (0.8, 0.8, 0.8))]
+        looks[leg] = [part("Thigh", "capsule", trousers, (0, -1.1, 0), (1.1, 1.1, 1.1))]
+        looks[shin] = [part("Shin", "capsule", trousers, (0, -1.0, 0), (1.0, 1.0, 1.0)),
+                       part("Shoe", "box", shoe, (0, -1.95, 0.3), (1.1, 0.5, 1.8))]
     return nested(GUARD_NODES, looks)
 
 

@@ -1,7 +1,8 @@
 """The runner's clips: every action of the run, the jetpack and spring-shoe sets, and the model's own clips
 (catch, spine stumbles, run intro, speed-up flourish, magnet hold). Poses are built from joint angles on
 the skeleton of clips_skeleton; see there for the signs."""
-from clips_common import Clip, Posed
+import clips_common
+from clips_common import pose, py, rx, ry, rz
 from clips_skeleton import (ARM_L, ARM_R, CHEST, FOREARM_L, FOREARM_R, HAND_R, HEAD, HIPS, LEG_L, LEG_R, NECK,
                             REST_VALUES, SHIN_L, SHIN_R, SHOULDER_R, SKELETON, SPINE, FOOT_L, FOOT_R, top_height,
                             world_points)
@@ -9,37 +10,8 @@ from clips_skeleton import (ARM_L, ARM_R, CHEST, FOREARM_L, FOREARM_R, HAND_R, H
 HIPS_Y = REST_VALUES[(HIPS, "localPosition.y")]
 
 
-def rx(path, value):
-    return ((path, "localEulerAngles.x"), value)
-
-
-def ry(path, value):
-    return ((path, "localEulerAngles.y"), value)
-
-
-def rz(path, value):
-    return ((path, "localEulerAngles.z"), value)
-
-
-def py(path, value):
-    return ((path, "localPosition.y"), value)
-
-
-def pz(path, value):
-    return ((path, "localPosition.z"), value)
-
-
-def pose(*items, base=None):
-    values = dict(base or {})
-    values.update(items)
-    return values
-
-
 def posed(name, wrap, length, comment, poses):
-    builder = Posed(Clip(name, wrap, length, comment), REST_VALUES)
-    for time, values in poses:
-        builder.pose(time, values)
-    return builder.done()
+    return clips_common.posed(name, wrap, length, comment, poses, REST_VALUES)
 
 
 def stride(lead, lift, lean, arm, bob, swing_knee):

@@ -12,7 +12,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "atlas"))
 
-from png_io import encode_rgba, write_png  # noqa: E402
+import png_io  # noqa: E402
 
 WIDTH, HEIGHT = 256, 64
 PATH = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "Resources", "Textures", "CloudStrip.png"))
@@ -33,21 +33,18 @@ def density(x, y, circles):
     return min(1.0, total)
 
 
-def pixels():
-    circles = puffs()
-    out = bytearray()
-    for y in range(HEIGHT):
-        edge = math.sin(math.pi * (y + 0.5) / HEIGHT)  # 0 at the top and bottom edges
-        for x in range(WIDTH):
-            a = density(x + 0.5, y + 0.5, circles) * edge
-            shade = int(round(225 + 30 * a))
-            out += bytes((shade, shade, min(255, shade + 6), int(round(255 * a))))
-    return out
+CIRCLES = puffs()
+
+
+def colour_at(x, y):
+    edge = math.sin(math.pi * (y + 0.5) / HEIGHT)  # 0 at the top and bottom edges
+    a = density(x + 0.5, y + 0.5, CIRCLES) * edge
+    shade = int(round(225 + 30 * a))
+    return shade, shade, min(255, shade + 6), int(round(255 * a))
 
 
 def main(argv):
-    return 0 if write_png(PATH, encode_rgba(WIDTH, HEIGHT, pixels()), "--check" in argv,
-                          os.path.basename(__file__)) else 1
+    return png_io.main(argv, PATH, WIDTH, HEIGHT, colour_at, os.path.basename(__file__))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-"""Shared pieces of the runner model's generator: object nodes, primitive shapes and material files.
+"""Shared pieces of the runner model's generator: object nodes and primitive shapes.
 
 Model space: the runner faces +z, y is up from the ground (0), x across; the ride's deck spans y 0.3..1.5
 and the feet stand on it. Primitive sizes at scale 1: box and sphere 1 across, cylinder and capsule 1
@@ -10,34 +10,21 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "track"))
 
-from yaml_out import flow, number  # noqa: E402,F401
+import yaml_out  # noqa: E402
+from yaml_out import mesh_components  # noqa: E402
 
 MATERIALS = "Materials/Runner"
 
 
-def transform(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None and tuple(position) != (0, 0, 0):
-        t["position"] = list(position)
-    if rotation is not None and tuple(rotation) != (0, 0, 0):
-        t["rotation"] = list(rotation)
-    if scale is not None and tuple(scale) != (1, 1, 1):
-        t["scale"] = list(scale)
-    return t
+def _unless_at_rest(value, rest):
+    return None if value is None or tuple(value) == rest else value
 
 
 def node(name, position=None, rotation=None, scale=None, components=None, children=None, active=None):
-    obj = {"name": name}
-    if active is not None:
-        obj["active"] = active
-    t = transform(position, rotation, scale)
-    if t:
-        obj["transform"] = t
-    if components:
-        obj["components"] = components
-    if children:
-        obj["children"] = children
-    return obj
+    """An object whose transform leaves out what is at rest."""
+    return yaml_out.node(name, _unless_at_rest(position, (0, 0, 0)), _unless_at_rest(rotation, (0, 0, 0)),
+                         _unless_at_rest(scale, (1, 1, 1)), components=components, children=children,
+                         active=active)
 
 
 def material_path(name):
@@ -47,20 +34,8 @@ def material_path(name):
 def shape(name, mesh, material, position=None, rotation=None, scale=None, shown=True, children=None,
           active=None):
     """A primitive drawn with `material` (a name below Materials/Runner); `shown` false starts its renderer off."""
-    renderer = {"materials": [material_path(material)]}
-    if not shown:
-        renderer["enabled"] = False
-    return node(name, position, rotation, scale,
-                components=[("MeshFilter", {"mesh": mesh}), ("MeshRenderer", renderer)], children=children,
-                active=active)
-
-
-def material_text(name, colour, comment, shader="Lit", queue=None):
-    lines = [f"# {comment}", f"name: {name}", f"shader: {shader}"]
-    if queue is not None:
-        lines.append(f"renderQueue: {queue}")
-    lines += ["colors:", f"  _Color: {flow(colour)}"]
-    return "\n".join(lines) + "\n"
+    return node(name, position, rotation, scale, components=mesh_components(mesh, material_path(material), shown),
+                children=children, active=active)
 
 
 def scaled(vector, factors):

@@ -56,74 +56,64 @@ BUILDS = {
     "stocky": {"w": 1.35, "d": 1.3, "t": 1.28, "h": 1.0},
 }
 
+OUTFIT_FIELDS = ("look", "top", "bottom", "shoes", "accent", "extra", "sleeves")
+
+
+def outfits(*rows):
+    """Outfit dicts from rows of OUTFIT_FIELDS."""
+    return [dict(zip(OUTFIT_FIELDS, row)) for row in rows]
+
+
 # Per runner: build, skin and hair colours, hair style and the three outfits' colours (top, bottom, shoes,
 # accent) and their extra (what sets the outfit apart at a glance). The outfit order follows the theme table.
 RUNNERS = {
     "ovela": {
         "build": "athletic", "skin": "#E9B48A", "hair": "#5A2D0C", "style": "ponytail",
-        "outfits": [
-            {"look": "default", "top": "#00A3A3", "bottom": "#1B2A7A", "shoes": "#FF6A00", "accent": "#FFFFFF",
-             "extra": "stripe", "sleeves": "short"},
-            {"look": "Street star", "top": "#FFB000", "bottom": "#141414", "shoes": "#FFFFFF",
-             "accent": "#C2007A", "extra": "star", "sleeves": "long"},
-            {"look": "Storm runner", "top": "#1F5CFF", "bottom": "#0B1A4D", "shoes": "#00E5FF",
-             "accent": "#00E5FF", "extra": "bolt", "sleeves": "long"},
-        ],
+        "outfits": outfits(
+            ("default", "#00A3A3", "#1B2A7A", "#FF6A00", "#FFFFFF", "stripe", "short"),
+            ("Street star", "#FFB000", "#141414", "#FFFFFF", "#C2007A", "star", "long"),
+            ("Storm runner", "#1F5CFF", "#0B1A4D", "#00E5FF", "#00E5FF", "bolt", "long"),
+        ),
     },
     "tirsa": {
         "build": "slim", "skin": "#C68642", "hair": "#111111", "style": "bun",
-        "outfits": [
-            {"look": "default", "top": "#FF3D7F", "bottom": "#00897B", "shoes": "#FFFFFF", "accent": "#FFD500",
-             "extra": "belt", "sleeves": "short"},
-            {"look": "Rooftop", "top": "#F2541B", "bottom": "#3B1F0E", "shoes": "#F2541B",
-             "accent": "#FFE0B0", "extra": "scarf", "sleeves": "long"},
-            {"look": "Moonlight", "top": "#2A2A8C", "bottom": "#15153F", "shoes": "#D0D8FF",
-             "accent": "#D0D8FF", "extra": "moon", "sleeves": "long"},
-        ],
+        "outfits": outfits(
+            ("default", "#FF3D7F", "#00897B", "#FFFFFF", "#FFD500", "belt", "short"),
+            ("Rooftop", "#F2541B", "#3B1F0E", "#F2541B", "#FFE0B0", "scarf", "long"),
+            ("Moonlight", "#2A2A8C", "#15153F", "#D0D8FF", "#D0D8FF", "moon", "long"),
+        ),
     },
     "kemmet": {
         "build": "broad", "skin": "#8D5524", "hair": "#1A1A1A", "style": "beanie",
-        "outfits": [
-            {"look": "default", "top": "#6A1B9A", "bottom": "#424242", "shoes": "#00C853", "accent": "#00C853",
-             "extra": "backpack", "sleeves": "long"},
-            {"look": "Ace", "top": "#D01616", "bottom": "#FFFFFF", "shoes": "#D01616", "accent": "#FFFFFF",
-             "extra": "number", "sleeves": "short"},
-            {"look": "Circuit", "top": "#14C8A0", "bottom": "#0E3028", "shoes": "#14C8A0",
-             "accent": "#B6FF00", "extra": "circuit", "sleeves": "long"},
-        ],
+        "outfits": outfits(
+            ("default", "#6A1B9A", "#424242", "#00C853", "#00C853", "backpack", "long"),
+            ("Ace", "#D01616", "#FFFFFF", "#D01616", "#FFFFFF", "number", "short"),
+            ("Circuit", "#14C8A0", "#0E3028", "#14C8A0", "#B6FF00", "circuit", "long"),
+        ),
     },
     "yuv": {
         "build": "small", "skin": "#F1C27D", "hair": "#FF2E2E", "style": "spikes",
-        "outfits": [
-            {"look": "default", "top": "#0091EA", "bottom": "#FFAB00", "shoes": "#D50000", "accent": "#FFFFFF",
-             "extra": "belt", "sleeves": "short"},
-            {"look": "Firefly", "top": "#FFD400", "bottom": "#262626", "shoes": "#FFD400", "accent": "#A6FF00",
-             "extra": "wings", "sleeves": "short"},
-            {"look": "Thunder", "top": "#6040C8", "bottom": "#20104A", "shoes": "#FFEA00",
-             "accent": "#FFEA00", "extra": "bolt", "sleeves": "long"},
-        ],
+        "outfits": outfits(
+            ("default", "#0091EA", "#FFAB00", "#D50000", "#FFFFFF", "belt", "short"),
+            ("Firefly", "#FFD400", "#262626", "#FFD400", "#A6FF00", "wings", "short"),
+            ("Thunder", "#6040C8", "#20104A", "#FFEA00", "#FFEA00", "bolt", "long"),
+        ),
     },
     "mirel": {
         "build": "athletic", "skin": "#FFDBAC", "hair": "#E8A317", "style": "long",
-        "outfits": [
-            {"look": "default", "top": "#E91E63", "bottom": "#311B92", "shoes": "#FFFFFF", "accent": "#00BFA5",
-             "extra": "scarf", "sleeves": "short"},
-            {"look": "Sunflower", "top": "#FFEE58", "bottom": "#00A86B", "shoes": "#5D4037", "accent": "#8B4513",
-             "extra": "flower", "sleeves": "short"},
-            {"look": "Frost", "top": "#A0DCFF", "bottom": "#FFFFFF", "shoes": "#4FC3F7", "accent": "#FFFFFF",
-             "extra": "hood", "sleeves": "long"},
-        ],
+        "outfits": outfits(
+            ("default", "#E91E63", "#311B92", "#FFFFFF", "#00BFA5", "scarf", "short"),
+            ("Sunflower", "#FFEE58", "#00A86B", "#5D4037", "#8B4513", "flower", "short"),
+            ("Frost", "#A0DCFF", "#FFFFFF", "#4FC3F7", "#FFFFFF", "hood", "long"),
+        ),
     },
     "pashko": {
         "build": "stocky", "skin": "#D29B6C", "hair": "#7A4A1E", "style": "cap",
-        "outfits": [
-            {"look": "default", "top": "#FF5722", "bottom": "#0D47A1", "shoes": "#4E2A10", "accent": "#FFEB3B",
-             "extra": "backpack", "sleeves": "short"},
-            {"look": "Captain", "top": "#2060A0", "bottom": "#FFFFFF", "shoes": "#B71C1C", "accent": "#FFD700",
-             "extra": "star", "sleeves": "long"},
-            {"look": "Ironclad", "top": "#707080", "bottom": "#3A3A46", "shoes": "#202028", "accent": "#FF1744",
-             "extra": "plates", "sleeves": "long"},
-        ],
+        "outfits": outfits(
+            ("default", "#FF5722", "#0D47A1", "#4E2A10", "#FFEB3B", "backpack", "short"),
+            ("Captain", "#2060A0", "#FFFFFF", "#B71C1C", "#FFD700", "star", "long"),
+            ("Ironclad", "#707080", "#3A3A46", "#202028", "#FF1744", "plates", "long"),
+        ),
     },
 }
 

@@ -15,6 +15,8 @@ What the runner's rules read, and so what every part keeps to:
 """
 import math
 
+from yaml_out import material_text, mesh_components, node, transform  # noqa: F401 (node, transform: shared)
+
 OBSTACLE = "Obstacle"
 SCENERY_LAYER = 16
 LANES = (-20, 0, 20)
@@ -77,46 +79,15 @@ def material_files():
     """(resource path, file text) of every track material."""
     files = []
     for name, colour in PALETTE.items():
-        text = f"# Track look: {name}.\nname: {name}\nshader: Lit\ncolors:\n  _Color: \"{colour}\"\n"
-        files.append((material_path(name), text))
+        files.append((material_path(name), material_text(name, f"Track look: {name}.", colour)))
     return files
 
 
 # --- building blocks -------------------------------------------------------------------------------------
 
 
-def transform(position=None, rotation=None, scale=None):
-    t = {}
-    if position is not None:
-        t["position"] = list(position)
-    if rotation is not None:
-        t["rotation"] = list(rotation)
-    if scale is not None:
-        t["scale"] = list(scale)
-    return t
-
-
-def node(name, position=None, rotation=None, scale=None, layer=None, tag=None, components=None, children=None,
-         active=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if active is not None:
-        o["active"] = active
-    t = transform(position, rotation, scale)
-    if t:
-        o["transform"] = t
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
 def shape(mesh, material):
-    return [("MeshFilter", {"mesh": mesh}), ("MeshRenderer", {"materials": [material_path(material)]})]
+    return mesh_components(mesh, material_path(material))
 
 
 def visual(name, center, size, material, mesh="box", rotation=None, layer=None):

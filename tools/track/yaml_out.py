@@ -60,6 +60,44 @@ def _object_lines(obj, indent, lines):
         raise KeyError(f"unknown object keys {sorted(unknown)}")
 
 
+def transform(position=None, rotation=None, scale=None):
+    """The transform fields of an object: the parts that are given."""
+    t = {}
+    for key, value in (("position", position), ("rotation", rotation), ("scale", scale)):
+        if value is not None:
+            t[key] = list(value)
+    return t
+
+
+def node(name, position=None, rotation=None, scale=None, layer=None, tag=None, components=None, children=None,
+         active=None):
+    """An object; what is not given is left out."""
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if active is not None:
+        o["active"] = active
+    t = transform(position, rotation, scale)
+    if t:
+        o["transform"] = t
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def mesh_components(mesh, material, shown=True):
+    """A primitive `mesh` drawn with the material at resource path `material`; `shown` false starts the
+    renderer off."""
+    renderer = {"materials": [material]}
+    if not shown:
+        renderer["enabled"] = False
+    return [("MeshFilter", {"mesh": mesh}), ("MeshRenderer", renderer)]
+
+
 def document(root, comment):
     """The text of a template file whose root object is `root`."""
     lines = [f"# {line}" if line else "#" for line in comment.splitlines()]
@@ -73,3 +111,15 @@ def document(root, comment):
 
 def count_objects(obj):
     return 1 + sum(count_objects(c) for c in obj.get("children", []))
+
+
+def material_text(name, comment, colour, shader="Lit", queue=None, image=None):
+    """The text of a material file: `comment` (one line or more) above a flat `colour`, with the render
+    queue and the main texture when given."""
+    lines = [f"# {line}" for line in comment.splitlines()] + [f"name: {name}", f"shader: {shader}"]
+    if queue is not None:
+        lines.append(f"renderQueue: {queue}")
+    lines += ["colors:", f"  _Color: {flow(colour)}"]
+    if image:
+        lines += ["textures:", f"  _MainTex: {flow(image)}"]
+    return "\n".join(lines) + "\n"

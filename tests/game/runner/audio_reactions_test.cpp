@@ -12,20 +12,15 @@
 #include "engine/core/world.h"
 #include "game/audio/sound_info.h"
 #include "game/audio/sound_manager.h"
-#include "game/run/game.h"
 #include "game/runner/character.h"
 #include "game/runner/character_audio.h"
 #include "game/ui/slidein_powerup_helper.h"
+#include "still_game.h"
 #include "tests/support/game_test_scene.h"
 
 namespace {
 
-class QuietGame : public Game {
-  public:
-    void Awake() override {}
-    void Start() override {}
-    void Update() override {}
-};
+using QuietGame = RunnerTesting::StillGame;
 
 AudioClipInfo Sound(const std::string& name) {
     AudioClipInfo info;

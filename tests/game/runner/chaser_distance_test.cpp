@@ -12,9 +12,6 @@
 namespace ChaserTesting {
 namespace {
 
-using engine::AnimationVerb;
-using Names = std::vector<std::string>;
-
 class ChaserDistanceTest : public ChaserFixture {
   protected:
     // Far behind and hidden, as between stumbles.

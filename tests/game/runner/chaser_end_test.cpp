@@ -16,9 +16,6 @@
 namespace ChaserTesting {
 namespace {
 
-using engine::AnimationVerb;
-using Names = std::vector<std::string>;
-
 class ChaserEndTest : public ChaserFixture {
   protected:
     // The chaser close behind with its loop playing, as after a stumble.

@@ -1,10 +1,11 @@
 #include "chaser_fixture.h"
 
+#include "runner_stage.h"
+
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/util/random.h"
 #include "game/progression/mission_reports.h"
@@ -34,20 +35,14 @@ void ChaserFixture::SetUp() {
     engine::World& w = world();
     GameTesting::MakeLaneTrack(w);
 
-    engine::GameObject* ground = w.CreateGameObject("ground");
-    ground->transform()->SetPosition({0.0f, -5.0f, 400.0f});
-    ground->AddComponent<engine::BoxCollider>()->SetSize({100.0f, 10.0f, 1000.0f});
+    RunnerTesting::MakeGround(w, "ground");
 
     game_ = w.CreateGameObject("Game")->AddComponent<ChaserGame>();
     game_->IsInGame.SetValue(true);
     running_ = w.CreateGameObject("Running")->AddComponent<Running>();
 
     engine::GameObject* runnerRoot = w.CreateUnderConstruction("Character", nullptr);
-    body_ = runnerRoot->AddComponent<engine::CharacterController>();
-    body_->height = 10.0f;
-    body_->radius = 3.0f;
-    body_->center = {0.0f, 5.0f, 0.0f};
-    body_->skinWidth = 0.05f;
+    body_ = RunnerTesting::AddBody(*runnerRoot, 3.0f);
     runner_ = runnerRoot->AddComponent<Character>();
     w.FinishConstruction(*runnerRoot);
 

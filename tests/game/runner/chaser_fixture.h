@@ -18,26 +18,25 @@
 #include "engine/core/world.h"
 #include "engine/physics/character_controller.h"
 #include "game/progression/task_target.h"
-#include "game/run/game.h"
 #include "game/run/running.h"
 #include "game/runner/character.h"
 #include "game/runner/following_guard.h"
 #include "game/track/tunnel.h"
+#include "still_game.h"
 #include "tests/support/game_test_scene.h"
 
 namespace ChaserTesting {
 
-class ChaserGame : public Game {
+using engine::AnimationVerb;
+using Names = std::vector<std::string>;
+
+class ChaserGame : public RunnerTesting::SpeedGame {
   public:
+    ChaserGame() : SpeedGame(0.5f) {}
     float speed = 100.0f;
-    float normalizedSpeed = 0.5f;
     bool bouncing = false;
 
-    void Awake() override {}
-    void Start() override {}
-    void Update() override {}
     float CurrentSpeed() const override { return speed; }
-    float NormalizedGameSpeed() const override { return normalizedSpeed; }
     bool IsInSpringJumpMode() const override { return bouncing; }
 };
 
@@ -84,7 +83,7 @@ class ChaserFixture : public ::testing::Test {
     // Whether every renderer of the guard and the dog is shown.
     bool ModelsShown() const;
     // Names of the clips started by `verb`, in order.
-    std::vector<std::string> Started(engine::AnimationVerb verb) const;
+    Names Started(AnimationVerb verb) const;
 
   private:
     std::optional<GameTesting::GameTestScene> scene_;

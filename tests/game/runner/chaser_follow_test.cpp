@@ -17,9 +17,6 @@
 namespace ChaserTesting {
 namespace {
 
-using engine::AnimationVerb;
-using Names = std::vector<std::string>;
-
 class ChaserFollowTest : public ChaserFixture {
   protected:
     glm::vec3 At() { return chaser().transform()->position(); }

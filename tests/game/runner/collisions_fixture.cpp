@@ -1,5 +1,7 @@
 #include "collisions_fixture.h"
 
+#include "runner_stage.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/transform.h"
@@ -42,10 +44,7 @@ void CollisionsFixture::SetUp() {
     engine::World& w = world();
     track_ = &GameTesting::MakeLaneTrack(w);
 
-    // Walkable ground, top at 0, wide enough for the three lanes.
-    engine::GameObject* ground = w.CreateGameObject("ground");
-    ground->transform()->SetPosition({0.0f, -5.0f, 400.0f});
-    ground->AddComponent<engine::BoxCollider>()->SetSize({100.0f, 10.0f, 1000.0f});
+    RunnerTesting::MakeGround(w, "ground");
 
     game_ = w.CreateGameObject("Game")->AddComponent<RecordingGame>();
     game_->IsInGame.SetValue(true);
@@ -53,11 +52,7 @@ void CollisionsFixture::SetUp() {
     running_ = w.CreateGameObject("Running")->AddComponent<Running>();
 
     engine::GameObject* root = w.CreateUnderConstruction("Character", nullptr);
-    body_ = root->AddComponent<engine::CharacterController>();
-    body_->height = 10.0f;
-    body_->radius = kBodyRadius;
-    body_->center = {0.0f, 5.0f, 0.0f};
-    body_->skinWidth = 0.05f;
+    body_ = RunnerTesting::AddBody(*root, kBodyRadius);
     engine::GameObject* hit = w.CreateUnderConstruction("HitVolume", root->transform());
     auto* hitVolume = hit->AddComponent<engine::CapsuleCollider>();
     hitVolume->isTrigger = true;

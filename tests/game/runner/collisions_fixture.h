@@ -21,7 +21,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/util/random.h"
 #include "game/race/race_manager.h"
-#include "game/run/game.h"
 #include "game/run/running.h"
 #include "game/run/speed.h"
 #include "game/runner/character.h"
@@ -29,21 +28,19 @@
 #include "game/track/on_trigger_object.h"
 #include "game/track/track.h"
 #include "game/track/track_piece.h"
+#include "still_game.h"
 #include "tests/support/game_test_scene.h"
 
 namespace CollisionsTesting {
 
 // The run controller with its phases left out: the tests set the mode and the flags themselves.
-class RecordingGame : public Game {
+class RecordingGame : public RunnerTesting::StillGame {
   public:
     bool flying = false;
     bool bouncing = false;
     int dieCalls = 0;
     std::vector<CharacterState*> states;
 
-    void Awake() override {}
-    void Start() override {}
-    void Update() override {}
     bool IsInFlypackMode() const override { return flying; }
     bool IsInSpringJumpMode() const override { return bouncing; }
     void Die() override { ++dieCalls; }

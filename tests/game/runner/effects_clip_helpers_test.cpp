@@ -13,9 +13,9 @@
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/run/game.h"
 #include "game/runner/jet_pack_cloud.h"
 #include "game/runner/runner_animation.h"
+#include "still_game.h"
 #include "tests/support/game_test_scene.h"
 
 namespace {
@@ -66,14 +66,7 @@ TEST(JetPackCloudTest, ItsOwnTextureScrollsAndWrapsKeepingTheSignOfTheScroll) {
     }
 }
 
-class SpeedGame : public Game {
-  public:
-    float normalizedSpeed = 1.0f;
-    void Awake() override {}
-    void Start() override {}
-    void Update() override {}
-    float NormalizedGameSpeed() const override { return normalizedSpeed; }
-};
+using RunnerTesting::SpeedGame;
 
 // A looping clip with the speed event early in every pass.
 std::shared_ptr<engine::AnimationClip> RunClip(const char* name) {

@@ -18,13 +18,13 @@
 #include "engine/device/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
-#include "game/run/game.h"
 #include "game/runner/character.h"
 #include "game/runner/character_camera.h"
 #include "game/runner/character_model.h"
 #include "game/runner/character_rendering_effects.h"
 #include "game/startup/device_info.h"
 #include "game/track/particle_follow.h"
+#include "still_game.h"
 #include "tests/support/game_test_scene.h"
 
 namespace EffectsTesting {
@@ -32,14 +32,7 @@ namespace EffectsTesting {
 inline constexpr float kFrame = 0.02f;
 
 // A run controller that stays still: only its events and its game speed are used.
-class QuietGame : public Game {
-  public:
-    float normalizedSpeed = 1.0f;
-    void Awake() override {}
-    void Start() override {}
-    void Update() override {}
-    float NormalizedGameSpeed() const override { return normalizedSpeed; }
-};
+using QuietGame = RunnerTesting::SpeedGame;
 
 // Moves its object forward by `perFrame` in every frame step, as a runner state moves the camera's
 // position.

@@ -17,13 +17,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
-#include "game/run/game.h"
 #include "game/run/speed.h"
 #include "game/runner/base_player.h"
 #include "game/runner/character_model.h"
 #include "game/track/on_trigger_object.h"
 #include "game/track/pickup_particles.h"
 #include "game/track/track.h"
+#include "still_game.h"
 #include "tests/support/game_test_scene.h"
 
 namespace LanesTesting {
@@ -60,12 +60,7 @@ class RecordingSpeed : public Speed {
 };
 
 // A run controller that only hosts routines and the in-game flag.
-class QuietGame : public Game {
-  public:
-    void Awake() override {}
-    void Start() override {}
-    void Update() override {}
-};
+using QuietGame = RunnerTesting::StillGame;
 
 class LanesFixture : public ::testing::Test {
   protected:

@@ -1,12 +1,13 @@
 #include "rendering_fixture.h"
 
+#include "runner_stage.h"
+
 #include <algorithm>
 #include <sstream>
 
 #include "engine/anim/animation_clip.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace RenderingTesting {
@@ -59,9 +60,7 @@ void RenderingFixture::Build(const RenderingOptions& options) {
     engine::World& w = world();
     track_ = &GameTesting::MakeLaneTrack(w);
 
-    engine::GameObject* ground = w.CreateGameObject("Ground");
-    ground->transform()->SetPosition({0.0f, -5.0f, 400.0f});
-    ground->AddComponent<engine::BoxCollider>()->SetSize({100.0f, 10.0f, 1000.0f});
+    RunnerTesting::MakeGround(w, "Ground");
 
     game_ = w.CreateGameObject("Game")->AddComponent<RecordingGame>();
     game_->IsInGame.SetValue(true);

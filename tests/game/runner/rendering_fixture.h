@@ -19,7 +19,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/character_controller.h"
 #include "game/run/flypack.h"
-#include "game/run/game.h"
 #include "game/run/revive.h"
 #include "game/run/spring_jump.h"
 #include "game/runner/character.h"
@@ -29,21 +28,21 @@
 #include "game/runner/character_rendering_effects.h"
 #include "game/runner/moto_customize.h"
 #include "game/track/track.h"
+#include "still_game.h"
 #include "tests/support/game_test_scene.h"
 
 namespace RenderingTesting {
 
-class RecordingGame : public Game {
+using Strings = std::vector<std::string>;
+using Direction = BasePlayer::OnChangeTrackDirection;
+
+class RecordingGame : public RunnerTesting::SpeedGame {
   public:
+    RecordingGame() : SpeedGame(1.5f) {}
     bool flying = false;
     bool bouncing = false;
-    float normalizedSpeed = 1.5f;
-    void Awake() override {}
-    void Start() override {}
-    void Update() override {}
     bool IsInFlypackMode() const override { return flying; }
     bool IsInSpringJumpMode() const override { return bouncing; }
-    float NormalizedGameSpeed() const override { return normalizedSpeed; }
 };
 
 // What the rendering asks of the model, in order.

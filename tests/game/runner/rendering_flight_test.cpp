@@ -12,9 +12,6 @@
 namespace RenderingTesting {
 namespace {
 
-using Direction = BasePlayer::OnChangeTrackDirection;
-using Strings = std::vector<std::string>;
-
 class RenderingFlightTest : public RenderingFixture {
   protected:
     // The names the set's lists now hold.

@@ -12,9 +12,6 @@
 namespace RenderingTesting {
 namespace {
 
-using Direction = BasePlayer::OnChangeTrackDirection;
-using Strings = std::vector<std::string>;
-
 class RenderingMovesTest : public RenderingFixture {
   protected:
     float SpeedOf(const char* clip) { return clips().GetState(clip)->speed(); }

@@ -15,22 +15,19 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "game/run/flypack.h"
-#include "game/run/game.h"
 #include "game/runner/base_player.h"
 #include "game/runner/character_model.h"
 #include "game/runner/character_rendering.h"
+#include "still_game.h"
 #include "tests/support/game_test_scene.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class QuietGame : public Game {
+class QuietGame : public RunnerTesting::SpeedGame {
   public:
-    void Awake() override {}
-    void Start() override {}
-    void Update() override {}
-    float NormalizedGameSpeed() const override { return 1.5f; }
+    QuietGame() : SpeedGame(1.5f) {}
 };
 
 class QuietModel : public CharacterModel {

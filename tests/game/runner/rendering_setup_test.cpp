@@ -12,8 +12,6 @@
 namespace RenderingTesting {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 class RenderingSetupTest : public RenderingFixture {};
 
 TEST_F(RenderingSetupTest, EveryDesignerClipIsRegisteredOnceUnderItsOwnName) {

@@ -14,275 +14,85 @@ using Type = BasePlayer::StumbleType;
 using H = BasePlayer::StumbleHorizontalHit;
 using V = BasePlayer::StumbleVerticalHit;
 
+enum State : unsigned {
+    kNone = 0,
+    kStillStumbling = 1u << 0,
+    kHelmet = 1u << 1,
+    kFlight = 1u << 2,   // jetpack or spring-shoe mode
+    kJumping = 1u << 3,  // matters for the side rows only
+};
+
 struct StumbleCase {
     const char* what;
     Type type;
     H horizontal;
     V vertical;
     const char* collider;
-    bool stillStumbling;
-    bool helmet;
-    bool flight;   // jetpack or spring-shoe mode
-    bool jumping;  // matters for the side rows only
-    std::vector<std::string> expected;
+    unsigned state;  // the States that hold when the stumble comes
+    Strings expected;
 };
 
 class RenderingStumbleTest : public RenderingFixture {};
 
 TEST_F(RenderingStumbleTest, EachStumbleAnswersWithItsClipFadeAndFollowUp) {
+    // The answers more than one row expects.
+    const Strings nothing;
+    const Strings mixThenRun = {"CrossFade stumbleMix 0.05", "CrossFadeQueued run 0.5"};
+    const Strings leftSide = {"CrossFade stumbleLeftSide 0.2"};
+    const Strings leftSideThenRun = {"CrossFade stumbleLeftSide 0.2", "CrossFadeQueued run 0.02"};
+    const Strings rightSideThenRun = {"CrossFade stumbleRightSide 0.2", "CrossFadeQueued run 0.02"};
+    const Strings runAgain = {"CrossFadeQueued run 0.02"};
+    const Strings fallThenRun = {"CrossFade stumbleFall 0.05", "CrossFadeQueued run 0.5"};
+    // clang-format off
     const std::vector<StumbleCase> cases = {
         // A bush, or the two named colliders whatever the type: the mixed stumble, run again unless fatal.
-        {"bush",
-         Type::Bush,
-         H::Center,
-         V::Lower,
-         "bush",
-         false,
-         false,
-         false,
-         false,
-         {"CrossFade stumbleMix 0.05", "CrossFadeQueued run 0.5"}},
-        {"bush, fatal",
-         Type::Bush,
-         H::Left,
-         V::Upper,
-         "bush",
-         true,
-         false,
-         false,
-         false,
-         {"CrossFade stumbleMix 0.05"}},
-        {"light signal as a normal centre hit",
-         Type::Normal,
-         H::Center,
-         V::Middle,
-         "lightSignal",
-         false,
-         true,
-         false,
-         false,
-         {"CrossFade stumbleMix 0.05", "CrossFadeQueued run 0.5"}},
-        {"power box as a side hit in flight",
-         Type::Side,
-         H::Right,
-         V::Middle,
-         "powerbox",
-         false,
-         false,
-         true,
-         true,
-         {"CrossFade stumbleMix 0.05", "CrossFadeQueued run 0.5"}},
+        {"bush", Type::Bush, H::Center, V::Lower, "bush", kNone, mixThenRun},
+        {"bush, fatal", Type::Bush, H::Left, V::Upper, "bush",
+         kStillStumbling, {"CrossFade stumbleMix 0.05"}},
+        {"light signal as a normal centre hit", Type::Normal, H::Center, V::Middle, "lightSignal",
+         kHelmet, mixThenRun},
+        {"power box as a side hit in flight", Type::Side, H::Right, V::Middle, "powerbox",
+         kFlight | kJumping, mixThenRun},
         // Side hits.
-        {"side right",
-         Type::Side,
-         H::Right,
-         V::Middle,
-         "wall",
-         false,
-         false,
-         false,
-         false,
-         {"CrossFade stumbleRightSide 0.2", "CrossFadeQueued run 0.02"}},
-        {"side right corner",
-         Type::Side,
-         H::RightCorner,
-         V::Middle,
-         "wall",
-         false,
-         false,
-         false,
-         false,
-         {"CrossFade stumbleRightSide 0.2", "CrossFadeQueued run 0.02"}},
-        {"side left",
-         Type::Side,
-         H::Left,
-         V::Lower,
-         "wall",
-         false,
-         false,
-         false,
-         false,
-         {"CrossFade stumbleLeftSide 0.2", "CrossFadeQueued run 0.02"}},
-        {"side left corner",
-         Type::Side,
-         H::LeftCorner,
-         V::Upper,
-         "wall",
-         false,
-         true,
-         false,
-         false,
-         {"CrossFade stumbleLeftSide 0.2", "CrossFadeQueued run 0.02"}},
-        {"side left while jumping",
-         Type::Side,
-         H::Left,
-         V::Middle,
-         "wall",
-         false,
-         false,
-         false,
-         true,
-         {"CrossFade stumbleLeftSide 0.2"}},
-        {"side left, fatal",
-         Type::Side,
-         H::Left,
-         V::Middle,
-         "wall",
-         true,
-         false,
-         false,
-         false,
-         {"CrossFade stumbleLeftSide 0.2"}},
-        {"side centre",
-         Type::Side,
-         H::Center,
-         V::Middle,
-         "wall",
-         false,
-         false,
-         false,
-         false,
-         {"CrossFadeQueued run 0.02"}},
-        {"side right in flight",
-         Type::Side,
-         H::Right,
-         V::Middle,
-         "wall",
-         false,
-         false,
-         true,
-         false,
-         {"CrossFadeQueued run 0.02"}},
-        {"side left in flight while jumping",
-         Type::Side,
-         H::Left,
-         V::Middle,
-         "wall",
-         false,
-         false,
-         true,
-         true,
-         {}},
+        {"side right", Type::Side, H::Right, V::Middle, "wall", kNone, rightSideThenRun},
+        {"side right corner", Type::Side, H::RightCorner, V::Middle, "wall", kNone, rightSideThenRun},
+        {"side left", Type::Side, H::Left, V::Lower, "wall", kNone, leftSideThenRun},
+        {"side left corner", Type::Side, H::LeftCorner, V::Upper, "wall", kHelmet, leftSideThenRun},
+        {"side left while jumping", Type::Side, H::Left, V::Middle, "wall", kJumping, leftSide},
+        {"side left, fatal", Type::Side, H::Left, V::Middle, "wall", kStillStumbling, leftSide},
+        {"side centre", Type::Side, H::Center, V::Middle, "wall", kNone, runAgain},
+        {"side right in flight", Type::Side, H::Right, V::Middle, "wall", kFlight, runAgain},
+        {"side left in flight while jumping", Type::Side, H::Left, V::Middle, "wall",
+         kFlight | kJumping, nothing},
         // Normal hits off the centre: played at once, the run clip queued after it unless fatal.
-        {"normal left",
-         Type::Normal,
-         H::Left,
-         V::Middle,
-         "box",
-         false,
-         false,
-         false,
-         false,
-         {"Play stumbleLeftSide", "PlayQueued run"}},
-        {"normal left corner",
-         Type::Normal,
-         H::LeftCorner,
-         V::Upper,
-         "box",
-         false,
-         true,
-         true,
-         false,
-         {"Play stumbleLeftCorner", "PlayQueued run"}},
-        {"normal right corner",
-         Type::Normal,
-         H::RightCorner,
-         V::Lower,
-         "box",
-         false,
-         false,
-         false,
-         true,
-         {"Play stumbleRightCorner", "PlayQueued run"}},
-        {"normal right",
-         Type::Normal,
-         H::Right,
-         V::Middle,
-         "box",
-         false,
-         false,
-         false,
-         false,
-         {"Play stumbleRightSide", "PlayQueued run"}},
-        {"normal right, fatal",
-         Type::Normal,
-         H::Right,
-         V::Middle,
-         "box",
-         true,
-         false,
-         false,
-         false,
-         {"Play stumbleRightSide"}},
+        {"normal left", Type::Normal, H::Left, V::Middle, "box",
+         kNone, {"Play stumbleLeftSide", "PlayQueued run"}},
+        {"normal left corner", Type::Normal, H::LeftCorner, V::Upper, "box",
+         kHelmet | kFlight, {"Play stumbleLeftCorner", "PlayQueued run"}},
+        {"normal right corner", Type::Normal, H::RightCorner, V::Lower, "box",
+         kJumping, {"Play stumbleRightCorner", "PlayQueued run"}},
+        {"normal right", Type::Normal, H::Right, V::Middle, "box",
+         kNone, {"Play stumbleRightSide", "PlayQueued run"}},
+        {"normal right, fatal", Type::Normal, H::Right, V::Middle, "box",
+         kStillStumbling, {"Play stumbleRightSide"}},
         // Centre hits by height; the helmet shields head and middle only.
-        {"centre upper",
-         Type::Normal,
-         H::Center,
-         V::Upper,
-         "box",
-         false,
-         false,
-         false,
-         false,
-         {"CrossFade hitUpper 0.07"}},
-        {"centre upper with helmet", Type::Normal, H::Center, V::Upper, "box", false, true, false, false, {}},
-        {"centre middle",
-         Type::Normal,
-         H::Center,
-         V::Middle,
-         "box",
-         true,
-         false,
-         true,
-         false,
-         {"CrossFade hitMid 0.07"}},
-        {"centre middle with helmet",
-         Type::Normal,
-         H::Center,
-         V::Middle,
-         "box",
-         false,
-         true,
-         false,
-         false,
-         {}},
-        {"centre lower",
-         Type::Normal,
-         H::Center,
-         V::Lower,
-         "box",
-         false,
-         false,
-         false,
-         false,
-         {"CrossFade stumbleFall 0.05", "CrossFadeQueued run 0.5"}},
-        {"centre lower with helmet",
-         Type::Normal,
-         H::Center,
-         V::Lower,
-         "box",
-         false,
-         true,
-         false,
-         false,
-         {"CrossFade stumbleFall 0.05", "CrossFadeQueued run 0.5"}},
-        {"centre lower, fatal",
-         Type::Normal,
-         H::Center,
-         V::Lower,
-         "box",
-         true,
-         false,
-         false,
-         false,
-         {"CrossFade stumbleFall 0.05"}},
+        {"centre upper", Type::Normal, H::Center, V::Upper, "box", kNone, {"CrossFade hitUpper 0.07"}},
+        {"centre upper with helmet", Type::Normal, H::Center, V::Upper, "box", kHelmet, nothing},
+        {"centre middle", Type::Normal, H::Center, V::Middle, "box",
+         kStillStumbling | kFlight, {"CrossFade hitMid 0.07"}},
+        {"centre middle with helmet", Type::Normal, H::Center, V::Middle, "box", kHelmet, nothing},
+        {"centre lower", Type::Normal, H::Center, V::Lower, "box", kNone, fallThenRun},
+        {"centre lower with helmet", Type::Normal, H::Center, V::Lower, "box", kHelmet, fallThenRun},
+        {"centre lower, fatal", Type::Normal, H::Center, V::Lower, "box",
+         kStillStumbling, {"CrossFade stumbleFall 0.05"}},
     };
+    // clang-format on
     for (const StumbleCase& c : cases) {
         SCOPED_TRACE(c.what);
-        runner().SetIsStumbling(c.stillStumbling);
-        game().Attachment().HHelmet.SetActive(c.helmet);
-        game().flying = c.flight;
-        runner().SetIsJumping(c.jumping);
+        runner().SetIsStumbling((c.state & kStillStumbling) != 0);
+        game().Attachment().HHelmet.SetActive((c.state & kHelmet) != 0);
+        game().flying = (c.state & kFlight) != 0;
+        runner().SetIsJumping((c.state & kJumping) != 0);
         clips().ClearCalls();
         runner().NotifyOnStumble(c.type, c.horizontal, c.vertical, c.collider);
         EXPECT_EQ(Calls(), c.expected);
@@ -292,14 +102,14 @@ TEST_F(RenderingStumbleTest, EachStumbleAnswersWithItsClipFadeAndFollowUp) {
 TEST_F(RenderingStumbleTest, SpringShoeModeCountsAsFlightForSideHits) {
     game().bouncing = true;
     runner().NotifyOnStumble(Type::Side, H::Right, V::Middle, "wall");
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"CrossFadeQueued run 0.02"}));
+    EXPECT_EQ(Calls(), (Strings{"CrossFadeQueued run 0.02"}));
 }
 
 TEST_F(RenderingStumbleTest, AMovingTrainSlidesTheRunnerTowardTheCameraOverHalfASecond) {
     body().transform()->SetPosition({-20.0f, 2.0f, 300.0f});
     const glm::vec3 target{12.0f, 40.0f - 33.0f, 300.0f};  // camera x, camera height less 33, runner's z
     runner().OnHitByTrain.Invoke();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Play hitMoving"}));
+    EXPECT_EQ(Calls(), (Strings{"Play hitMoving"}));
 
     Step(15);  // a quarter second: about halfway
     const glm::vec3 halfway = body().transform()->position();
@@ -330,7 +140,7 @@ TEST_F(RenderingStumbleTest, AMovingTrainOnTheTutorialTrackOrWithTheHelmetNeithe
 
 TEST_F(RenderingStumbleTest, AFallIntoWaterPlaysTheFallClip) {
     runner().OnFallIntoWater.Invoke();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Play fallInto"}));
+    EXPECT_EQ(Calls(), (Strings{"Play fallInto"}));
 }
 
 }  // namespace
