@@ -1,7 +1,9 @@
 #include "engine/anim/animation.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/anim_fields.h"
@@ -27,8 +29,13 @@ struct Animation::Impl {
     std::vector<Queued> queue;
     detail::PoseMixer mixer;
     std::vector<AnimationState*> blend, additive;
+    // Events raised this frame: the first `pendingEvents` entries. The entries stay made between frames,
+    // so filling them again reuses their strings.
     std::vector<AnimationEvent> events;
+    std::size_t pendingEvents = 0;
     std::vector<int> eventIndices;
+    // Holds the event handed to handlers as their argument; kept, so delivering one allocates nothing.
+    std::any eventArgument;
 };
 
 namespace {
@@ -111,6 +118,8 @@ void Animation::DoAddClip(const std::shared_ptr<AnimationClip>& clip, std::strin
         Log::Error("Animation: AddClip of a clip without a name", gameObject());
         return;
     }
+    // Packed for sampling now, while the player is set up, rather than in the frame the clip first plays.
+    clip->packedTracks();
     if (AnimationState* existing = Find(name)) {
         if (existing->clip_ == clip) return;
         existing->clip_ = clip;
@@ -330,10 +339,11 @@ void Animation::Advance(float deltaTime) {
             detail::CollectPassedEvents(*s.clip_, before, s.time_, mode, s.includeStart_,
                                         impl_->eventIndices);
             for (int i : impl_->eventIndices) {
-                AnimationEvent e = s.clip_->events()[static_cast<std::size_t>(i)];
+                if (impl_->pendingEvents == impl_->events.size()) impl_->events.emplace_back();
+                AnimationEvent& e = impl_->events[impl_->pendingEvents++];
+                e = s.clip_->events()[static_cast<std::size_t>(i)];
                 e.clipName = s.clip_->name();
                 e.stateName = s.name_;
-                impl_->events.push_back(std::move(e));
             }
         }
         s.includeStart_ = false;
@@ -346,16 +356,31 @@ void Animation::Advance(float deltaTime) {
 }
 
 void Animation::DeliverEvents() {
-    if (impl_->events.empty()) return;
+    if (impl_->pendingEvents == 0) return;
+    // Taken out while the handlers run: one that advances this animation again raises and delivers its
+    // events in buffers of its own.
     std::vector<AnimationEvent> events;
     events.swap(impl_->events);
-    for (const AnimationEvent& e : events) {
+    const std::size_t count = std::exchange(impl_->pendingEvents, 0);
+    std::any argument;
+    argument.swap(impl_->eventArgument);
+    for (std::size_t i = 0; i < count; ++i) {
+        const AnimationEvent& e = events[i];
         if (destroyed() || !gameObject() || gameObject()->destroyed()) break;
         if (e.functionName.empty()) continue;
-        gameObject()->SendMessage(e.functionName, ArgumentOf(e), e.messageOptions);
+        if (e.argument == AnimationEventArgument::Event) {
+            if (auto* held = std::any_cast<AnimationEvent>(&argument))
+                *held = e;
+            else
+                argument = e;
+            gameObject()->SendMessage(e.functionName, argument, e.messageOptions);
+        } else {
+            gameObject()->SendMessage(e.functionName, ArgumentOf(e), e.messageOptions);
+        }
     }
-    events.clear();
-    if (impl_->events.empty()) impl_->events.swap(events);  // keep the buffer
+    // Keep the buffers, unless a handler's own events are waiting in new ones.
+    if (impl_->pendingEvents == 0) impl_->events.swap(events);
+    if (!impl_->eventArgument.has_value()) impl_->eventArgument.swap(argument);
 }
 
 void Animation::Awake() {

@@ -2,13 +2,16 @@
 // Multicast callback: subscribers are added and removed by identity, invoked over a snapshot, and a
 // subscriber whose owner has been destroyed is skipped and dropped. An event may be destroyed by one of
 // its own subscribers (a popup freed from its close event): the call finishes its snapshot and leaves
-// the event's members alone. A subscription is made once and shared by the snapshots, and the snapshot
-// reuses the event's buffer from call to call, so a steady call allocates nothing.
+// the event's members alone. A subscription is made once and shared by the snapshots; a snapshot of a few
+// subscribers sits on the stack, a larger one reuses the event's buffer from call to call, so a call
+// allocates nothing once warm, and a first call to a few subscribers nothing at all.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -23,7 +26,7 @@ class Event {
     using Handle = std::uint64_t;
 
     Event() = default;
-    // Copies take the subscribers, never another event's life flag.
+    // Copies take the subscribers, never another event's calls in progress.
     Event(const Event& other) : entries_(other.entries_), lastHandle_(other.lastHandle_) {}
     Event(Event&& other) noexcept : entries_(std::move(other.entries_)), lastHandle_(other.lastHandle_) {}
     Event& operator=(const Event& other) {
@@ -37,7 +40,7 @@ class Event {
         return *this;
     }
     ~Event() {
-        if (alive_) *alive_ = false;
+        for (Call* call = calls_; call; call = call->outer) call->eventGone = true;
     }
 
     // Identity is (owner, method): adding the same pair twice adds it twice, as multicast delegates do;
@@ -99,18 +102,17 @@ class Event {
     void Invoke(Args... args) {
         if (entries_.empty()) return;
         PruneDead();
-        if (!alive_) alive_ = std::make_shared<bool>(true);
-        const std::shared_ptr<bool> alive = alive_;
+        Call call{calls_};
         {
             // Snapshot: subscribers added during the call are not called, removed ones still are unless
             // their owner died.
-            Snapshot snapshot(*this, alive);
+            Snapshot snapshot(*this, call);
             for (const EntryPtr& e : snapshot.entries()) {
                 if (e->life && !e->life->alive) continue;
                 e->fn(args...);
             }
         }
-        if (*alive) PruneDead();
+        if (!call.eventGone) PruneDead();
     }
     void operator()(Args... args) { Invoke(args...); }
 
@@ -127,27 +129,48 @@ class Event {
     };
     using EntryPtr = std::shared_ptr<const Entry>;
 
-    // Holds the event's kept buffer for one call and hands it back after, unless the event was destroyed
-    // meanwhile. A call nested in another finds no buffer kept and fills a new one.
+    // One call in progress, on the caller's stack, chained to the calls it runs inside; the event's
+    // destructor marks them all, so none of them touches the event's members after.
+    struct Call {
+        Call* outer = nullptr;
+        bool eventGone = false;
+    };
+
+    // Registers the call for its length, and holds the subscribers it calls: a few inline, more in the
+    // event's kept buffer, handed back after unless the event was destroyed meanwhile. A call nested in
+    // another finds no buffer kept and fills a new one.
     class Snapshot {
       public:
-        Snapshot(Event& event, const std::shared_ptr<bool>& alive)
-            : event_(event), alive_(alive), entries_(std::move(event.spare_)) {
-            entries_.assign(event.entries_.begin(), event.entries_.end());
+        static constexpr std::size_t kInline = 4;
+        Snapshot(Event& event, Call& call) : event_(event), call_(call), count_(event.entries_.size()) {
+            event.calls_ = &call;
+            if (count_ <= kInline) {
+                std::copy(event.entries_.begin(), event.entries_.end(), inline_.begin());
+            } else {
+                heap_ = std::move(event.spare_);
+                heap_.assign(event.entries_.begin(), event.entries_.end());
+            }
         }
         ~Snapshot() {
-            entries_.clear();
-            if (*alive_ && entries_.capacity() > event_.spare_.capacity())
-                event_.spare_ = std::move(entries_);
+            for (EntryPtr& e : inline_) e.reset();
+            heap_.clear();
+            if (call_.eventGone) return;
+            event_.calls_ = call_.outer;
+            if (heap_.capacity() > event_.spare_.capacity()) event_.spare_ = std::move(heap_);
         }
         Snapshot(const Snapshot&) = delete;
         Snapshot& operator=(const Snapshot&) = delete;
-        const std::vector<EntryPtr>& entries() const { return entries_; }
+        std::span<const EntryPtr> entries() const {
+            return count_ <= kInline ? std::span<const EntryPtr>(inline_.data(), count_)
+                                     : std::span<const EntryPtr>(heap_);
+        }
 
       private:
         Event& event_;
-        const std::shared_ptr<bool>& alive_;
-        std::vector<EntryPtr> entries_;
+        Call& call_;
+        std::size_t count_;
+        std::array<EntryPtr, kInline> inline_;
+        std::vector<EntryPtr> heap_;
     };
 
     template <class M>
@@ -173,7 +196,7 @@ class Event {
     std::vector<EntryPtr> entries_;
     std::vector<EntryPtr> spare_;  // the snapshot buffer between calls
     Handle lastHandle_ = 0;
-    std::shared_ptr<bool> alive_;  // made on the first call; false once the event is destroyed
+    Call* calls_ = nullptr;  // the innermost call in progress
 };
 
 }  // namespace engine

@@ -28,7 +28,11 @@ void BroadPhase::Link(Slot slot, const Range& r) {
         return;
     }
     for (int y = r.y0; y <= r.y1; ++y)
-        for (int z = r.z0; z <= r.z1; ++z) CellAt(Key(y, z)).push_back(slot);
+        for (int z = r.z0; z <= r.z1; ++z) {
+            std::vector<Slot>& list = CellAt(Key(y, z));
+            if (list.size() == list.capacity()) TakeRoomierList(list);
+            list.push_back(slot);
+        }
     if (maxY_ < minY_) {
         minY_ = r.y0;
         maxY_ = r.y1;
@@ -55,19 +59,36 @@ std::vector<BroadPhase::Slot>& BroadPhase::CellAt(std::uint64_t key) {
     return cells_.insert(std::move(node)).position->second;
 }
 
+void BroadPhase::TakeRoomierList(std::vector<Slot>& list) {
+    // Coins parked below where they were taken crowd one cell and leave it again: the roomiest list of a
+    // spare cell, left by a crowded cell that emptied, takes the entries instead of a new buffer.
+    std::vector<Slot>* roomiest = nullptr;
+    for (CellMap::node_type& spare : spareCells_)
+        if (!roomiest || spare.mapped().capacity() > roomiest->capacity()) roomiest = &spare.mapped();
+    if (!roomiest || roomiest->capacity() <= list.size()) return;
+    roomiest->assign(list.begin(), list.end());
+    list.swap(*roomiest);
+    roomiest->clear();
+}
+
 void BroadPhase::MakeSpareCells(std::size_t count) {
     // Each has room for a crowded cell: a list grown one collider at a time allocates each time.
     CellMap made;
-    for (std::size_t i = 0; i < count; ++i) made.try_emplace(i).first->second.reserve(kCellReserve);
+    for (std::size_t i = 0; i < count; ++i) made.try_emplace(i).first->second.reserve(cellReserve_);
     spareCells_.reserve(spareCells_.size() + count);
     while (!made.empty()) spareCells_.push_back(made.extract(made.begin()));
 }
 
-void BroadPhase::ReserveCells(std::size_t cells) {
+void BroadPhase::ReserveCells(std::size_t cells, std::size_t entriesPerCell) {
     if (cells > cellCapacity()) MakeSpareCells(cells - cellCapacity());
+    if (entriesPerCell <= cellReserve_) return;
+    // A crowded cell's list grown one collider at a time would allocate in the frame it fills up.
+    cellReserve_ = entriesPerCell;
+    for (CellMap::node_type& spare : spareCells_) spare.mapped().reserve(cellReserve_);
+    for (auto& [key, list] : cells_) list.reserve(cellReserve_);
 }
 
-std::size_t BroadPhase::CellsCovered(const std::vector<Slot>& slots) const {
+BroadPhase::Room BroadPhase::RoomFor(const std::vector<Slot>& slots) const {
     std::vector<std::uint64_t> keys;
     for (Slot slot : slots) {
         if (!Contains(slot)) continue;
@@ -77,7 +98,15 @@ std::size_t BroadPhase::CellsCovered(const std::vector<Slot>& slots) const {
             for (int z = r.z0; z <= r.z1 + 1; ++z) keys.push_back(Key(y, z));
     }
     std::sort(keys.begin(), keys.end());
-    return static_cast<std::size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
+    Room room;
+    for (std::size_t i = 0; i < keys.size();) {
+        std::size_t end = i + 1;
+        while (end < keys.size() && keys[end] == keys[i]) ++end;
+        ++room.cells;
+        room.entriesPerCell = std::max(room.entriesPerCell, end - i);
+        i = end;
+    }
+    return room;
 }
 
 void BroadPhase::Unlink(Slot slot, const Range& r) {

@@ -29,12 +29,17 @@ class BroadPhase {
     void Update(Slot slot, const Aabb& bounds);
     void Remove(Slot slot);
     bool Contains(Slot slot) const { return slot < entries_.size() && entries_[slot].inserted; }
-    // Makes spare cells until the grid holds `cells` cells, in use or spare.
-    void ReserveCells(std::size_t cells);
-    // Room for the given entries to be moved together anywhere: the distinct cells they cover, each entry
-    // counted one cell longer on both gridded axes (moved off the grid's lines, a box spans one more cell).
-    // Entries not in the grid or too large for it count none.
-    std::size_t CellsCovered(const std::vector<Slot>& slots) const;
+    // Room for the given entries to be moved together anywhere: the distinct cells they cover and the most
+    // of them in one of those cells, each entry counted one cell longer on both gridded axes (moved off the
+    // grid's lines, a box spans one more cell). Entries not in the grid or too large for it count none.
+    struct Room {
+        std::size_t cells = 0;
+        std::size_t entriesPerCell = 0;
+    };
+    Room RoomFor(const std::vector<Slot>& slots) const;
+    // Makes spare cells until the grid holds `cells` cells, in use or spare, and gives every cell's list,
+    // now and later, room for `entriesPerCell` entries.
+    void ReserveCells(std::size_t cells, std::size_t entriesPerCell = 0);
     std::size_t cellCapacity() const { return cells_.size() + spareCells_.size(); }
     std::size_t cellsInUse() const { return cells_.size(); }
 
@@ -83,12 +88,15 @@ class BroadPhase {
     // The cell's list, made (from a spare one if any) when the cell is new.
     std::vector<Slot>& CellAt(std::uint64_t key);
     void MakeSpareCells(std::size_t count);
+    // Swaps a full `list` for a spare cell's roomier one, when there is one, keeping its entries in order.
+    void TakeRoomierList(std::vector<Slot>& list);
 
     CellMap cells_;
     // Cells emptied behind the runner, kept with their lists' buffers for the cells ahead: a run keeps
     // opening and closing cells, and would allocate for each one.
     std::vector<CellMap::node_type> spareCells_;
     std::vector<Slot> oversized_;
+    std::size_t cellReserve_ = kCellReserve;  // room each cell's list is made with
     // Cells ever used: an endless ray stops at their edge.
     int minY_ = 0, maxY_ = -1, minZ_ = 0, maxZ_ = -1;
     std::uint32_t stamp_ = 0;

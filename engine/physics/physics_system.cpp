@@ -374,15 +374,18 @@ void PhysicsSystem::OnComponentGone(Component& component) {
 void PhysicsSystem::ReserveGridRoom(std::span<GameObject* const> roots) {
     Impl& m = *impl_;
     std::size_t cells = m.broad.cellsInUse();
+    std::size_t entriesPerCell = 0;
     std::vector<Slot> slots;
     for (GameObject* root : roots) {
         if (!root) continue;
         slots.clear();
         for (Collider* c : root->GetComponentsInChildren<Collider>(true))
             if (c->link_.system == this && c->link_.slot != kNoSlot) slots.push_back(c->link_.slot);
-        cells += m.broad.CellsCovered(slots);
+        const detail::BroadPhase::Room room = m.broad.RoomFor(slots);
+        cells += room.cells;
+        entriesPerCell = std::max(entriesPerCell, room.entriesPerCell);
     }
-    m.broad.ReserveCells(cells);
+    m.broad.ReserveCells(cells, entriesPerCell);
 }
 
 std::size_t PhysicsSystem::gridCellCapacity() const {

@@ -52,7 +52,8 @@ class PhysicsSystem final : public WorldSystem {
 
     // Makes room in the broad phase for the enabled colliders under each root to stand apart from where
     // they are and from everything else: for branches that are moved far along the track and left there,
-    // so that laying them out does not make grid cells in the middle of a run.
+    // so that laying them out does not make grid cells, nor grow a crowded cell's list, in the middle of a
+    // run.
     void ReserveGridRoom(std::span<GameObject* const> roots);
     std::size_t gridCellCapacity() const;  // grid cells in use and spare
 

@@ -1,5 +1,5 @@
 // A warm event call takes nothing from the heap, whatever its subscribers, also after a nested call or a
-// call a subscriber ended by throwing.
+// call a subscriber ended by throwing; a first call to a few subscribers takes nothing either.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -90,6 +90,24 @@ TEST_F(EventAllocationTest, CallEndedByAThrowingSubscriberLeavesTheEventWhole) {
     EXPECT_EQ(made.count(), 0u);
     EXPECT_EQ(Total(), 4 * 3);
     EXPECT_EQ(event.count(), 5u);
+}
+
+TEST_F(EventAllocationTest, FirstCallsToAFewSubscribersAllocateNothing) {
+    // An object's own events (a chunk object's activation) are first called in the middle of a run.
+    for (int subscribers : {1, 3}) {
+        SCOPED_TRACE(subscribers);
+        event.Clear();
+        listeners.clear();
+        Subscribe(subscribers);
+        bool nest = true;
+        event.Add([&](int) {
+            if (std::exchange(nest, false)) event.Invoke(10);
+        });
+        AllocationsMade made;
+        event.Invoke(1);
+        EXPECT_EQ(made.count(), 0u);
+        EXPECT_EQ(Total(), 11 * subscribers);
+    }
 }
 
 }  // namespace

@@ -187,4 +187,40 @@ TEST_F(AnimationEventsTest, HandlersMayChangeThePlayer) {
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"B1"}));  // already passed, still delivered
 }
 
+// Reads the event it was handed after advancing the player again from inside the handler.
+class Reentrant : public engine::Behaviour {
+    ENGINE_MESSAGES(Reentrant, engine::Behaviour, Read)
+  public:
+    std::vector<std::string> heard;
+    void Read(const AnimationEvent& e) {
+        if (!inside_) {
+            inside_ = true;
+            GetComponent<engine::Animation>()->Advance(0.3f);
+            inside_ = false;
+        }
+        heard.push_back(e.stringParameter + " " + std::to_string(e.intParameter) + " " + e.stateName);
+    }
+
+  private:
+    bool inside_ = false;
+};
+
+TEST_F(AnimationEventsTest, EachHandlerKeepsItsOwnEventWhenTheyNest) {
+    auto* reader = figure->AddComponent<Reentrant>();
+    auto clip = RampX("walk", 1.0f, WrapMode::Loop);
+    AnimationEvent first = EventAt(0.1f, "Read");
+    first.stringParameter = "a parameter too long to sit inside the string";
+    first.intParameter = 1;
+    AnimationEvent second = EventAt(0.4f, "Read");
+    second.intParameter = 2;
+    clip->SetEvents({first, second});
+    anim->AddClip(clip, "walkState");
+    anim->Play("walkState");
+    anim->Advance(0.2f);   // the first fires; its handler's advance fires the second
+    anim->Advance(0.65f);  // the next pass's first, after the wrap: the kept event is filled anew
+    const std::string longText = first.stringParameter;
+    EXPECT_EQ(reader->heard, (std::vector<std::string>{" 2 walkState", longText + " 1 walkState",
+                                                       " 2 walkState", longText + " 1 walkState"}));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_system.h"
 #include "physics_scene.h"
 #include "tests/support/allocation_counter.h"
 
@@ -145,6 +146,59 @@ TEST_F(WarmPhysicsTest, TriggerContactsOfTheStepAllocateNothing) {
     EXPECT_EQ(events->enters, 3);
     EXPECT_EQ(events->exits, 3);
     EXPECT_GT(events->stays, 0);
+}
+
+TEST(GridRoomTest, CrowdedBranchesGivenRoomAreLaidWithoutAllocating) {
+    // Branches parked below the track, each moved far along it once: `spread` has a part in each of its
+    // cells, `crowded` has forty parts within one cell.
+    engine::World world;
+    auto branch = [&world](const char* name, float spacing) {
+        engine::GameObject* root = world.CreateGameObject(name);
+        root->transform()->SetPosition({0, -1000, 0});
+        for (int i = 0; i < 40; ++i) {
+            engine::BoxCollider* box = AddBox(world, "part", {0, 4, 4 + spacing * float(i)}, {4, 2, 2});
+            box->transform()->SetParent(root->transform(), false);
+        }
+        return root;
+    };
+    engine::GameObject* spread = branch("spread", 64.0f);
+    engine::GameObject* crowded = branch("crowded", 0.5f);
+    world.Step(0.02f);
+    world.GetSystem<engine::PhysicsSystem>().ReserveGridRoom(
+        std::vector<engine::GameObject*>{spread, crowded});
+    // The first move leaves the spread branch's cells spare for the next one.
+    spread->transform()->SetPosition({0, 0, 6400});
+    world.Step(0.02f);
+    // Half a cell along the grid's lines: the crowded parts straddle two cells.
+    AllocationCounter allocations;
+    crowded->transform()->SetPosition({0, 16, 9616});
+    world.Step(0.02f);
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(engine::Physics::OverlapSphere({0, 20, 9630}, 12).size(), 40u);
+}
+
+TEST(GridRoomTest, ACrowdedCellTakesTheListACrowdedCellLeftBehind) {
+    // Forty parts within one cell move from cell to cell below the track (coins parked where they were
+    // taken); a lone box moving into a cell in use leaves a small spare list on top of the big one.
+    engine::World world;
+    engine::GameObject* crowd = world.CreateGameObject("crowd");
+    crowd->transform()->SetPosition({0, -1000, 0});
+    for (int i = 0; i < 40; ++i) {
+        engine::BoxCollider* box = AddBox(world, "coin", {0, 4, 4 + 0.5f * float(i)}, {2, 2, 2});
+        box->transform()->SetParent(crowd->transform(), false);
+    }
+    engine::BoxCollider* lone = AddBox(world, "lone", {0, -996, 3200}, {2, 2, 2});
+    world.Step(0.02f);
+    crowd->transform()->SetPosition({0, -1000, 640});
+    world.Step(0.02f);
+    lone->transform()->SetPosition({0, -996, 650});
+    world.Step(0.02f);
+    AllocationCounter allocations;
+    crowd->transform()->SetPosition({0, -1000, 1280});
+    world.Step(0.02f);
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(engine::Physics::OverlapSphere({0, -996, 1294}, 12).size(), 40u);
+    EXPECT_EQ(engine::Physics::OverlapSphere({0, -996, 650}, 2).size(), 1u);
 }
 
 }  // namespace
