@@ -22,6 +22,7 @@
 
 #include "bench/support/allocation_counter.h"
 #include "bench/support/frame_times.h"
+#include "bench/support/sandbox.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/singletons.h"
@@ -61,41 +62,6 @@ bool WantsStacks() {
     return value && std::string_view(value) != "0" && std::string_view(value) != "";
 }
 
-// A temporary persistent folder and preferences, the packaged resources, and a clean process state.
-class Sandbox {
-  public:
-    Sandbox() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-run-frame-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) folder_ = pattern;
-        engine::PlayerPrefs::SetStoragePath(folder_ / "config");
-        engine::Files::SetPersistentDataPath(folder_ / "data");
-        engine::Resources::SetFolder(ZARVO_ASSETS_DIR "/Resources");
-        engine::Template::ClearCache();
-        engine::Singletons::ResetAll();
-        engine::LayerMask::ResetNames();
-        Layers::RegisterLayerNames();
-        engine::Log::SetConsoleEnabled(false);
-    }
-    ~Sandbox() {
-        engine::Log::SetConsoleEnabled(true);
-        engine::Singletons::ResetAll();
-        engine::Template::ClearCache();
-        engine::ClearMaterialCache();
-        engine::LayerMask::ResetNames();
-        engine::Resources::SetFolder({});
-        engine::Files::SetPersistentDataPath({});
-        engine::PlayerPrefs::SetStoragePath({});
-        std::error_code ignored;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-    }
-    Sandbox(const Sandbox&) = delete;
-    Sandbox& operator=(const Sandbox&) = delete;
-    bool ok() const { return !folder_.empty(); }
-
-  private:
-    std::filesystem::path folder_;
-};
-
 // Presses Enter once each time menu staging is reached: down in one frame, up in the next.
 class MenuPlayer {
   public:
@@ -126,7 +92,7 @@ class MenuPlayer {
 void BM_MergeRunFrame(benchmark::State& state) {
     const bool stacks = WantsStacks();
     for (auto _ : state) {
-        Sandbox sandbox;
+        bench::Sandbox sandbox;
         if (!sandbox.ok()) {
             state.SkipWithError("no temporary folder");
             return;

@@ -5,58 +5,36 @@
 
 #include <vector>
 
+#include "bench/support/sandbox.h"
 #include "engine/anim/animation.h"
 #include "engine/core/game_object.h"
-#include "engine/core/layers.h"
-#include "engine/core/log.h"
-#include "engine/core/singletons.h"
 #include "engine/core/world.h"
-#include "engine/device/resources.h"
-#include "engine/render/material_field.h"
 #include "engine/scene/template.h"
 #include "game/progression/character_themes.h"
 #include "game/progression/characters.h"
 #include "game/progression/moto_data.h"
 #include "game/runner/character_rendering.h"
 #include "game/runner/following_guard.h"
-#include "game/startup/layers.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The packaged resources and their tables, and a clean process state around the benchmark.
+// The shipped figures in a clean process, with the runner, outfit and ride tables the model reads.
 class ShippedFigures {
   public:
     ShippedFigures() {
-        engine::Resources::SetFolder(ZARVO_ASSETS_DIR "/Resources");
-        engine::Template::ClearCache();
-        engine::Singletons::ResetAll();
-        engine::LayerMask::ResetNames();
-        Layers::RegisterLayerNames();
-        engine::Log::SetConsoleEnabled(false);
         Characters::LoadFile();
         CharacterThemes::LoadFile();
         MotoDatas::Load();
     }
-    ~ShippedFigures() {
-        engine::Log::SetConsoleEnabled(true);
-        engine::Singletons::ResetAll();
-        engine::Template::ClearCache();
-        engine::ClearMaterialCache();
-        engine::LayerMask::ResetNames();
-        engine::Resources::SetFolder({});
-    }
-    ShippedFigures(const ShippedFigures&) = delete;
-    ShippedFigures& operator=(const ShippedFigures&) = delete;
-
     engine::GameObject* Place(const char* path) {
         auto source = engine::Template::Load(path);
         return source ? engine::InstantiateTemplate(world_, *source) : nullptr;
     }
-    engine::World& world() { return world_; }
 
   private:
+    bench::Sandbox sandbox_;
     engine::World world_;
 };
 
