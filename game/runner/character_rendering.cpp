@@ -23,6 +23,7 @@
 #include "game/runner/character.h"
 #include "game/runner/character_camera.h"
 #include "game/runner/character_model.h"
+#include "game/runner/named_clips.h"
 
 ENGINE_FIELDS(RacePlayerRendering::AnimationClipLists, topMenu, run, jump, hangtime, doubleJump,
               doubleHangtime, landing, dodgeLeft, dodgeRight, roll, hitMid, hitUpper, hitLower, hitMoving,
@@ -210,22 +211,19 @@ void RacePlayerRendering::SetClipSpeed(const std::string& name, float speed) {
 }
 
 void RacePlayerRendering::PlayClip(const std::string& name) {
-    if (engine::IAnimationPlayer* animation = clipPlayer(); animation && !name.empty()) animation->Play(name);
+    NamedClips::Play(clipPlayer(), name);
 }
 
 void RacePlayerRendering::CrossFadeClip(const std::string& name, float fadeLength) {
-    if (engine::IAnimationPlayer* animation = clipPlayer(); animation && !name.empty())
-        animation->CrossFade(name, fadeLength);
+    NamedClips::CrossFade(clipPlayer(), name, fadeLength);
 }
 
 void RacePlayerRendering::PlayClipQueued(const std::string& name) {
-    if (engine::IAnimationPlayer* animation = clipPlayer(); animation && !name.empty())
-        animation->PlayQueued(name);
+    NamedClips::PlayQueued(clipPlayer(), name);
 }
 
 void RacePlayerRendering::CrossFadeClipQueued(const std::string& name, float fadeLength) {
-    if (engine::IAnimationPlayer* animation = clipPlayer(); animation && !name.empty())
-        animation->CrossFadeQueued(name, fadeLength);
+    NamedClips::CrossFadeQueued(clipPlayer(), name, fadeLength);
 }
 
 void RacePlayerRendering::OnHaloStart(engine::GameObject* /*obstacle*/) {

@@ -226,19 +226,13 @@ class CharacterRendering : public RacePlayerRendering {
 
     // The instantiated model (the class is named `::CharacterModel` inside this class).
     ::CharacterModel* CharacterModel() const { return characterModel.get(); }
-    ::CharacterModel* GetCharacterModel() const { return characterModel.get(); }
 
     void InitializeAnimations() override;
     void Initialize() override;
     void OnHaloStart(engine::GameObject* obstacle) override;
     void OnHaloEnd() override;
-    void OnChangeTrack(BasePlayer::OnChangeTrackDirection direction) override;
     void OnHangtime() override;
-    void OnJump() override;
-    void OnLanding(engine::Transform* characterTransform) override;
-    void OnRun() override;
     void OnIntroRun() override;
-    void OnSwitchToRunning() override;
 
     virtual void OnSpeedupStart();
     virtual void OnSpeedupEnd();
@@ -279,7 +273,6 @@ class CharacterRendering : public RacePlayerRendering {
     engine::Transform* FlypackParticlesTransform() const;
     // The sideways slide toward the camera after a hit by a moving train.
     void StartHitByTrainSlide();
-    bool blobShadowSubscribed_ = false;
     bool runSubscribed_ = false;
     GameNeighbours neighbours_;
 };

@@ -83,10 +83,6 @@ void CharacterRendering::Initialize() {
             neighbours_.Need(characterRenderingEffects.get(), "CharacterRenderingEffects", this))
         effects->Initialize(characterModel.get());
 
-    if (BasePlayer* runner = player.get(); runner && !blobShadowSubscribed_) {
-        runner->IsGrounded.OnChange.Add(this, &CharacterRendering::ShowBlobShadow);
-        blobShadowSubscribed_ = true;
-    }
     SubscribeToRun();
 }
 
@@ -94,6 +90,10 @@ void CharacterRendering::SubscribeToRun() {
     // The player's rendering lives as long as the scene: these are never removed.
     if (runSubscribed_) return;
     runSubscribed_ = true;
+    // Beside the base's ground shadow, which the base's own subscription shows.
+    if (BasePlayer* runner = player.get())
+        runner->IsGrounded.OnChange.Add(this, &CharacterRendering::ShowBlobShadow);
+    RacePlayerRendering* base = this;
     if (Game* controller = neighbours_.Need(game.get(), "Game", this)) {
         controller->IsInGame.OnChange.Add(this, &CharacterRendering::IsInGame_OnChange);
         controller->OnStageMenuSequence.Add(this, &CharacterRendering::OnStageMenuSequence);
@@ -109,7 +109,7 @@ void CharacterRendering::SubscribeToRun() {
         runner->OnTutorialStartFromCheckPoint.Add(this, &CharacterRendering::OnTutorialStartFromCheckPoint);
         runner->OnHitByTrain.Add(this, &CharacterRendering::OnHitByTrain);
         runner->OnFallIntoWater.Add(this, &CharacterRendering::OnFallIntoWater);
-        runner->OnJumpIfHitByTrain.Add(this, &CharacterRendering::OnJump);
+        runner->OnJumpIfHitByTrain.Add(base, &RacePlayerRendering::OnJump);
     }
     if (Flypack* flight = neighbours_.Need(flypack.get(), "Flypack", this)) {
         flight->OnStart.Add(this, &CharacterRendering::OnSwitchToFlypack);
@@ -124,7 +124,7 @@ void CharacterRendering::SubscribeToRun() {
     }
     if (Revive* sequence = neighbours_.Need(revive.get(), "Revive", this)) {
         sequence->OnRevive.Add(this, &CharacterRendering::OnRevive);
-        sequence->OnSwitchToRunning.Add(this, &CharacterRendering::OnSwitchToRunning);
+        sequence->OnSwitchToRunning.Add(base, &RacePlayerRendering::OnSwitchToRunning);
     }
 }
 
@@ -152,10 +152,6 @@ void CharacterRendering::OnHaloEnd() {
         effects->SetStumbleActive(false);
 }
 
-void CharacterRendering::OnChangeTrack(BasePlayer::OnChangeTrackDirection direction) {
-    RacePlayerRendering::OnChangeTrack(direction);
-}
-
 void CharacterRendering::OnHangtime() {
     if (isRolling) return;
     // The first hangtime picks the clip for the rendering's whole life.
@@ -166,16 +162,6 @@ void CharacterRendering::OnHangtime() {
         CrossFadeClip(hangtimeAnimation, kHangtimeFade);
 }
 
-void CharacterRendering::OnJump() {
-    RacePlayerRendering::OnJump();
-}
-
-void CharacterRendering::OnLanding(engine::Transform* characterTransform) {
-    RacePlayerRendering::OnLanding(characterTransform);
-}
-
-void CharacterRendering::OnRun() {}
-
 void CharacterRendering::OnIntroRun() {
     if (::CharacterModel* model = characterModel.get()) model->transform()->SetLocalPosition(glm::vec3(0.0f));
     engine::IAnimationPlayer* animation = clipPlayer();
@@ -183,10 +169,6 @@ void CharacterRendering::OnIntroRun() {
     animation->Stop();
     animation->CrossFade("introRun", kIntroFade);
     CrossFadeClipQueued(animations.Run(), kIntroRunQueueFade);
-}
-
-void CharacterRendering::OnSwitchToRunning() {
-    RacePlayerRendering::OnSwitchToRunning();
 }
 
 void CharacterRendering::IsInGame_OnChange(bool inGame) {

@@ -7,6 +7,7 @@
 #include "game/common/cached_instance.h"
 #include "game/common/my_tween.h"
 #include "game/run/game.h"
+#include "game/run/running.h"
 #include "game/runner/character.h"
 #include "game/runner/character_camera.h"
 #include "game/runner/character_rendering.h"
@@ -19,8 +20,8 @@ constexpr float kSideRunQueueFade = 0.02f;
 constexpr float kHitFade = 0.07f;
 constexpr float kStumbleRunQueueFade = 0.5f;
 constexpr float kTrainSlideSeconds = 0.5f;
-// The running camera sits this far above the runner.
-constexpr float kCameraHeightAboveRunner = 33.0f;
+// How far above the runner the running camera sits when there is no on-foot state to ask.
+constexpr float kDefaultCameraHeight = 33.0f;
 }  // namespace
 
 void CharacterRendering::OnStumble(BasePlayer::StumbleType stumbleType,
@@ -94,7 +95,9 @@ void CharacterRendering::StartHitByTrainSlide() {
     const glm::vec3 from = body->position();
     const glm::vec3 cameraAt = camera->transform()->position();
     // Toward the camera's side, at about the runner's height, keeping the distance along the track.
-    const glm::vec3 to{cameraAt.x, cameraAt.y - kCameraHeightAboveRunner, from.z};
+    const Running* running = game ? game->GetRunning() : nullptr;
+    const float cameraHeight = running ? running->cameraOffset.y : kDefaultCameraHeight;
+    const glm::vec3 to{cameraAt.x, cameraAt.y - cameraHeight, from.z};
     engine::Ref<engine::Transform> moved(body);
     StartCoroutine(myTween::To(kTrainSlideSeconds, [moved, from, to](float t) {
         if (engine::Transform* target = moved.get()) target->SetPosition(glm::mix(from, to, t));

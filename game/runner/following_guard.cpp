@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -28,6 +29,7 @@
 #include "game/run/running.h"
 #include "game/runner/character.h"
 #include "game/runner/character_rendering.h"
+#include "game/runner/named_clips.h"
 
 ENGINE_FIELDS(FollowingGuard::DefaultAnimations, introGuard, runGuard, jumpGuard, dodgeLeftGuard,
               dodgeRigthGuard, rollGuard, catchupGuard, introDog, runDog, jumpDog, dodgeLeftDog,
@@ -43,22 +45,7 @@ FollowingGuard* FollowingGuard::Instance() {
     return CachedInstance<FollowingGuard>();
 }
 
-namespace {
-
-// The point a model has reached at progress t on its way from `from` to `to`.
-glm::vec3 Approach(const glm::vec3& from, const glm::vec3& to, float t) {
-    return from + (to - from) * t;
-}
-
-// An empty name comes from an empty clip list (warned at set-up): nothing is started for it.
-void PlayNamed(engine::IAnimationPlayer& player, const std::string& name) {
-    if (!name.empty()) player.Play(name);
-}
-void CrossFadeQueuedNamed(engine::IAnimationPlayer& player, const std::string& name, float fadeLength) {
-    if (!name.empty()) player.CrossFadeQueued(name, fadeLength);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void FollowingGuard::FindNeighbours() {
     if (!game) game.Reset(Game::Instance());
@@ -159,8 +146,8 @@ void FollowingGuard::PlayIntro() {
         state->SetTime(0.0f);
         state->SetSpeed(1.0f);
     }
-    PlayNamed(*player, intro);
-    CrossFadeQueuedNamed(*player, RandomClip(defaultAnimations.runGuard), 0.2f);
+    NamedClips::Play(player, intro);
+    NamedClips::CrossFadeQueued(player, RandomClip(defaultAnimations.runGuard), 0.2f);
 }
 
 void FollowingGuard::CatchUp() {
@@ -173,7 +160,7 @@ void FollowingGuard::CatchUp(float duration) {
     ShowEnemies(true);
     StopAllCoroutines();
     if (engine::IAnimationPlayer* player = Player()) {
-        PlayNamed(*player, RandomClip(defaultAnimations.catchupGuard));
+        NamedClips::Play(player, RandomClip(defaultAnimations.catchupGuard));
         player->PlayQueued("Guard_Run");
     }
     if (engine::AudioSource* loop = ProximityLoop()) {
@@ -276,7 +263,7 @@ engine::Routine FollowingGuard::MoveModelsTo(float duration, glm::vec3 (Followin
         const glm::vec3 to = (this->*target)();
         for (std::size_t i = 0; i < enemies.size() && i < approachStart_.size(); ++i)
             if (engine::Transform* enemy = enemies[i].get())
-                enemy->SetPosition(Approach(approachStart_[i], to, t));
+                enemy->SetPosition(glm::mix(approachStart_[i], to, t));
     }));
 }
 
@@ -298,8 +285,8 @@ void FollowingGuard::Jump(float delay) {
 engine::Routine FollowingGuard::JumpAfter(float delay) {
     co_await engine::WaitForSeconds(delay);
     if (engine::IAnimationPlayer* player = Player()) {
-        PlayNamed(*player, RandomClip(defaultAnimations.jumpGuard));
-        CrossFadeQueuedNamed(*player, RandomClip(defaultAnimations.runGuard), 0.2f);
+        NamedClips::Play(player, RandomClip(defaultAnimations.jumpGuard));
+        NamedClips::CrossFadeQueued(player, RandomClip(defaultAnimations.runGuard), 0.2f);
     }
     if (const Character* runner = character.get())
         verticalSpeed = 0.7f * runner->CalculateJumpVerticalSpeed();
@@ -343,7 +330,7 @@ void FollowingGuard::OnChangeTrack(BasePlayer::OnChangeTrackDirection direction)
     }
     const Character* runner = character.get();
     if (!runner || !runner->IsJumping())
-        CrossFadeQueuedNamed(*player, RandomClip(defaultAnimations.runGuard), 0.1f);
+        NamedClips::CrossFadeQueued(player, RandomClip(defaultAnimations.runGuard), 0.1f);
 }
 
 void FollowingGuard::HandleOnPauseChange(bool pause) {
@@ -418,7 +405,7 @@ void FollowingGuard::OnEnable() {
     FindNeighbours();
     if (const Character* runner = character.get()) {
         lastGroundedSmooth = y = runner->lastGroundedY;
-        x.SetValue(runner->transform()->position().x);
+        x.SetValue(RunnerPosition().x);
     }
     lastGroundedVelocity = 0.0f;
     distanceToCharacter = distanceToCharacterMin;
@@ -435,8 +422,9 @@ void FollowingGuard::LateUpdate() {
     const Character* runner = neighbours_.Need(character.get(), "Character", this);
     if (!runner) return;
     const float dt = engine::Time::deltaTime();
-    // The runner's own x counts from the track's left lane marker; the chaser follows where it stands.
-    x.SetTarget(runner->transform()->position().x);
+    // The runner's own x and z count from the track's left lane marker; the chaser follows where it stands.
+    const glm::vec3 runnerAt = RunnerPosition();
+    x.SetTarget(runnerAt.x);
     x.Update();
 
     if (runner->isStairing()) {
@@ -453,5 +441,5 @@ void FollowingGuard::LateUpdate() {
     if (lastGroundedSmooth < y) verticalSpeed -= gravity * dt;
     y += verticalSpeed * dt;
     y = std::max(y, lastGroundedSmooth);
-    transform()->SetPosition({x.Value(), y, runner->z - distanceToCharacter});
+    transform()->SetPosition({x.Value(), y, runnerAt.z - distanceToCharacter});
 }

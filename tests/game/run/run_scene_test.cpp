@@ -226,8 +226,8 @@ class RunnerRenderingTest : public ContentFixture {
         ASSERT_NE(rendering_, nullptr);
         // As the runner's own set-up does when the run controller wakes.
         rendering_->Initialize();
-        ASSERT_NE(rendering_->GetCharacterModel(), nullptr);
-        hips_ = rendering_->GetCharacterModel()->transform()->Find("Skeleton/hips");
+        ASSERT_NE(rendering_->CharacterModel(), nullptr);
+        hips_ = rendering_->CharacterModel()->transform()->Find("Skeleton/hips");
         ASSERT_NE(hips_, nullptr);
     }
     Character* character_ = nullptr;
@@ -236,7 +236,7 @@ class RunnerRenderingTest : public ContentFixture {
 };
 
 TEST_F(RunnerRenderingTest, TheModelIsSetUpOnceUnderTheRunner) {
-    CharacterModel* model = rendering_->GetCharacterModel();
+    CharacterModel* model = rendering_->CharacterModel();
     EXPECT_EQ(model->transform()->parent(), character_->transform());
     EXPECT_EQ(model->transform()->localPosition(), glm::vec3(0.0f));
     EXPECT_EQ(rendering_->characterAnimation.get(), model->GetAnimation());

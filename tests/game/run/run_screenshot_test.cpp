@@ -151,7 +151,7 @@ TEST_F(RunScreenshotTest, OneSecondIntoTheRunTheRunnerTheGuardAndTheTrackAheadSh
     // The runner's chest in its outfit's colour.
     const CharacterRendering* rendering = CharacterRendering::Instance();
     ASSERT_NE(rendering, nullptr);
-    const CharacterModel* model = rendering->GetCharacterModel();
+    const CharacterModel* model = rendering->CharacterModel();
     ASSERT_NE(model, nullptr);
     const engine::Renderer* chest = ShownPart(*model, "chest");
     ASSERT_NE(chest, nullptr) << "no chest shows";
