@@ -1,3 +1,3 @@
 #include "game/ui/slidein_powerup_helper.h"
 
-// TODO(runner look): the slide-in itself comes with the in-run screen.
+// TODO(in-run HUD): the slide-in offers themselves come with the in-run screen.
