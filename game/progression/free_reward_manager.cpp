@@ -108,5 +108,5 @@ void FreeRewardManager::SetFreeRewardType(const DailyWord::DailyWordReward& awar
 
 void FreeRewardManager::PushPopup() {
     if (!UIScreenController::isInstanced()) return;
-    if (UIScreenController* screens = UIScreenController::Instance()) screens->PushPopup(kPopupName);
+    if (UIScreenController* screens = UIScreenController::Instance()) screens->PushPopup(std::string(kPopupName));
 }

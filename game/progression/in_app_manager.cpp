@@ -64,5 +64,5 @@ void InAppManager::SetupNativePopup(std::int32_t cost, std::string_view /*sender
     }
     if (!UIScreenController::isInstanced()) return;
     popupData_ = {Strings::Get(title), engine::Format(Strings::Get(description), missing), coins};
-    if (UIScreenController* screens = UIScreenController::Instance()) screens->PushPopup(kPopupName);
+    if (UIScreenController* screens = UIScreenController::Instance()) screens->PushPopup(std::string(kPopupName));
 }

@@ -88,6 +88,8 @@ class Game : public engine::Behaviour {
     bool isReadyForSlideinPowerups = false;
     bool isReadyForVideoPowerups = false;
     bool isInVideoPowerups = false;
+    // A pause button was tapped (set even when the button is disabled).
+    bool wasButtonClicked = false;
     engine::Ref<FreeViewBox> box;
     GameStats* stats = nullptr;
     engine::Ref<TopMenuAnimations> topMenu;

@@ -28,6 +28,7 @@
 #include "game/track/on_trigger_object.h"
 #include "game/track/track.h"
 #include "game/track/track_piece.h"
+#include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_screen_controller.h"
 
 ENGINE_FIELDS(Character, characterAngle, gravity, jumpHeightNormal, verticalFallSpeedLimit,
@@ -250,7 +251,7 @@ void Character::HandleOnHalo(engine::Transform* obstacle) {
     BasePlayer::HandleOnHalo(obstacle);
     AddRaceHandle(PClient::SingleRaceHandleData::Type::OnHalo);
     if (Speed* pace = speed.get()) pace->ActivateHalo();
-    engine::GameObject* screen = UIScreenController::isInstanced()
+    UIBaseScreen* screen = UIScreenController::isInstanced()
                                      ? UIScreenController::Instance()->GetScreenFromCache("MatchIngameUI")
                                      : nullptr;
     if (MatchIngameScreen* ingame = screen ? screen->GetComponent<MatchIngameScreen>() : nullptr)

@@ -9,3 +9,7 @@ void ADSController::ShowRewardBasedVideo(int /*rewardedId*/, const std::string& 
                                          std::function<void()> /*rewardClosed*/) {
     // TODO(ads): the rewarded video comes with the services.
 }
+
+void ADSController::ShowInterstitial() {
+    // TODO(ads): the interstitial.
+}

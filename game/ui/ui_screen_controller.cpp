@@ -3,10 +3,17 @@
 #include "engine/core/log.h"
 #include "engine/core/singletons.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_root.h"
+#include "game/popups/ui_message_helper.h"
 #include "game/progression/player_info.h"
+#include "game/ui/ui_base_screen.h"
 
-ENGINE_FIELDS(UIScreenController);
+ENGINE_FIELDS(UIScreenController, backgroundAnchor, screenAnchor, popupAnchor, uiCamera, Camera3D,
+              Camera2DNormal, CameraOverlay2d, CameraOverlay2dClipping, mainCamera, root, MenuElements3D,
+              messageHelper, LoadMenuOnStart, lilitaRegularFont, titanRegularFont, text, size);
 
 UIScreenController* UIScreenController::Instance() {
     static engine::Ref<UIScreenController> cached;
@@ -18,6 +25,21 @@ UIScreenController* UIScreenController::Instance() {
     if (!cached) engine::Log::Error("Could not find object of type UIScreenController.");
     return cached.get();
 }
+
+bool UIScreenController::isInstanced() {
+    const engine::World* world = engine::World::Current();
+    return world && world->FindObjectOfType<UIScreenController>();
+}
+
+UIScreenController::UIScreenController() = default;
+UIScreenController::~UIScreenController() = default;
+
+// TODO(screens): wake, first run, resume handling and destruction.
+void UIScreenController::Awake() {}
+void UIScreenController::Start() {}
+void UIScreenController::LateUpdate() {}
+void UIScreenController::OnDestroy() {}
+void UIScreenController::OnChangedScreenHandler(const std::string& /*name*/) {}
 
 void UIScreenController::OnApplicationPause(bool paused) {
     if (isGetBtnPressed || !paused) return;
@@ -33,3 +55,24 @@ void UIScreenController::OnApplicationFocus(bool focused) {
 void UIScreenController::OnApplicationQuit() {
     PlayerInfo::Instance().SaveIfDirty();
 }
+
+// TODO(screens): the button verbs by name.
+bool UIScreenController::ReceiveMessage(std::string_view name, const std::any& arg) {
+    return engine::Behaviour::ReceiveMessage(name, arg);
+}
+bool UIScreenController::HandlesMessage(std::string_view name) const {
+    return engine::Behaviour::HandlesMessage(name);
+}
+
+// TODO(screens): measurements.
+bool UIScreenController::CheckNetwork() {
+    return false;
+}
+float UIScreenController::UIHeight() const {
+    return 0;
+}
+float UIScreenController::UIWidth() const {
+    return 0;
+}
+void UIScreenController::RecalculateViewportRectForClipCamera(engine::Camera* /*camera*/,
+                                                              bool /*popupSizedClip*/) {}

@@ -1,20 +1,36 @@
-// The controller's popup verbs used before the screen framework exists.
-#include "engine/core/world.h"
+// The popup half of the controller: the queue, pushes and closes, the celebration hand-off, the reward
+// payout and the menu model anchors.
+#include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_screen_controller.h"
 
-bool UIScreenController::isInstanced() {
-    const engine::World* world = engine::World::Current();
-    return world && world->FindObjectOfType<UIScreenController>();
+// TODO(screens): the popup queue.
+void UIScreenController::QueuePopup(const std::string& /*popupName*/) {}
+void UIScreenController::QueuePopup(engine::GameObject* /*sender*/) {}
+void UIScreenController::PushPopup(const std::string& /*popupName*/) {}
+void UIScreenController::PushPopup(engine::GameObject* /*sender*/) {}
+void UIScreenController::ClosePopup(engine::GameObject* /*go*/) {}
+void UIScreenController::QueueChest() {}
+void UIScreenController::ShowUnlockAnimationForCharacter(Characters::CharacterType /*ctype*/,
+                                                         int /*themeIndex*/) {}
+void UIScreenController::ShowUnlockAnimationForMoto(const std::string& /*moto*/) {}
+void UIScreenController::PayoutCelebrationReward(const CelebrationReward& /*reward*/) {}
+
+std::string UIScreenController::GetCurrentPopupName() const {
+    return _popupQueue.empty() ? std::string() : _popupQueue.front();
 }
 
-// The popup stack comes with the screen framework.
-void UIScreenController::PushPopup(std::string_view) {}
-
-void UIScreenController::ShowMainMenu() {
-    // TODO(screens): the main menu comes with the screen framework.
+bool UIScreenController::IsPopupAlreadyQueued(std::string_view popupName) const {
+    for (const std::string& name : _popupQueue)
+        if (name == popupName) return true;
+    return false;
 }
 
-engine::GameObject* UIScreenController::GetScreenFromCache(std::string_view /*screenName*/) const {
-    // TODO(screens): the screen cache comes with the screen framework.
-    return nullptr;
-}
+void UIScreenController::QueuePopupRightAfterCurrentActivePopup(const std::string& /*popupName*/) {}
+void UIScreenController::CloseActivePopups(const std::string& /*popupToStopAt*/) {}
+void UIScreenController::SaveAndDelayPopups() {}
+void UIScreenController::RequeueDelayedPopups() {}
+void UIScreenController::ActivateAnchors(bool /*active*/) {}
+void UIScreenController::_QueuePopup(const std::string& /*name*/) {}
+void UIScreenController::_ActivateNextPopup(const std::string& /*oldPopupName*/) {}
+void UIScreenController::_PushPopup(const std::string& /*name*/) {}
+void UIScreenController::_RemovePopup(const std::string& /*name*/) {}

@@ -34,7 +34,7 @@ void PrintTo(const Report& report, std::ostream* out);
 // Recording stand-ins for the screens that purchases and rewards answer.
 class RecordingScreens : public UIScreenController {
   public:
-    void PushPopup(std::string_view popupName) override { pushed.emplace_back(popupName); }
+    void PushPopup(const std::string& popupName) override { pushed.push_back(popupName); }
     std::vector<std::string> pushed;
 };
 
