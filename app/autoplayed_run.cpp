@@ -1,18 +1,14 @@
 #include "app/autoplayed_run.h"
 
+#include <optional>
+
 #include "engine/core/world.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_system.h"
 #include "game/run/autoplayer.h"
 #include "game/run/game.h"
+#include "game/run/start_button.h"
 #include "game/startup/load_scene.h"
-
-void AutoplayedRun::PushEnter(bool down) {
-    engine::InputEvent event;
-    event.kind = down ? engine::InputEvent::Kind::KeyDown : engine::InputEvent::Kind::KeyUp;
-    event.key = engine::KeyCode::Return;
-    world_.GetSystem<engine::InputSystem>().Push(event);
-}
 
 bool AutoplayedRun::over() const {
     const Game* game = Game::Instance();
@@ -26,12 +22,22 @@ void AutoplayedRun::BeforeFrame() {
     const Game* game = Game::Instance();
     if (!game) return;
     if (!autoplayer_) autoplayer_.Reset(Autoplayer::Create(world_));
+    auto& input = world_.GetSystem<engine::InputSystem>();
     if (pressed_) {
-        PushEnter(false);
+        engine::InputEvent up;
+        up.kind = engine::InputEvent::Kind::PointerUp;
+        up.position = pressedAt_;
+        input.Push(up);
         pressed_ = false;
     } else if (!started_ && game->IsInTopMenu.Value()) {
-        PushEnter(true);
-        pressed_ = true;
+        // The front screen shows once the camera's intro pan is over.
+        if (const std::optional<glm::vec2> start = FrontScreenStartButtonPoint()) {
+            engine::InputEvent down;
+            down.kind = engine::InputEvent::Kind::PointerDown;
+            down.position = pressedAt_ = *start;
+            input.Push(down);
+            pressed_ = true;
+        }
     }
     if (game->IsInGame.Value()) started_ = true;
 }

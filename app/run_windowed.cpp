@@ -62,7 +62,9 @@ int RunWindowed(const AppOptions& options) {
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         Clock::time_point frameStart = Clock::now();
         window->PumpEvents();
-        if (window->closeRequested() && !world.quitRequested()) world.Quit();
+        // A closed window and the game's own quit (the quit popup) end alike.
+        if ((window->closeRequested() || engine::Device::quitRequested()) && !world.quitRequested())
+            world.Quit();
         if (world.quitRequested()) break;
         if (!options.screenshot.empty() && options.frames >= 0 && frame == options.frames - 1)
             render.RequestCapture(options.screenshot, 1);

@@ -1,7 +1,9 @@
-// The run controller's death path. Until it is built, Die only hands over to the menu.
+// The run controller's death path. Until it is built, Die only hands over to the menu: the front screen
+// when the scene has a screen controller, menu staging alone when it has none.
 #include "engine/core/routine.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
+#include "game/ui/ui_screen_controller.h"
 
 void Game::Die() {
     GameStats& runStats = GameStats::Instance();
@@ -16,7 +18,11 @@ void Game::Die() {
 
 engine::Routine Game::StageMenuAfterDeath() {
     co_await engine::WaitForSeconds(waitTimeBeforeScreen);
-    StartTopMenu();
+    // The controller stages the menu itself and takes the run's screens off, so the next run can start.
+    if (UIScreenController::isInstanced())
+        UIScreenController::Instance()->GoToMainMenuFromGame(nullptr);
+    else
+        StartTopMenu();
 }
 
 engine::Routine Game::DieSequence() {

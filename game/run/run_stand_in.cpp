@@ -5,9 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -47,51 +45,17 @@ void RunStandIn::UpdateLine(int score, int coins, int meters) {
     lineSize_ = engine::MeasureText(line_, engine::TextStyle{textSize, true});
 }
 
-bool RunStandIn::ReadTap(const Game& game) {
-    if (engine::Input::touchCount() == 0) return false;
-    const engine::Touch touch = engine::Input::GetTouch(0);
-    Game::Swipe swipe;
-    swipe.start = pressStart_;
-    swipe.startTime = pressStartTime_;
-    swipe.end = glm::vec3(touch.position, 0.0f);
-    swipe.endTime = engine::Time::time();
-    switch (touch.phase) {
-        case engine::TouchPhase::Began:
-            pressing_ = true;
-            swiped_ = false;
-            pressStart_ = glm::vec3(touch.position, 0.0f);
-            pressStartTime_ = engine::Time::time();
-            return false;
-        case engine::TouchPhase::Moved:
-            if (pressing_ && game.AnalyzeSwipe(swipe) != SwipeDir::None) swiped_ = true;
-            return false;
-        case engine::TouchPhase::Ended: {
-            const bool tap = pressing_ && !swiped_ && game.AnalyzeSwipe(swipe) == SwipeDir::None;
-            pressing_ = false;
-            return tap;
-        }
-        case engine::TouchPhase::Canceled:
-            pressing_ = false;
-            return false;
-        case engine::TouchPhase::Stationary:
-            return false;
-    }
-    return false;
+void RunStandIn::OnEnable() {
+    Game::OnGameStarted.Add(this, &RunStandIn::OnRunStarted);
 }
 
-void RunStandIn::StartRun(Game& game) {
-    game.StartNewRun();
+void RunStandIn::OnDisable() {
+    Game::OnGameStarted.Remove(this, &RunStandIn::OnRunStarted);
+}
+
+// What the in-run screen does when it opens for a new run.
+void RunStandIn::OnRunStarted() {
     TasksManager::Instance().SetInRun(true);
-}
-
-void RunStandIn::Update() {
-    Game* game = Game::Instance();
-    if (!game || !game->IsInTopMenu.Value()) {
-        pressing_ = false;
-        return;
-    }
-    const bool tapped = ReadTap(*game);
-    if (tapped || engine::Input::GetKeyDown(engine::KeyCode::Return)) StartRun(*game);
 }
 
 void RunStandIn::LateUpdate() {

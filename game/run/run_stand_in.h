@@ -1,16 +1,13 @@
 #pragma once
-// Stands in for the front screen and the in-run screen until they exist: in menu staging a tap (touch 0
-// down and up without a swipe) or Enter starts a run with the missions counting it; after every frame it
-// brings the score up to date and draws score, coins and meters in one line over the picture.
+// Stands in for the in-run screen until it exists: a run that starts counts for the missions, and after
+// every frame it brings the score up to date and draws score, coins and meters in one line over the
+// picture.
 #include <string>
 
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
 #include "engine/util/rect.h"
-
-class Game;
 
 class RunStandIn : public engine::Behaviour {
   public:
@@ -21,21 +18,16 @@ class RunStandIn : public engine::Behaviour {
     const std::string& line() const { return line_; }
     const engine::Rect& lineRect() const { return lineRect_; }
 
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
   private:
-    // Whether touch 0 made a tap this frame: down and up again without moving far enough for a swipe.
-    bool ReadTap(const Game& game);
-    void StartRun(Game& game);
+    void OnRunStarted();
     // Writes "Score S   Coins C   Meters M" into the line and measures it again, when a figure or the text
     // size changed since the last frame.
     void UpdateLine(int score, int coins, int meters);
 
-    bool pressing_ = false;
-    bool swiped_ = false;
-    glm::vec3 pressStart_{0.0f};
-    float pressStartTime_ = 0.0f;
     std::string line_;
     engine::Rect lineRect_{};
     // What the line was last made from (the text size included), and its measured size.

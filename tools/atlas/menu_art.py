@@ -1,9 +1,11 @@
-"""The Menu atlas: button fills, frames, panels, tabs, bars and the small menu symbols."""
+"""The Menu atlas: button fills, frames, panels, tabs, bars and the small menu symbols; the screens' own
+pieces are drawn in screen_art."""
 import math
 
 from canvas import (Canvas, arc, circle, polygon, polyline, rgb, rgrad, rounded_rect, segment, shade,
                     vgrad, with_alpha)
 from packer import Sprite
+import screen_art
 from sources import global_color
 
 WHITE = (1.0, 1.0, 1.0, 1.0)
@@ -280,4 +282,4 @@ def sprites():
     ]
     for direction in ("left", "right", "up", "down"):
         out.append(Sprite("arrow_" + direction, arrow(direction)))
-    return out
+    return out + screen_art.sprites()

@@ -10,6 +10,7 @@
 
 #include "controller_fixture.h"
 #include "engine/util/mathf.h"
+#include "game/ui/ui_screen_controller.h"
 
 namespace ControllerTesting {
 namespace {
@@ -312,6 +313,35 @@ TEST_F(GamePhasesTest, DieHandsOverAndStagesTheMenuThreeSecondsLater) {
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(stats->pausePowerups);
     EXPECT_EQ(dying->steps, 3);
+}
+
+// A screen controller that only records the return to the front screen.
+class RecordingScreens : public UIScreenController {
+  public:
+    int toFrontScreen = 0;
+    void GoToMainMenuFromGame(engine::GameObject* /*sender*/) override { ++toFrontScreen; }
+    void ShowMainMenu() override {}
+    void Awake() override {}
+    void Start() override {}
+    void LateUpdate() override {}
+};
+
+TEST_F(GamePhasesTest, WithAScreenControllerTheDeathReturnsToTheFrontScreenThroughIt) {
+    RecordingScreens* screens = world().CreateGameObject("MessageCenter")->AddComponent<RecordingScreens>();
+    MakeScene();
+    DyingState* dying = world().CreateGameObject("Dying")->AddComponent<DyingState>();
+    StartRunAndFinishIntro();
+    game->ChangeState(dying);
+    Frame(3);
+    ASSERT_TRUE(game->isDead);
+    const float durationAtDeath = game->GetDuration();
+    headless().RunUntil([screens] { return screens->toFrontScreen > 0; }, 400);
+    EXPECT_NEAR(game->GetDuration() - durationAtDeath, 3.0f, 3.0f * kFrame);
+    Frame(60);
+    EXPECT_EQ(screens->toFrontScreen, 1);
+    // The controller stages the menu as it leaves the run; the death does not stage it besides.
+    EXPECT_FALSE(game->IsInTopMenu.Value());
+    EXPECT_TRUE(game->IsInGame.Value());
 }
 
 }  // namespace

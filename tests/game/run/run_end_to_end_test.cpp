@@ -1,8 +1,9 @@
 // One whole run as a player plays it: "Merge" from the packaged resources (the mission files replaced by a
-// set of {EarnCoin, Jump, Roll}), the tutorial done, the generated track on a fixed seed. Enter in menu
-// staging starts the run; the autoplayer then plays it with touch-0 swipes: lane changes, jumps over jump
-// barriers, rolls under roll barriers, one swipe into the track's edge after the start's stumble is over,
-// and, once it has done all of that, no more dodging, so the run ends against what comes.
+// set of {EarnCoin, Jump, Roll}), the tutorial done, the generated track on a fixed seed. A tap on the
+// front screen's start button starts the run; the autoplayer then plays it with touch-0 swipes: lane
+// changes, jumps over jump barriers, rolls under roll barriers, one swipe into the track's edge after the
+// start's stumble is over, and, once it has done all of that, no more dodging, so the run ends against
+// what comes. The front screen then comes back, and its start button starts the next run.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,7 @@
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/running.h"
+#include "game/run/start_button.h"
 #include "game/runner/character.h"
 #include "game/startup/layers.h"
 #include "game/track/track_random.h"
@@ -175,16 +178,21 @@ class RunEndToEndTest : public ::testing::Test {
         return done();
     }
 
-    void PressEnter() {
+    // Taps the front screen's start button once it shows (after the camera's intro pan); whether it showed.
+    bool TapStart() {
+        std::optional<glm::vec2> at;
+        if (!FramesUntil([&] { return (at = FrontScreenStartButtonPoint()).has_value(); }, 15.0f))
+            return false;
         auto& input = world_->GetSystem<engine::InputSystem>();
         engine::InputEvent event;
-        event.kind = engine::InputEvent::Kind::KeyDown;
-        event.key = engine::KeyCode::Return;
+        event.kind = engine::InputEvent::Kind::PointerDown;
+        event.position = *at;
         input.Push(event);
         Frames(1);
-        event.kind = engine::InputEvent::Kind::KeyUp;
+        event.kind = engine::InputEvent::Kind::PointerUp;
         input.Push(event);
         Frames(1);
+        return true;
     }
 
     static bool Running(const Game& game) {
@@ -255,8 +263,9 @@ TEST_F(RunEndToEndTest, AutoplayedRunEndsWithItsFiguresInTheStatisticsAndTheMiss
 
     ASSERT_TRUE(FramesUntil([&] { return game->IsInTopMenu.Value(); }, 10.0f)) << "menu staging not reached";
     EXPECT_FALSE(game->IsInGame.Value());
-    PressEnter();
-    ASSERT_TRUE(FramesUntil([&] { return game->IsInGame.Value(); }, 1.0f)) << "Enter started no run";
+    ASSERT_TRUE(TapStart()) << "the front screen never showed";
+    ASSERT_TRUE(FramesUntil([&] { return game->IsInGame.Value(); }, 1.0f))
+        << "the start button started no run";
     EXPECT_TRUE(TasksManager::Instance().inRun());
     ASSERT_TRUE(FramesUntil([&] { return Running(*game); }, 10.0f)) << "the intro never handed over";
     EXPECT_TRUE(introStarted);
@@ -305,6 +314,11 @@ TEST_F(RunEndToEndTest, AutoplayedRunEndsWithItsFiguresInTheStatisticsAndTheMiss
     EXPECT_EQ(over.missionProgress[2], over.rolls);
     EXPECT_GT(over.jumps, 0);
     EXPECT_GT(over.rolls, 0);
+
+    // The menu comes back as the front screen, and its start button starts the next run.
+    ASSERT_TRUE(TapStart()) << "the front screen did not come back after the run";
+    EXPECT_TRUE(FramesUntil([&] { return game->IsInGame.Value() && !game->isDead; }, 1.0f))
+        << "no second run";
     EXPECT_EQ(Complaints(), "");
 }
 

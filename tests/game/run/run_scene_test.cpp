@@ -1,10 +1,11 @@
 // The main scene's run content: the controller, the runner, the chaser, the camera rig and the menu
 // animations placed so that each finds the others, with the values the run is tuned with; the runner's
-// body and hit volume against the shipped barriers; and a run started from menu staging with Enter.
+// body and hit volume against the shipped barriers; and a run started by the front screen's start button.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "content_fixture.h"
 #include "engine/anim/animation.h"
@@ -32,6 +33,7 @@
 #include "game/run/speed.h"
 #include "game/run/speed_manager.h"
 #include "game/run/spring_jump.h"
+#include "game/run/start_button.h"
 #include "game/runner/character.h"
 #include "game/runner/character_camera.h"
 #include "game/runner/character_model.h"
@@ -196,16 +198,19 @@ TEST_F(RunnerAgainstBarrierTest, ARollingRunnerPassesUnder) {
     EXPECT_EQ(bodyReports_, 0);
 }
 
-TEST_F(RunSceneTest, EnterInMenuStagingStartsARunCountedByTheMissions) {
+TEST_F(RunSceneTest, TheFrontScreensStartButtonStartsARunCountedByTheMissions) {
     ASSERT_TRUE(LoadMerge());
     Game* game = Game::Instance();
     ASSERT_NE(game, nullptr);
-    Frames(2);
-    if (!game->IsInTopMenu.Value()) GTEST_SKIP() << "the run controller does not stage the menu yet";
+    // The front screen shows after the camera's intro pan.
+    std::optional<glm::vec2> start;
+    for (int frame = 0; frame < 900 && !(start = FrontScreenStartButtonPoint()); ++frame) Frames(1);
+    ASSERT_TRUE(start) << "the front screen never showed";
+    EXPECT_TRUE(game->IsInTopMenu.Value());
     EXPECT_FALSE(game->IsInGame.Value());
     EXPECT_FALSE(TasksManager::Instance().inRun());
 
-    PressKey(engine::KeyCode::Return);
+    Touch(*start, *start);
     EXPECT_TRUE(game->IsInGame.Value());
     EXPECT_FALSE(game->IsInTopMenu.Value());
     EXPECT_TRUE(TasksManager::Instance().inRun());
@@ -263,7 +268,7 @@ TEST_F(RunnerRenderingTest, StoppingTheRenderingsRoutinesLeavesTheRollUnended) {
     EXPECT_TRUE(rendering_->isRolling);
 }
 
-// The stand-in front screen against a run controller that only records the start of a run.
+// The stand-in in-run screen against a run controller that only records the start of a run.
 class RecordingGame : public Game {
   public:
     int starts = 0;
@@ -271,6 +276,7 @@ class RecordingGame : public Game {
         ++starts;
         IsInTopMenu.SetValue(false);
         IsInGame.SetValue(true);
+        OnGameStarted.Invoke();
     }
     void Awake() override {}
     void Start() override {}
@@ -292,37 +298,16 @@ class StandInTest : public ContentFixture {
     RunStandIn* standIn_ = nullptr;
 };
 
-TEST_F(StandInTest, EnterOrATapStartsOneRunOnlyInMenuStaging) {
-    struct Case {
-        const char* what;
-        bool inMenu;
-        bool byTap;
-        int starts;
-    };
-    for (const Case& c : {Case{"Enter in the menu", true, false, 1}, Case{"a tap in the menu", true, true, 1},
-                          Case{"Enter in a run", false, false, 0}, Case{"a tap in a run", false, true, 0}}) {
-        SCOPED_TRACE(c.what);
-        game_->starts = 0;
-        game_->IsInGame.SetValue(!c.inMenu);
-        game_->IsInTopMenu.SetValue(c.inMenu);
-        TasksManager::Instance().SetInRun(false);
-        if (c.byTap)
-            Touch({200.0f, 300.0f}, {200.0f, 300.0f});
-        else
-            PressKey(engine::KeyCode::Return);
-        EXPECT_EQ(game_->starts, c.starts);
-        EXPECT_EQ(TasksManager::Instance().inRun(), c.starts > 0);
-    }
-}
-
-TEST_F(StandInTest, ASwipeInTheMenuIsNoTap) {
-    Game::Swipe longSwipe;
-    longSwipe.end = {0.0f, 400.0f, 0.0f};
-    if (game_->AnalyzeSwipe(longSwipe) == SwipeDir::None)
-        GTEST_SKIP() << "the run controller reads no swipes yet";
+// The front screen's start button starts runs; the stand-in only has the missions count the run.
+TEST_F(StandInTest, NeitherEnterNorATapStartsARunButAStartedRunCountsForTheMissions) {
     game_->IsInTopMenu.SetValue(true);
-    Touch({200.0f, 300.0f}, {200.0f, 700.0f});
+    PressKey(engine::KeyCode::Return);
+    Touch({200.0f, 300.0f}, {200.0f, 300.0f});
     EXPECT_EQ(game_->starts, 0);
+    EXPECT_FALSE(TasksManager::Instance().inRun());
+
+    game_->StartNewRun(false);
+    EXPECT_TRUE(TasksManager::Instance().inRun());
 }
 
 TEST_F(StandInTest, TheOverlayLineShowsScoreCoinsAndMeters) {

@@ -1,6 +1,6 @@
-// "Merge" drawn by the GL back-end under a real (or virtual) X display, one second into a run that Enter
-// started from menu staging: the runner in its outfit, the guard close behind and the track ahead show
-// their colours where they project, and the stand-in's overlay line is drawn.
+// "Merge" drawn by the GL back-end under a real (or virtual) X display, one second into a run that the
+// front screen's start button started: the runner in its outfit, the guard close behind and the track ahead
+// show their colours where they project, and the stand-in's overlay line is drawn.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "game/run/game.h"
 #include "game/run/run_stand_in.h"
 #include "game/run/running.h"
+#include "game/run/start_button.h"
 #include "game/runner/character.h"
 #include "game/runner/character_model.h"
 #include "game/runner/character_rendering.h"
@@ -130,8 +132,11 @@ const engine::Renderer* ShownPart(const CharacterModel& model, const std::string
 
 TEST_F(RunScreenshotTest, OneSecondIntoTheRunTheRunnerTheGuardAndTheTrackAheadShow) {
     ASSERT_TRUE(LoadMerge());
-    Pumped(2);
-    PressKey(engine::KeyCode::Return);
+    // The front screen shows after the camera's intro pan.
+    std::optional<glm::vec2> start;
+    for (int frame = 0; frame < 900 && !(start = FrontScreenStartButtonPoint()); ++frame) Pumped(1);
+    ASSERT_TRUE(start) << "the front screen never showed";
+    Touch(*start, *start);
     Game* game = Game::Instance();
     ASSERT_NE(game, nullptr);
     // The run intro plays first; the on-foot state takes over at its end.
