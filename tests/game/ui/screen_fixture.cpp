@@ -54,6 +54,19 @@ void RecordingGame::TriggerPause(bool pauseGame, bool ad) {
     engine::Time::SetTimeScale(pauseGame ? 0.0f : 1.0f);
 }
 
+ScreenEvents::ScreenEvents(UIScreenController& controller) : controller_(&controller) {
+    controller.OnChangedScreen.Add(this, &ScreenEvents::Changed);
+    UIScreenController::OnNavigateToScreen.Add(this, &ScreenEvents::Navigated);
+    UIScreenController::OnApplicationResumed.Add(this, &ScreenEvents::Resumed);
+}
+
+ScreenEvents::~ScreenEvents() {
+    if (UIScreenController* controller = controller_.get())
+        controller->OnChangedScreen.Remove(this, &ScreenEvents::Changed);
+    UIScreenController::OnNavigateToScreen.Remove(this, &ScreenEvents::Navigated);
+    UIScreenController::OnApplicationResumed.Remove(this, &ScreenEvents::Resumed);
+}
+
 namespace {
 
 std::filesystem::path ScreensResources() {

@@ -148,6 +148,26 @@ class RecordingGame : public Game {
     void TriggerPause(bool pauseGame, bool ad) override;
 };
 
+// What the controller's events carried while it lives: OnChangedScreen of one controller, the static
+// OnNavigateToScreen and OnApplicationResumed.
+class ScreenEvents {
+  public:
+    explicit ScreenEvents(UIScreenController& controller);
+    ~ScreenEvents();
+    ScreenEvents(const ScreenEvents&) = delete;
+    ScreenEvents& operator=(const ScreenEvents&) = delete;
+
+    std::vector<std::string> changed;
+    std::vector<std::string> navigated;
+    int resumed = 0;
+
+  private:
+    void Changed(const std::string& name) { changed.push_back(name); }
+    void Navigated(const std::string& name) { navigated.push_back(name); }
+    void Resumed() { ++resumed; }
+    engine::Ref<UIScreenController> controller_;
+};
+
 struct ScreenSceneOptions {
     // Length of the "introPan" clip on the camera rig's animation player; unset: no such clip.
     std::optional<float> introPanLength;
@@ -160,6 +180,13 @@ struct ScreenSceneOptions {
     bool loaderFinished = true;
     float dpi = 160;
 };
+
+// The default scene with a run controller.
+inline ScreenSceneOptions WithGame() {
+    ScreenSceneOptions options;
+    options.game = true;
+    return options;
+}
 
 class ScreenFixture : public ::testing::Test {
   protected:
