@@ -80,6 +80,19 @@ engine::GameObject* Child(engine::World& world, const std::string& name, engine:
 }  // namespace
 
 void ScreenFixture::SetUp() {
+    // A test may run SetUp and TearDown once per case of a table: nothing of the last scene stays.
+    controller = nullptr;
+    uiRootObject = nullptr;
+    uiRoot = nullptr;
+    uiCamera = nullptr;
+    backgroundAnchor = screenAnchor = popupAnchor = nullptr;
+    worldCamera = nullptr;
+    cameraRigAnimation = nullptr;
+    characterCamera = nullptr;
+    modelController = nullptr;
+    ads = nullptr;
+    messageHelper = nullptr;
+    game = nullptr;
     CallLog().clear();
     UIScreenController::isGetBtnPressed = false;
     savedLoaderFinished_ = LoadScene::finished;
