@@ -81,7 +81,9 @@ TEST_F(ScreensContentTest, EveryScreenTemplateLoadsOnTheUiLayerWithSpritesItsAtl
                 EXPECT_NE(sprite->currentSprite(), nullptr) << object.name() << ": " << sprite->spriteName;
             }
         });
-        if (t.screenRoot && std::string(t.path) != "Prefabs/screens/IngameUI") EXPECT_GT(sprites, 0);
+        if (t.screenRoot && std::string(t.path) != "Prefabs/screens/IngameUI") {
+            EXPECT_GT(sprites, 0);
+        }
     }
     EXPECT_EQ(Complaints(), "");
 }
