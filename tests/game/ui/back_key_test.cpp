@@ -55,6 +55,10 @@ struct FrontCase {
     std::vector<Call> calls;
 };
 
+void PrintTo(const FrontCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FrontmostTest : public BackKeyTest, public ::testing::WithParamInterface<FrontCase> {};
 
 TEST_P(FrontmostTest, OnlyTheElementInFrontReacts) {
@@ -181,6 +185,7 @@ TEST_F(BackKeyTest, OnTheFrontScreenItAsksWhetherToQuitUnlessAPopupIsQueued) {
         if (c.queued) controller->ClosePopup(nullptr);
         if (loose) loose->gameObject()->SetActive(false);
     }
+    ASSERT_EQ(controller->GetCurrentPopupName(), "QuitPopup");
     EXPECT_EQ(QuitPopupLabel("Title")->text, "Leaving already?");
     EXPECT_EQ(QuitPopupLabel("Text")->text, "Do you really want to quit the game?");
     EXPECT_EQ(QuitPopupLabel("Quit/Label")->text, "Quit");
