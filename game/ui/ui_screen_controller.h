@@ -219,4 +219,6 @@ class UIScreenController : public engine::Behaviour {
 
   private:
     void OnChangedScreenHandler(const std::string& name);
+    // `root`, or the UI root above the controller while it is unset.
+    engine::ui::UiRoot* UiRootOrAbove() const;
 };
