@@ -53,4 +53,15 @@ class UIButtonOverlayOff : public engine::Behaviour {
   protected:
     bool _buttonStateLocked = false;
     bool _initDone = false;
+
+  private:
+    // fillSprite, taken from fillWithPrimeColor when unset; a missing fill is logged once.
+    engine::ui::Widget* Fill();
+    // Sets the colour at once, stopping a colour tween still running on the widget, which would
+    // otherwise paint over it on its next frame.
+    static void SetColorNow(engine::ui::Widget& widget, const engine::Color32& color);
+    void TweenTo(engine::ui::Widget& widget, const engine::Color32& color) const;
+    void EnableCollider(bool enabled);
+
+    bool _missingFillLogged = false;
 };

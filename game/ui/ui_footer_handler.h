@@ -42,6 +42,9 @@ class UIFooterHandler : public engine::Behaviour {
     void Awake() override;
     // Badge dot 0 shows while the second ride of the ride order is locked.
     void Update() override;
+
+  private:
+    bool _missingRideLogged = false;
 };
 
 class UIFooterLoader : public engine::Behaviour {
