@@ -13,7 +13,6 @@
 #include "../run/content_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/device/device.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -151,6 +150,8 @@ TEST_F(ScreensContentTest, TheFrontScreenAndThePopupsButtonsNameTheirVerbs) {
     ASSERT_NE(quit, nullptr) << Complaints();
     const QuitPopup* popup = quit->GetComponent<QuitPopup>();
     ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->titleLabel.get(), nullptr);
+    EXPECT_NE(popup->textLabel.get(), nullptr);
     ASSERT_NE(popup->quitLabel.get(), nullptr);
     ASSERT_NE(popup->returnLabel.get(), nullptr);
     const struct {
@@ -294,7 +295,7 @@ TEST_F(FrontScreenPlayTest, EscapeOnTheFrontScreenAsksToQuitAndEachChoiceDoesIts
         } else {
             PressKey(engine::KeyCode::Escape);
         }
-        EXPECT_EQ(engine::Device::quitRequested(), c.quits);
+        EXPECT_EQ(world().quitRequested(), c.quits);
         EXPECT_EQ(!PlayerInfo::Instance().dirty(), c.quits) << "quitting saves, staying does not";
         if (!c.quits) {
             EXPECT_TRUE(controller().IsPopupQueueEmpty());
@@ -302,7 +303,6 @@ TEST_F(FrontScreenPlayTest, EscapeOnTheFrontScreenAsksToQuitAndEachChoiceDoesIts
         }
         EXPECT_EQ(controller().GetTopScreenName(), "FrontUI");
     }
-    engine::Device::ResetForTests();
 }
 
 }  // namespace
