@@ -1,8 +1,8 @@
 // The screens as the game ships them: every screen, popup, footer and background template loads and lies
 // on the UI layer with sprites its atlas has; the buttons name the verbs and screens they are meant to;
 // the main scene holds the controller under the message centre with its anchors and cameras; and, played
-// as a player plays it, the front screen follows the loader, its start button starts a run, and Escape
-// asks whether to quit.
+// as a player plays it, the front screen follows the loader, its start button starts a run, Escape asks
+// whether to quit, and three taps on the title open the secret popup.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -303,6 +303,35 @@ TEST_F(FrontScreenPlayTest, EscapeOnTheFrontScreenAsksToQuitAndEachChoiceDoesIts
         }
         EXPECT_EQ(controller().GetTopScreenName(), "FrontUI");
     }
+}
+
+TEST_F(FrontScreenPlayTest, ThreeTapsOnTheTitleOpenTheSecretPopupAndItsCloseButtonClosesIt) {
+    ASSERT_TRUE(LoadMerge());
+    ASSERT_TRUE(WaitForStartButton()) << "the front screen never showed";
+    const engine::Camera* camera = controller().uiCamera->camera();
+    const auto tapOn = [&](const engine::Transform& at) {
+        const glm::vec3 point = camera->WorldToScreenPoint(at.position());
+        Tap({point.x, point.y});
+    };
+    const engine::Transform* title = controller().GetScreenFromCache("FrontUI")->transform()->Find("Title");
+    ASSERT_NE(title, nullptr);
+    for (int tap = 1; tap <= 3; ++tap) {
+        SCOPED_TRACE(tap);
+        EXPECT_TRUE(controller().IsPopupQueueEmpty());
+        tapOn(*title);
+    }
+    ASSERT_EQ(controller().popupQueue(), std::vector<std::string>{"SecretPopup"});
+    const UIBaseScreen* popup = controller().GetScreenFromCache("SecretPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isActive());
+
+    const engine::Transform* close = popup->transform()->Find("Close");
+    ASSERT_NE(close, nullptr);
+    tapOn(*close);
+    EXPECT_TRUE(controller().IsPopupQueueEmpty());
+    EXPECT_FALSE(popup->isActive());
+    EXPECT_EQ(controller().GetTopScreenName(), "FrontUI");
+    EXPECT_EQ(Complaints(), "");
 }
 
 }  // namespace
