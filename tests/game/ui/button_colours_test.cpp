@@ -48,7 +48,7 @@ class ButtonColoursTest : public engine::ui::testing::UiTest {
     }
 
     // A 200 x 80 button under the root, its fill and overlay as children, set up as a template wakes it.
-    UIButtonOverlayOff* AddButton(ButtonType type) {
+    UIButtonOverlayOff* AddButton(ButtonType type, bool withFill = true) {
         engine::GameObject* button = world.CreateUnderConstruction("Button", rootObject->transform());
         button->AddComponent<engine::BoxCollider>()->SetSize({200, 80, 1});
         engine::GameObject* fillObject = world.CreateUnderConstruction("Fill", button->transform());
@@ -59,7 +59,7 @@ class ButtonColoursTest : public engine::ui::testing::UiTest {
         overlay->color = engine::ToColor(kDesignedOverlay);
         overlay->SetEnabled(false);
         auto* states = button->AddComponent<UIButtonOverlayOff>();
-        states->fillWithPrimeColor.Reset(fillObject);
+        if (withFill) states->fillWithPrimeColor.Reset(fillObject);
         states->overlay.Reset(overlay);
         states->buttonType = type;
         world.FinishConstruction(*button);
@@ -301,6 +301,25 @@ TEST_F(ButtonColoursTest, ANewTypeTakesItsSchemeForColoursPressesAndStates) {
     states->GoToSelectedState();
     EXPECT_EQ(FillColor(), GlobalColors::TERTIARY_ACTION_COLOR_SELECTED);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "No 'selected' color"));
+}
+
+TEST_F(ButtonColoursTest, AButtonWithoutAFillSaysSoOnceAndStillWorksItsOverlayAndCollider) {
+    UIButtonOverlayOff* states = AddButton(ButtonType::Primary, /*withFill=*/false);
+    Press();
+    Frames(kTweenFrames);
+    Color32 faded = GlobalColors::PRIMARY_ACTION_COLOR_LIGHT;
+    faded.a = 0;
+    EXPECT_EQ(OverlayColor(), faded);
+    Release();
+    states->GoToNotAvailableState();
+    EXPECT_FALSE(collider->enabled());
+    states->GoToNormalState();
+    EXPECT_TRUE(collider->enabled());
+    states->SetFillSprite("green");
+    EXPECT_EQ(FillColor(), kDesignedFill);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UIButtonOverlayOff on Button has no fill widget"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no fill sprite to show \"green\""));
 }
 
 }  // namespace
