@@ -12,6 +12,7 @@
 #include "game/ui/hidden_secret_button.h"
 #include "game/ui/ui_button_change_screen.h"
 #include "game/ui/ui_button_sender.h"
+#include "game/ui/ui_small_components.h"
 #include "tests/game/ui/buttons_fixture.h"
 
 namespace ButtonsTesting {
@@ -212,6 +213,25 @@ TEST_F(ButtonsScreenTest, AButtonWithATargetReachesEveryActiveObjectUnderItInHie
     Tap(std::string(kMenu) + "Aimed");
     EXPECT_EQ(heard, (std::vector<std::string>{"Sink<-Aimed", "A<-Aimed", "A1<-Aimed"}));
     EXPECT_TRUE(controller->calls.empty());
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
+}
+
+// Hears "ScrollClicked" with the screen point of the touch.
+class ScrollListener : public engine::Behaviour {
+    ENGINE_MESSAGES(ScrollListener, engine::Behaviour, ScrollClicked)
+  public:
+    std::vector<glm::vec2> points;
+    void ScrollClicked(glm::vec2 point) { points.push_back(point); }
+};
+
+TEST_F(ButtonsScreenTest, AScrollAreaClickPassesTheTouchPointToItsTarget) {
+    auto* listener = Find(std::string(kMenu) + "Sink")->AddComponent<ScrollListener>();
+    engine::GameObject* area = AddTarget("Area", {180, 100, 0});
+    area->AddComponent<UIScrollClick>()->target.Reset(listener->gameObject());
+    headless.Step(1);
+    const glm::vec2 at = AimAt(std::string(kMenu) + "Area");
+    Tap(std::string(kMenu) + "Area");
+    EXPECT_EQ(listener->points, std::vector<glm::vec2>{at});
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
 }
 
