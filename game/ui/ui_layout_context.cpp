@@ -22,5 +22,8 @@ bool IsOutOfProportion() {
 engine::ui::UiRoot* ScreenControllerRoot() {
     if (!UIScreenController::isInstanced()) return nullptr;
     UIScreenController* controller = UIScreenController::Instance();
-    return controller ? engine::ui::UiRoot::Of(*controller->gameObject()) : nullptr;
+    if (!controller) return nullptr;
+    // The controller's root, which it takes from above itself when the scene leaves it unset.
+    if (engine::ui::UiRoot* root = controller->root.get()) return root;
+    return engine::ui::UiRoot::Of(*controller->gameObject());
 }

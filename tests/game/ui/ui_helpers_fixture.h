@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/progression/tasks_manager.h"
 #include "game/ui/ui_screen_controller.h"
 #include "tests/engine/ui/ui_test_support.h"
 
@@ -22,6 +23,10 @@ class UiHelpersTest : public engine::ui::testing::UiTest {
     }
 
     UIScreenController* AddController() {
+        // The controller's first run reads the missions, and a scene without mission tables says so once;
+        // that line is no concern of the layout helpers.
+        TasksManager::Instance();
+        log.Clear();
         engine::GameObject* go = world.CreateGameObject("MessageCenter", rootObject->transform());
         return go->AddComponent<UIScreenController>();
     }
