@@ -9,7 +9,7 @@
 #include "game/progression/chest.h"
 #include "game/progression/player_info.h"
 #include "game/progression/reward_random.h"
-#include "game/progression/saturating_add.h"
+#include "game/ui/ui_screen_controller.h"
 
 namespace {
 
@@ -29,24 +29,6 @@ std::optional<Chest::Type> BoxOf(CelebrationRewardOrigin origin) {
         default:
             return std::nullopt;
     }
-}
-
-void PayOut(PlayerInfo& profile, const CelebrationReward& reward) {
-    switch (reward.rewardType) {
-        case CelebrationRewardType::coins:
-            profile.SetAmountOfCoins(SaturatingAdd(profile.amountOfCoins(), reward.amount));
-            break;
-        case CelebrationRewardType::keys:
-            profile.SetAmountOfKeys(SaturatingAdd(profile.amountOfKeys(), reward.amount));
-            break;
-        case CelebrationRewardType::powerup:
-            profile.IncreaseUpgradeAmount(reward.powerupType, reward.amount);
-            break;
-        default:
-            break;
-    }
-    RewardManager::RewardPayedOut(reward);
-    profile.SaveIfDirty();
 }
 
 }  // namespace
@@ -107,7 +89,15 @@ void RewardManager::PayoutNonChestRewards() {
     for (const CelebrationReward& reward : profile.pendingRewards()) {
         if (!IsRewardChest(reward)) toPay.push_back(reward);
     }
-    for (const CelebrationReward& reward : toPay) PayOut(profile, reward);
+    // The scene's controller pays when there is one; the profile is paid just the same without it.
+    UIScreenController* controller =
+        UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+    for (const CelebrationReward& reward : toPay) {
+        if (controller)
+            controller->PayoutCelebrationReward(reward);
+        else
+            UIScreenController::PayReward(reward);
+    }
 }
 
 bool RewardManager::IsRewardChest(const CelebrationReward& reward) {

@@ -19,6 +19,7 @@
 #include "engine/util/enum_table.h"
 #include "game/progression/celebration_reward.h"
 #include "game/progression/characters.h"
+#include "game/run/game_neighbours.h"
 
 namespace engine {
 class Camera;
@@ -147,6 +148,9 @@ class UIScreenController : public engine::Behaviour {
     virtual void ShowUnlockAnimationForMoto(const std::string& moto);
     // Pays a coins, keys or power-up reward, marks it paid and saves if dirty.
     virtual void PayoutCelebrationReward(const CelebrationReward& reward);
+    // The payout itself, which needs no scene: the reward queue pays through it when no controller is
+    // loaded.
+    static void PayReward(const CelebrationReward& reward);
     // The front popup's name; empty when the queue is empty.
     std::string GetCurrentPopupName() const;
     bool IsPopupQueueEmpty() const { return _popupQueue.empty(); }
@@ -196,6 +200,10 @@ class UIScreenController : public engine::Behaviour {
     void _ActivateNextPopup(const std::string& oldPopupName);
     void _PushPopup(const std::string& name);
     void _RemovePopup(const std::string& name);
+    // The popup half's missing neighbours (message helper, model presenter, menu models), logged once.
+    GameNeighbours popupNeighbours_;
+    // Closes so far: a close sees whether another one ran inside it.
+    std::uint64_t popupCloseCount_ = 0;
 
     std::vector<std::string> _screenStack;
     std::unordered_map<std::string, engine::Ref<UIBaseScreen>> _cachedScreens;
