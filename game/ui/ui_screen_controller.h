@@ -221,6 +221,8 @@ class UIScreenController : public engine::Behaviour {
 
   private:
     void OnChangedScreenHandler(const std::string& name);
+    static std::string ScreenPath(const std::string& name, bool isPopup);
+    void LogMissingTemplate(const std::string& name, bool isPopup) const;
     // `root`, or the UI root above the controller while it is unset.
     engine::ui::UiRoot* UiRootOrAbove() const;
 };

@@ -87,6 +87,11 @@ void UIScreenController::PushScreen(engine::GameObject* sender, const std::strin
 void UIScreenController::SwitchScreen(engine::GameObject* sender) {
     const auto* button = sender ? sender->GetComponent<UIButtonChangeScreen>() : nullptr;
     const std::string name = button ? button->ScreenNameToOpen : std::string();
+    // A screen that cannot be loaded leaves the current one in place.
+    if (!GetScreenFromCache(name) && !engine::Template::Load(ScreenPath(name, false))) {
+        LogMissingTemplate(name, false);
+        return;
+    }
     if (!_screenStack.empty()) {
         const std::string top = _screenStack.back();
         _screenStack.pop_back();
@@ -103,7 +108,7 @@ void UIScreenController::BackToPrevious() {
     const std::string top = _screenStack.back();
     _screenStack.pop_back();
     if (UIBaseScreen* screen = GetScreenFromCache(top)) screen->Hide();
-    const std::string& now = _screenStack.back();
+    const std::string now = _screenStack.back();
     if (UIBaseScreen* screen = GetScreenFromCache(now)) screen->Show();
     _SetBackground(!Contains(_screenNamesWithoutBackground, now));
     _ScreenChangeHook(now);
@@ -144,13 +149,21 @@ UIBaseScreen* UIScreenController::GetScreenFromCache(std::string_view screenName
     return found == _cachedScreens.end() ? nullptr : found->second.get();
 }
 
+std::string UIScreenController::ScreenPath(const std::string& name, bool isPopup) {
+    return (isPopup ? "Prefabs/popups/" : "Prefabs/screens/") + name;
+}
+
+void UIScreenController::LogMissingTemplate(const std::string& name, bool isPopup) const {
+    engine::Log::Error("Could not load the " + std::string(isPopup ? "popup" : "screen") + " \"" + name +
+                           "\" from \"" + ScreenPath(name, isPopup) + "\"",
+                       this);
+}
+
 UIBaseScreen* UIScreenController::_LoadScreenToCache(const std::string& name, bool isPopup) {
-    const std::string path = (isPopup ? "Prefabs/popups/" : "Prefabs/screens/") + name;
+    const std::string path = ScreenPath(name, isPopup);
     const auto loaded = engine::Template::Load(path);
     if (!loaded) {
-        engine::Log::Error("Could not load the " + std::string(isPopup ? "popup" : "screen") + " \"" + name +
-                               "\" from \"" + path + "\"",
-                           this);
+        LogMissingTemplate(name, isPopup);
         return nullptr;
     }
     engine::Transform* anchor = (isPopup ? popupAnchor : screenAnchor).get();

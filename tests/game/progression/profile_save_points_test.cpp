@@ -79,7 +79,8 @@ TEST_F(ProfileSavePointsTest, TheScreenControllerSavesOnPauseFocusLossAndQuit) {
     struct Case {
         const char* name;
         std::function<void()> notify;
-        bool ignoredBecauseOfInterstitial;
+        // An interstitial at a run start holds back only the resume handling: leaving still saves.
+        bool behindInterstitial;
         bool saves;
     };
     const std::vector<Case> cases = {
@@ -87,14 +88,14 @@ TEST_F(ProfileSavePointsTest, TheScreenControllerSavesOnPauseFocusLossAndQuit) {
         {"resume", [&] { world.SetApplicationPaused(false); }, false, false},
         {"focus lost", [&] { world.SetApplicationFocused(false); }, false, true},
         {"focus gained", [&] { world.SetApplicationFocused(true); }, false, false},
-        {"pause behind an interstitial", [&] { world.SetApplicationPaused(true); }, true, false},
-        {"focus lost behind an interstitial", [&] { world.SetApplicationFocused(false); }, true, false},
+        {"pause behind an interstitial", [&] { world.SetApplicationPaused(true); }, true, true},
+        {"focus lost behind an interstitial", [&] { world.SetApplicationFocused(false); }, true, true},
     };
     std::int32_t coins = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Profile().SetAmountOfCoins(++coins);
-        UIScreenController::isGetBtnPressed = c.ignoredBecauseOfInterstitial;
+        UIScreenController::isGetBtnPressed = c.behindInterstitial;
         c.notify();
         UIScreenController::isGetBtnPressed = false;
         EXPECT_EQ(Profile().dirty(), !c.saves);

@@ -163,7 +163,7 @@ void ScreenFixture::MakeScene(const ScreenSceneOptions& options) {
     controller->screenAnchor.Reset(screenAnchor->transform());
     controller->popupAnchor.Reset(popupAnchor->transform());
     controller->uiCamera.Reset(uiCamera);
-    controller->root.Reset(uiRoot);
+    if (options.rootSet) controller->root.Reset(uiRoot);
     controller->MenuElements3D.Reset(models);
     controller->messageHelper.Reset(messageHelper);
     controller->LoadMenuOnStart = options.loadMenuOnStart;

@@ -176,6 +176,8 @@ struct ScreenSceneOptions {
     // A run controller (RecordingGame) in the scene.
     bool game = false;
     bool loadMenuOnStart = false;
+    // The controller's `root` set in the scene; unset, it takes the UI root above itself.
+    bool rootSet = true;
     // The loader's flag as the scene starts; restored afterwards.
     bool loaderFinished = true;
     float dpi = 160;

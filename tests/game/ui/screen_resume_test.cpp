@@ -13,6 +13,8 @@
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_root.h"
 #include "game/progression/player_info.h"
+#include "game/ui/ui_camera_screen_clipping.h"
+#include "game/ui/ui_layout_context.h"
 #include "tests/game/ui/screen_fixture.h"
 
 namespace ScreenTesting {
@@ -251,18 +253,57 @@ TEST_F(ScreenResumeTest, TheWorldCameraIsLookedUpAgainWhenItGoesMissing) {
     EXPECT_FALSE(worldCamera->enabled());
 }
 
-TEST_F(ScreenResumeTest, TheUiSizeAndTheNetworkComeFromTheRootAndTheDevice) {
-    MakeScene();
-    Frame();
-    EXPECT_EQ(controller->root.get(), uiRoot);
-    EXPECT_FLOAT_EQ(controller->UIHeight(), uiRoot->UIHeight());
-    EXPECT_FLOAT_EQ(controller->UIWidth(), uiRoot->UIWidth());
-    EXPECT_FLOAT_EQ(controller->UIHeight(), 1280.0f);
+TEST_F(ScreenResumeTest, TheUiSizeComesFromTheRootSetOrTheOneAbove) {
+    for (const bool rootSet : {true, false}) {
+        SCOPED_TRACE(rootSet ? "root set" : "root taken from above");
+        SetUp();
+        ScreenSceneOptions options;
+        options.rootSet = rootSet;
+        MakeScene(options);
+        Frame();
+        EXPECT_EQ(controller->root.get(), uiRoot);
+        EXPECT_EQ(ScreenControllerRoot(), uiRoot);
+        EXPECT_FLOAT_EQ(controller->UIHeight(), uiRoot->UIHeight());
+        EXPECT_FLOAT_EQ(controller->UIWidth(), uiRoot->UIWidth());
+        EXPECT_FLOAT_EQ(controller->UIHeight(), 1280.0f);
+        TearDown();
+    }
+}
+
+TEST_F(ScreenResumeTest, TheNetworkIsWhatTheDeviceReports) {
     for (const bool reachable : {true, false}) {
         engine::Http::SetNetworkReachableForTests(reachable);
         EXPECT_EQ(UIScreenController::CheckNetwork(), reachable);
     }
     engine::Http::SetNetworkReachableForTests(std::nullopt);
+}
+
+TEST_F(ScreenResumeTest, TheFirstRunTakesTheBestScoreAsBragged) {
+    MakeScene();
+    PlayerInfo::Instance().SetHighestScore(4321);
+    ASSERT_NE(PlayerInfo::Instance().oldHighestScore(), 4321);
+    Frame();
+    EXPECT_EQ(PlayerInfo::Instance().oldHighestScore(), 4321);
+}
+
+TEST_F(ScreenResumeTest, AClipCameraIsReclippedOnRequestAndAnyOtherCameraLeftAlone) {
+    MakeScene();
+    engine::Screen::SetSize(1080, 2340);
+    engine::GameObject* clipObject = world().CreateGameObject("ClipCamera");
+    auto* clipCamera = clipObject->AddComponent<engine::Camera>();
+    clipObject->AddComponent<UICameraScreenClipping>();
+    const engine::Rect start{0, 0.25f, 1, 0.5f};
+    clipCamera->SetRect(start);
+    controller->RecalculateViewportRectForClipCamera(clipCamera, true);
+    const engine::Rect expected = UICameraScreenClipping::ClippedViewport(start, 1080, 2340, true);
+    EXPECT_FLOAT_EQ(clipCamera->rect().x, expected.x);
+    EXPECT_FLOAT_EQ(clipCamera->rect().width, expected.width);
+    EXPECT_NE(clipCamera->rect().width, 1.0f);
+
+    worldCamera->SetRect(start);
+    controller->RecalculateViewportRectForClipCamera(worldCamera, true);
+    controller->RecalculateViewportRectForClipCamera(nullptr, true);
+    EXPECT_EQ(worldCamera->rect().width, 1.0f);
 }
 
 }  // namespace
