@@ -13,7 +13,10 @@ class Label;
 
 class QuitPopup : public UIBaseScreen {
   public:
-    // Designer fields: the labels of the two buttons.
+    // Designer fields: the title, the question and the labels of the two buttons, each filled with its
+    // localised text by Init.
+    engine::Ref<engine::ui::Label> titleLabel;
+    engine::Ref<engine::ui::Label> textLabel;
     engine::Ref<engine::ui::Label> quitLabel;
     engine::Ref<engine::ui::Label> returnLabel;
 

@@ -4,8 +4,16 @@
 
 ENGINE_FIELDS(UIBasicButton, trigger);
 
-// TODO(screens): the triggers.
-void UIBasicButton::OnClick() {}
-void UIBasicButton::OnHover(bool /*isOver*/) {}
-void UIBasicButton::OnPress(bool /*isPressed*/) {}
+void UIBasicButton::OnClick() {
+    if (trigger == Trigger::OnClick) Send();
+}
+
+void UIBasicButton::OnHover(bool isOver) {
+    if (trigger == (isOver ? Trigger::OnMouseOver : Trigger::OnMouseOut)) Send();
+}
+
+void UIBasicButton::OnPress(bool isPressed) {
+    if (trigger == (isPressed ? Trigger::OnPress : Trigger::OnRelease)) Send();
+}
+
 void UIBasicButton::Send() {}

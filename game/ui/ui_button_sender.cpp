@@ -4,9 +4,18 @@
 
 ENGINE_FIELDS(UIButtonSender, trigger);
 
-// TODO(screens): the triggers.
-void UIButtonSender::OnClick() {}
-void UIButtonSender::OnHover(bool /*isOver*/) {}
-void UIButtonSender::OnPress(bool /*isPressed*/) {}
+void UIButtonSender::OnClick() {
+    if (trigger == Trigger::OnClick) Send();
+}
+
+void UIButtonSender::OnHover(bool isOver) {
+    if (trigger == (isOver ? Trigger::OnMouseOver : Trigger::OnMouseOut)) Send();
+}
+
+// The press trigger reports both edges; there is no release-only trigger here.
+void UIButtonSender::OnPress(bool isPressed) {
+    if (trigger == Trigger::OnPress) Send(isPressed);
+}
+
 void UIButtonSender::Send() {}
 void UIButtonSender::Send(bool /*isPressed*/) {}

@@ -125,14 +125,6 @@ void UIScreenController::OnApplicationQuit() {
     PlayerInfo::Instance().SaveIfDirty();
 }
 
-// TODO(screens): the button verbs by name.
-bool UIScreenController::ReceiveMessage(std::string_view name, const std::any& arg) {
-    return engine::Behaviour::ReceiveMessage(name, arg);
-}
-bool UIScreenController::HandlesMessage(std::string_view name) const {
-    return engine::Behaviour::HandlesMessage(name);
-}
-
 bool UIScreenController::CheckNetwork() {
     return engine::Http::IsNetworkReachable();
 }

@@ -183,6 +183,8 @@ class UIScreenController : public engine::Behaviour {
     // The button verbs, answered by name with the sending object as argument.
     bool ReceiveMessage(std::string_view name, const std::any& arg) override;
     bool HandlesMessage(std::string_view name) const override;
+    // The name of the nearest cached screen or popup at or above the object; empty when it is in none.
+    std::string CachedScreenNameOf(const engine::GameObject& object) const;
 
   protected:
     // Stack steps.
