@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "../run/content_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
@@ -26,6 +25,7 @@
 #include "game/run/start_button.h"
 #include "game/startup/layers.h"
 #include "game/ui/back_btn_behaviour.h"
+#include "game/ui/build_version_label.h"
 #include "game/ui/hidden_secret_button.h"
 #include "game/ui/message_center.h"
 #include "game/ui/quit_popup.h"
@@ -37,6 +37,7 @@
 #include "game/ui/ui_footer_handler.h"
 #include "game/ui/ui_height_scaler.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/run/content_fixture.h"
 
 namespace ContentTesting {
 namespace {
@@ -324,6 +325,12 @@ TEST_F(FrontScreenPlayTest, ThreeTapsOnTheTitleOpenTheSecretPopupAndItsCloseButt
     const UIBaseScreen* popup = controller().GetScreenFromCache("SecretPopup");
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isActive());
+    const engine::Transform* version = popup->transform()->Find("Version");
+    ASSERT_NE(version, nullptr);
+    const auto* versionLabel = version->gameObject()->GetComponent<engine::ui::Label>();
+    ASSERT_NE(versionLabel, nullptr);
+    EXPECT_EQ(versionLabel->text, "Version " + BuildVersionLabel::Version());
+    EXPECT_FALSE(BuildVersionLabel::Version().empty());
 
     const engine::Transform* close = popup->transform()->Find("Close");
     ASSERT_NE(close, nullptr);

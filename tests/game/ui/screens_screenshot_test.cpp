@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "../run/content_fixture.h"
+#include "tests/game/run/content_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/device/resources.h"
