@@ -15,7 +15,6 @@
 #include <set>
 #include <string>
 
-#include "content_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_system.h"
@@ -38,7 +37,7 @@
 #include "game/runner/following_guard.h"
 #include "game/track/track.h"
 #include "game/track/track_random.h"
-#include "tests/support/captured_frame.h"
+#include "tests/game/run/windowed_content_fixture.h"
 #include "tests/support/lit_colours.h"
 
 namespace ContentTesting {
@@ -50,43 +49,14 @@ bool LitShadeOf(engine::Color32 pixel, const engine::Color& colour, float tolera
     return engine::test::LitShadeOf(pixel, colour, tolerance);
 }
 
-class RunScreenshotTest : public ContentFixture {
+class RunScreenshotTest : public WindowedContentFixture {
   protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP()
-                << "DISPLAY is not set: the GL drawing tests need an X display (the test script starts Xvfb)";
-        ContentFixture::SetUp();
-        // The first chunks come from fixed draws, so the lanes looked at are the same on every run.
-        TrackRandom::SetSource(&draws_);
-        window_ = engine::CreateGlWindow({"run screenshot test", 540, 960, false, false});
-        ASSERT_TRUE(window_) << "no GL 3.3 window on this display";
-        auto backend = engine::CreateGlBackend(*window_);
-        ASSERT_TRUE(backend);
-        world().GetSystem<engine::RenderSystem>().SetBackend(std::move(backend));
-        world().GetSystem<engine::InputSystem>().SetScreenSize(window_->drawableWidth(),
-                                                               window_->drawableHeight());
-    }
-    void TearDown() override {
-        if (window_) ContentFixture::TearDown();
-        window_.reset();
-        TrackRandom::SetSource(nullptr);
-    }
+    RunScreenshotTest() : WindowedContentFixture("run screenshot test", "zarvo-run") {}
 
-    void Pumped(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            window_->PumpEvents();
-            Frames(1);
-        }
-    }
+    // The first chunks come from fixed draws, so the lanes looked at are the same on every run.
+    void BeforeWindow() override { TrackRandom::SetSource(&draws_); }
+    void AfterWindow() override { TrackRandom::SetSource(nullptr); }
 
-    engine::DecodedImage Capture() {
-        auto image = engine::test::CaptureFrame("zarvo-run", [this] { Pumped(1); });
-        EXPECT_TRUE(image) << "no screenshot";
-        return image ? *image : engine::DecodedImage{};
-    }
-
-    std::unique_ptr<engine::Window> window_;
     engine::RandomGenerator draws_{3};
 };
 

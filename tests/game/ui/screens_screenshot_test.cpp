@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "tests/game/run/content_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/device/resources.h"
@@ -33,7 +32,7 @@
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_footer_handler.h"
 #include "game/ui/ui_screen_controller.h"
-#include "tests/support/captured_frame.h"
+#include "tests/game/run/windowed_content_fixture.h"
 #include "tests/support/lit_colours.h"
 #include "tests/support/temp_folder.h"
 
@@ -80,40 +79,14 @@ std::string Text(Color32 c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-class ScreensScreenshotTest : public ContentFixture {
+class ScreensScreenshotTest : public WindowedContentFixture {
   protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP()
-                << "DISPLAY is not set: the GL drawing tests need an X display (the test script starts Xvfb)";
-        ContentFixture::SetUp();
+    ScreensScreenshotTest() : WindowedContentFixture("screens screenshot test", "zarvo-screens") {}
+
+    void BeforeWindow() override {
         LinkOverlay(fs::path(ZARVO_ASSETS_DIR) / "Resources",
                     fs::path(ZARVO_TEST_DATA_DIR) / "screens_content" / "Resources", resources_.path());
         engine::Resources::SetFolder(resources_.path());
-        window_ = engine::CreateGlWindow({"screens screenshot test", 540, 960, false, false});
-        ASSERT_TRUE(window_) << "no GL 3.3 window on this display";
-        auto backend = engine::CreateGlBackend(*window_);
-        ASSERT_TRUE(backend);
-        world().GetSystem<engine::RenderSystem>().SetBackend(std::move(backend));
-        world().GetSystem<engine::InputSystem>().SetScreenSize(window_->drawableWidth(),
-                                                               window_->drawableHeight());
-    }
-    void TearDown() override {
-        if (window_) ContentFixture::TearDown();
-        window_.reset();
-    }
-
-    void Pumped(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            window_->PumpEvents();
-            Frames(1);
-        }
-    }
-
-    engine::DecodedImage Capture() {
-        auto image = engine::test::CaptureFrame("zarvo-screens", [this] { Pumped(1); });
-        EXPECT_TRUE(image) << "no screenshot";
-        return image ? *image : engine::DecodedImage{};
     }
 
     // Merge up to its front screen (after the camera's intro pan); false when it never shows.
@@ -152,7 +125,6 @@ class ScreensScreenshotTest : public ContentFixture {
     }
 
     engine::test::TempFolder resources_;
-    std::unique_ptr<engine::Window> window_;
 };
 
 TEST_F(ScreensScreenshotTest, TheFrontScreenShowsItsStartButtonOverTheWorld) {
