@@ -48,8 +48,12 @@ class Event {
     template <class T>
     void Add(T* owner, void (T::*method)(Args...)) {
         auto e = MakeEntry(owner);
-        e->fn = [owner, method](Args... args) { (owner->*method)(args...); };
         e->method = MethodKey(method);
+        e->member = [](const Entry& entry, Args... args) {
+            void (T::*called)(Args...);
+            std::memcpy(&called, entry.method.data(), sizeof called);
+            (static_cast<T*>(const_cast<void*>(entry.owner))->*called)(args...);
+        };
         entries_.push_back(std::move(e));
     }
 
@@ -109,7 +113,10 @@ class Event {
             Snapshot snapshot(*this, call);
             for (const EntryPtr& e : snapshot.entries()) {
                 if (e->life && !e->life->alive) continue;
-                e->fn(args...);
+                if (e->member)
+                    e->member(*e, args...);
+                else
+                    e->fn(args...);
             }
         }
         if (!call.eventGone) PruneDead();
@@ -122,6 +129,9 @@ class Event {
     // Left as made once added: copies of the event and snapshots share it.
     struct Entry {
         std::function<void(Args...)> fn;
+        // A method subscription calls `method` on `owner` through this instead: a callable holding both
+        // would not fit std::function's inline room, and each subscription would allocate it.
+        void (*member)(const Entry&, Args...) = nullptr;
         const void* owner = nullptr;
         std::shared_ptr<detail::Life> life;
         Key method{};
