@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/util/small_vector.h"
 
 namespace engine {
 
@@ -62,7 +63,7 @@ class Event {
         auto key = MethodKey(method);
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
             if ((*it)->owner == owner && (*it)->method == key) {
-                entries_.erase(std::next(it).base());
+                entries_.erase(&*it);
                 return;
             }
         }
@@ -95,7 +96,7 @@ class Event {
 
     // Drops every subscription of `owner`.
     void RemoveAll(const void* owner) {
-        std::erase_if(entries_, [owner](const EntryPtr& e) { return e->owner == owner; });
+        entries_.EraseIf([owner](const EntryPtr& e) { return e->owner == owner; });
     }
     void Clear() { entries_.clear(); }
 
@@ -200,10 +201,11 @@ class Event {
     }
 
     void PruneDead() {
-        std::erase_if(entries_, [](const EntryPtr& e) { return e->life && !e->life->alive; });
+        entries_.EraseIf([](const EntryPtr& e) { return e->life && !e->life->alive; });
     }
 
-    std::vector<EntryPtr> entries_;
+    // Most events have one or two subscribers: those take no list from the heap.
+    SmallVector<EntryPtr, 2> entries_;
     std::vector<EntryPtr> spare_;  // the snapshot buffer between calls
     Handle lastHandle_ = 0;
     Call* calls_ = nullptr;  // the innermost call in progress

@@ -1,6 +1,6 @@
 // A warm event call takes nothing from the heap, whatever its subscribers, also after a nested call or a
 // call a subscriber ended by throwing; a first call to a few subscribers takes nothing either, and a method
-// subscription takes only the subscription itself.
+// subscription takes only the subscription itself, and an event's first two no list.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -18,6 +18,7 @@ using engine::test::AllocationsMade;
 
 struct Listener : engine::Behaviour {
     void OnScore(int amount) { total += amount; }
+    void Activate() { ++total; }
     int total = 0;
 };
 
@@ -133,6 +134,19 @@ TEST_F(EventAllocationTest, AMethodSubscriptionTakesOneBlock) {
     event.Invoke(5);
     EXPECT_EQ(scorer->total, 10);
     EXPECT_EQ(Total(), 15);
+}
+
+// An object's own event (a chunk object's activation) gets its first subscribers when they wake: the first
+// two take a block each and no list.
+TEST_F(EventAllocationTest, TheFirstTwoSubscriptionsTakeNoList) {
+    Subscribe(2);
+    engine::Event<> activated;
+    AllocationsMade made;
+    activated.Add(listeners[0], &Listener::Activate);
+    activated.Add(listeners[1], &Listener::Activate);
+    EXPECT_LE(made.count(), 2u);
+    activated.Invoke();
+    EXPECT_EQ(Total(), 2);
 }
 
 }  // namespace
