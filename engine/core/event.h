@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/util/small_vector.h"
 
 namespace engine {
 
@@ -48,8 +49,12 @@ class Event {
     template <class T>
     void Add(T* owner, void (T::*method)(Args...)) {
         auto e = MakeEntry(owner);
-        e->fn = [owner, method](Args... args) { (owner->*method)(args...); };
         e->method = MethodKey(method);
+        e->member = [](const Entry& entry, Args... args) {
+            void (T::*called)(Args...);
+            std::memcpy(&called, entry.method.data(), sizeof called);
+            (static_cast<T*>(const_cast<void*>(entry.owner))->*called)(args...);
+        };
         entries_.push_back(std::move(e));
     }
 
@@ -58,7 +63,7 @@ class Event {
         auto key = MethodKey(method);
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
             if ((*it)->owner == owner && (*it)->method == key) {
-                entries_.erase(std::next(it).base());
+                entries_.erase(&*it);
                 return;
             }
         }
@@ -91,7 +96,7 @@ class Event {
 
     // Drops every subscription of `owner`.
     void RemoveAll(const void* owner) {
-        std::erase_if(entries_, [owner](const EntryPtr& e) { return e->owner == owner; });
+        entries_.EraseIf([owner](const EntryPtr& e) { return e->owner == owner; });
     }
     void Clear() { entries_.clear(); }
 
@@ -109,7 +114,10 @@ class Event {
             Snapshot snapshot(*this, call);
             for (const EntryPtr& e : snapshot.entries()) {
                 if (e->life && !e->life->alive) continue;
-                e->fn(args...);
+                if (e->member)
+                    e->member(*e, args...);
+                else
+                    e->fn(args...);
             }
         }
         if (!call.eventGone) PruneDead();
@@ -122,6 +130,9 @@ class Event {
     // Left as made once added: copies of the event and snapshots share it.
     struct Entry {
         std::function<void(Args...)> fn;
+        // A method subscription calls `method` on `owner` through this instead: a callable holding both
+        // would not fit std::function's inline room, and each subscription would allocate it.
+        void (*member)(const Entry&, Args...) = nullptr;
         const void* owner = nullptr;
         std::shared_ptr<detail::Life> life;
         Key method{};
@@ -190,10 +201,11 @@ class Event {
     }
 
     void PruneDead() {
-        std::erase_if(entries_, [](const EntryPtr& e) { return e->life && !e->life->alive; });
+        entries_.EraseIf([](const EntryPtr& e) { return e->life && !e->life->alive; });
     }
 
-    std::vector<EntryPtr> entries_;
+    // Most events have one or two subscribers: those take no list from the heap.
+    SmallVector<EntryPtr, 2> entries_;
     std::vector<EntryPtr> spare_;  // the snapshot buffer between calls
     Handle lastHandle_ = 0;
     Call* calls_ = nullptr;  // the innermost call in progress

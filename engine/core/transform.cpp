@@ -68,9 +68,16 @@ void Transform::Unwatch(MoveWatcher watcher) {
 
 void Transform::AddSubtreeWatchers(MoveWatcher watcher, std::int64_t delta) {
     const auto w = static_cast<std::size_t>(watcher);
-    for (Transform* t = this; t; t = t->parent_)
+    for (Transform* t = this; t; t = t->parent_) {
+        const bool before = t->WatchedBelow();
         t->watching_[w].subtreeWatchers =
             static_cast<std::uint32_t>(static_cast<std::int64_t>(t->watching_[w].subtreeWatchers) + delta);
+        if (t->WatchedBelow() == before || !t->parent_) continue;
+        if (before)
+            t->UnlinkWatchedChild();
+        else
+            t->LinkWatchedChild();
+    }
 }
 
 bool Transform::WatchedBelow() const {
@@ -79,23 +86,47 @@ bool Transform::WatchedBelow() const {
     return false;
 }
 
-// Only subtrees that hold watched transforms are walked, so moving a bone chain stays linear.
-void Transform::MarkPoseChanged() {
-    poseStamp_ = ++gPoseClock;
-    QueueWatchedInSubtree();
+void Transform::LinkWatchedChild() {
+    if (linkedAsWatched_ || !parent_) return;
+    nextWatchedSibling_ = parent_->firstWatchedChild_;
+    previousWatchedSibling_ = nullptr;
+    if (nextWatchedSibling_) nextWatchedSibling_->previousWatchedSibling_ = this;
+    parent_->firstWatchedChild_ = this;
+    linkedAsWatched_ = true;
 }
 
-void Transform::QueueWatchedInSubtree() {
-    if (!WatchedBelow()) return;
+void Transform::UnlinkWatchedChild() {
+    if (!linkedAsWatched_) return;
+    if (previousWatchedSibling_)
+        previousWatchedSibling_->nextWatchedSibling_ = nextWatchedSibling_;
+    else
+        parent_->firstWatchedChild_ = nextWatchedSibling_;
+    if (nextWatchedSibling_) nextWatchedSibling_->previousWatchedSibling_ = previousWatchedSibling_;
+    nextWatchedSibling_ = previousWatchedSibling_ = nullptr;
+    linkedAsWatched_ = false;
+}
+
+// A change only notes the top of the moved subtree; the watcher's next look walks each noted subtree once,
+// so a chain of bones written one by one, each under the last, is not walked once per bone.
+void Transform::MarkPoseChanged() {
+    poseStamp_ = ++gPoseClock;
     for (std::size_t w = 0; w < kMoveWatcherCount; ++w) {
         Watching& watching = watching_[w];
-        if (watching.watchers == 0 || watching.queued) continue;
+        if (watching.subtreeWatchers == 0 || watching.queued) continue;
         watching.queued = true;
-        auto& moved = gameObject()->world().movedTransforms_[w];
+        auto& moved = gameObject()->world().movedRoots_[w];
         watching.movedSlot = static_cast<std::uint32_t>(moved.size());
         moved.push_back(this);
     }
-    for (Transform* child : children_) child->QueueWatchedInSubtree();
+}
+
+void Transform::CollectWatched(std::size_t w, std::uint64_t walk, std::vector<Transform*>& out) {
+    Watching& watching = watching_[w];
+    if (watching.lastWalk == walk) return;
+    watching.lastWalk = walk;
+    if (watching.watchers) out.push_back(this);
+    for (Transform* child = firstWatchedChild_; child; child = child->nextWatchedSibling_)
+        if (child->watching_[w].subtreeWatchers) child->CollectWatched(w, walk, out);
 }
 
 void Transform::DetachFromParent() {
@@ -107,6 +138,7 @@ void Transform::DetachFromParent() {
 
 void Transform::LeaveParent() {
     if (!parent_) return;
+    UnlinkWatchedChild();
     for (std::size_t w = 0; w < kMoveWatcherCount; ++w)
         if (const std::uint32_t below = watching_[w].subtreeWatchers)
             parent_->AddSubtreeWatchers(static_cast<MoveWatcher>(w), -static_cast<std::int64_t>(below));
@@ -132,6 +164,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
+        if (WatchedBelow()) LinkWatchedChild();
         for (std::size_t w = 0; w < kMoveWatcherCount; ++w)
             if (const std::uint32_t below = watching_[w].subtreeWatchers)
                 parent_->AddSubtreeWatchers(static_cast<MoveWatcher>(w), below);

@@ -30,6 +30,8 @@ class Transform final : public Component {
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for `count` more children than it has, made at once (an owner that parents a known number).
+    void ReserveChildren(std::size_t count) { children_.reserve(children_.size() + count); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -93,7 +95,7 @@ class Transform final : public Component {
     // caches of world-space data (collider bounds) can tell that they are stale. Each change stamps only
     // the changed transform from one rising clock; the newest stamp up the chain is the version.
     std::uint64_t poseVersion() const;
-    // While watched (counted per watcher), a change of the world pose queues this transform, once, in that
+    // While watched (counted per watcher), a change of the world pose puts this transform, once, in that
     // watcher's list (World::TakeMovedTransforms).
     void Watch(MoveWatcher watcher);
     void Unwatch(MoveWatcher watcher);
@@ -105,9 +107,14 @@ class Transform final : public Component {
     // DetachFromParent but for the parent's list, which the world compacts later (many at once).
     void LeaveParent();
     void MarkPoseChanged();
-    void QueueWatchedInSubtree();
+    // Appends the watched transforms of this subtree not yet visited in walk `walk`; a subtree visited in
+    // that walk is skipped whole.
+    void CollectWatched(std::size_t watcher, std::uint64_t walk, std::vector<Transform*>& out);
     void AddSubtreeWatchers(MoveWatcher watcher, std::int64_t delta);
     bool WatchedBelow() const;
+    // Keeps this transform in its parent's list of children whose subtrees hold watched transforms.
+    void LinkWatchedChild();
+    void UnlinkWatchedChild();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -118,10 +125,17 @@ class Transform final : public Component {
     struct Watching {
         std::uint32_t watchers = 0;
         std::uint32_t subtreeWatchers = 0;  // watchers of this transform and all below it
-        std::uint32_t movedSlot = 0;        // index in the watcher's moved list while queued
+        std::uint32_t movedSlot = 0;        // index in the watcher's list of moved subtrees while queued
         bool queued = false;
+        std::uint64_t lastWalk = 0;  // the watcher's last collecting walk that visited this transform
     };
     std::array<Watching, kMoveWatcherCount> watching_{};
+    // Children whose subtrees hold watched transforms, linked through the children themselves, so a walk
+    // for the watchers passes by the rest (a skeleton carries hundreds of hidden outfit parts) untouched.
+    Transform* firstWatchedChild_ = nullptr;
+    Transform* nextWatchedSibling_ = nullptr;
+    Transform* previousWatchedSibling_ = nullptr;
+    bool linkedAsWatched_ = false;
     bool leavingParent_ = false;    // freed, still in its old parent's list until that is compacted
     bool compactChildren_ = false;  // holds children that are leaving
 };

@@ -68,7 +68,7 @@ World::~World() {
     TearDown();
     impl_->routines.clear();
     impl_->invokes.clear();
-    for (auto& moved : movedTransforms_) moved.clear();
+    for (auto& moved : movedRoots_) moved.clear();
     objects_.clear();
     systemOrder_.clear();
     systems_.clear();
@@ -425,7 +425,7 @@ void World::DropMoved(Transform& t) {
         Transform::Watching& watching = t.watching_[w];
         if (!watching.queued) continue;
         watching.queued = false;
-        auto& moved = movedTransforms_[w];
+        auto& moved = movedRoots_[w];
         Transform* last = moved.back();
         moved[watching.movedSlot] = last;
         last->watching_[w].movedSlot = watching.movedSlot;
@@ -606,8 +606,12 @@ void World::StopRoutinesOf(Component& owner) {
 void World::TakeMovedTransforms(MoveWatcher watcher, std::vector<Transform*>& out) {
     const auto w = static_cast<std::size_t>(watcher);
     out.clear();
-    out.swap(movedTransforms_[w]);
-    for (Transform* t : out) t->watching_[w].queued = false;
+    const std::uint64_t walk = ++movedWalks_[w];
+    for (Transform* t : movedRoots_[w]) {
+        t->watching_[w].queued = false;
+        t->CollectWatched(w, walk, out);
+    }
+    movedRoots_[w].clear();
 }
 
 std::size_t World::routineCount() const {

@@ -215,7 +215,9 @@ class World {
     bool tearingDown_ = false;
     int passDepth_ = 0;
     World* previous_ = nullptr;
-    std::array<std::vector<Transform*>, kMoveWatcherCount> movedTransforms_;
+    // Per watcher: tops of subtrees that moved since its last look, and the number of its looks.
+    std::array<std::vector<Transform*>, kMoveWatcherCount> movedRoots_;
+    std::array<std::uint64_t, kMoveWatcherCount> movedWalks_{};
 };
 
 // Shorthands on the current world, as game code writes them.

@@ -31,6 +31,9 @@
 namespace engine {
 
 struct RenderSystem::Item {
+    // Opaque: the blended flag, the queue and the material's address; blended: the flag, the queue and
+    // the depth, farthest first. Sorting compares this first, so most comparisons are one of integers.
+    std::uint64_t key;
     const Mesh* mesh;
     const Material* material;
     int queue;
@@ -77,6 +80,17 @@ bool BoxInside(const std::array<Plane, 6>& planes, const Bounds& box, std::uint8
             return false;
         }
     return true;
+}
+
+std::uint64_t SortKey(bool blended, int queue, float depth, const Material* material) {
+    const auto queueBits = static_cast<std::uint64_t>(std::clamp(queue, 0, 0xffff));
+    std::uint64_t key = (static_cast<std::uint64_t>(blended) << 63) | (queueBits << 47);
+    if (!blended) return key | (reinterpret_cast<std::uintptr_t>(material) & ((std::uint64_t{1} << 47) - 1));
+    // The float's bits ordered as its value, then flipped: farther sorts first.
+    std::uint32_t bits;
+    std::memcpy(&bits, &depth, sizeof bits);
+    bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    return key | (static_cast<std::uint64_t>(~bits) << 15);
 }
 
 glm::mat3 NormalMatrix(const glm::mat4& model) {
@@ -152,11 +166,17 @@ void RenderSystem::Register(Renderer& renderer) {
     objects_.push_back(renderer.gameObject());
     cullPlanes_.push_back(0);
     byTransform_.Add(renderer);
-    renderer.transform()->Watch(MoveWatcher::Drawing);
+    renderer.placedTransform_ = renderer.transform();
+    renderer.placedTransform_->Watch(MoveWatcher::Drawing);
     PlaceAgain(renderer);
 }
 
 void RenderSystem::PlaceAgain(Renderer& renderer) {
+    renderer.localStale_ = true;
+    QueuePlacing(renderer);
+}
+
+void RenderSystem::QueuePlacing(Renderer& renderer) {
     if (renderer.systemIndex_ < 0 || renderer.dirty_) return;
     renderer.dirty_ = true;
     renderer.dirtySlot_ = static_cast<std::uint32_t>(unplaced_.size());
@@ -260,7 +280,7 @@ void RenderSystem::UpdateRenderers(World& world) {
     // ancestor moved, or that were queued for their own changes, are placed again.
     world.TakeMovedTransforms(MoveWatcher::Drawing, moved_);
     for (const Transform* t : moved_)
-        for (Renderer* r = byTransform_.First(t); r; r = RendererTable::NextOnTransform(*r)) PlaceAgain(*r);
+        for (Renderer* r = byTransform_.First(t); r; r = RendererTable::NextOnTransform(*r)) QueuePlacing(*r);
     // A mesh changed its box in place (grown for culling, say): whoever draws it is placed again.
     if (Mesh::boundsChanges() != meshBoundsSeen_) {
         meshBoundsSeen_ = Mesh::boundsChanges();
@@ -274,10 +294,13 @@ void RenderSystem::UpdateRenderers(World& world) {
     // ancestors' matrices are kept for this call in a small table by address. Nothing moves while this runs.
     WorldMatrixCache parents;
     for (Renderer* r : unplaced_) {
-        const Transform& t = *r->transform();
+        const Transform& t = *r->placedTransform_;
         r->worldMatrix_ = t.parent() ? parents.Of(*t.parent()) * LocalMatrix(t) : LocalMatrix(t);
         r->normalStale_ = true;
-        r->placedLocal_ = r->localBounds();
+        if (r->localStale_) {
+            r->placedLocal_ = r->localBounds();
+            r->localStale_ = false;
+        }
         boxes_[static_cast<std::size_t>(r->systemIndex_)] = TransformBounds(r->worldMatrix_, r->placedLocal_);
         r->dirty_ = false;
     }
@@ -349,12 +372,16 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     inView_.clear();
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         if (BoxInside(planes, boxes_[i], cullPlanes_[i])) inView_.push_back(static_cast<std::uint32_t>(i));
-    constexpr std::size_t kFetchAhead = 4;
+    // Two steps: a renderer fetched kFetchAhead turns early has arrived half-way, when its material list
+    // is fetched in turn.
+    constexpr std::size_t kFetchAhead = 8;
     for (std::size_t k = 0; k < inView_.size(); ++k) {
         if (k + kFetchAhead < inView_.size()) {
             __builtin_prefetch(renderers_[inView_[k + kFetchAhead]]);
             __builtin_prefetch(objects_[inView_[k + kFetchAhead]]);
         }
+        if (k + kFetchAhead / 2 < inView_.size())
+            __builtin_prefetch(renderers_[inView_[k + kFetchAhead / 2]]->materials_.data());
         const std::size_t i = inView_[k];
         const Bounds& box = boxes_[i];
         Renderer* r = renderers_[i];
@@ -374,17 +401,16 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         for (const MaterialPtr& m : r->materials_)
             if (m) {
                 const int queue = m->renderQueue();
-                items_.push_back({mesh, m.get(), queue, depth, static_cast<std::uint32_t>(i),
-                                  queue > RenderQueue::kAlphaTest});  // as Material::blended()
+                const bool blended = queue > RenderQueue::kAlphaTest;  // as Material::blended()
+                items_.push_back({SortKey(blended, queue, depth, m.get()), mesh, m.get(), queue, depth,
+                                  static_cast<std::uint32_t>(i), blended});
             }
     }
     // Opaque: by queue, then grouped by material and mesh so each group is one instanced draw. Blended:
     // by queue, then back to front.
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        const bool ab = a.blended, bb = b.blended;
-        if (ab != bb) return bb;
-        if (a.queue != b.queue) return a.queue < b.queue;
-        if (ab) return a.depth > b.depth;
+        if (a.key != b.key) return a.key < b.key;
+        if (a.blended) return false;  // equally deep
         if (a.material != b.material) return a.material < b.material;
         return a.mesh < b.mesh;
     });

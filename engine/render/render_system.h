@@ -46,7 +46,8 @@ class RenderSystem final : public WorldSystem {
     void Unregister(Camera& camera);
     void Register(Renderer& renderer);
     void Unregister(Renderer& renderer);
-    // A registered renderer's world matrix and box are worked out again before the next draw.
+    // A registered renderer's world matrix and box are worked out again before the next draw, its local box
+    // read anew.
     void PlaceAgain(Renderer& renderer);
     void Register(Light& light);
     void Unregister(Light& light);
@@ -88,6 +89,8 @@ class RenderSystem final : public WorldSystem {
         int superSize = 1;
     };
     void UpdateRenderers(World& world);
+    // Queues a renderer to be placed at the next draw.
+    void QueuePlacing(Renderer& renderer);
     const std::vector<Camera*>& DrawOrder();
     SceneLighting Lighting() const;
     void BuildPass(Camera& camera, float scale);

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Mesh;
+class Transform;
 
 class Renderer : public Behaviour {
   public:
@@ -67,8 +68,12 @@ class Renderer : public Behaviour {
     glm::mat4 worldMatrix_{1.0f};
     glm::mat3 normalMatrix_{1.0f};  // inverse transpose of worldMatrix_'s 3x3 part, unless stale
     bool normalStale_ = false;
-    Bounds placedLocal_;                   // the local box the world box was worked out from
-    Renderer* nextOnTransform_ = nullptr;  // the next renderer on this transform (RendererTable)
+    Bounds placedLocal_;  // the local box the world box was worked out from
+    // The local box is read again at the next placing (registered, or what it draws changed); a renderer
+    // placed again only because it moved keeps placedLocal_.
+    bool localStale_ = true;
+    Transform* placedTransform_ = nullptr;  // its transform, kept while registered
+    Renderer* nextOnTransform_ = nullptr;   // the next renderer on this transform (RendererTable)
     // Queued to be placed again at the next frame (registered, moved, or its box changed).
     bool dirty_ = false;
     std::uint32_t dirtySlot_ = 0;

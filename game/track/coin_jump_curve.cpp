@@ -1,6 +1,7 @@
 #include "game/track/coin_jump_curve.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -72,6 +73,13 @@ void CoinJumpCurve::OnTrackObjectActivate() {
     const float speed = game->CurrentLevelSpeed();
     const float length = runner->JumpLength(speed, JumpHeight());
     if (length > 0.0f && coinSpacing > 0.0f) {
+        // The arc's room made at once (one more for the steps added up in floats), not grown coin by coin.
+        const float coins = length * std::max(endRatio - beginRatio, 0.0f) / coinSpacing;
+        if (std::isfinite(coins)) {
+            const auto arc = static_cast<std::size_t>(std::ceil(coins)) + 1;
+            coins_.reserve(coins_.size() + arc);
+            transform()->ReserveChildren(arc);
+        }
         for (float d = length * beginRatio; d < length * endRatio; d += coinSpacing)
             if (TrackObject* coin = CoinPlacement::Place(*pool, transform(), ArcPoint(d / length, speed)))
                 coins_.emplace_back(coin);

@@ -23,10 +23,14 @@ void CoinLine::Awake() {
     }
     coinPool_.Reset(CoinPool::Instance());
     coinLineManager_.Reset(CoinLineManager::Instance());
-    // Room for a full row (one more for the steps added up in floats), so laying it never grows the list.
+    // Room for a full row (one more for the steps added up in floats), so laying it grows neither the list
+    // nor the line's children.
     const float coins = coinSpacing > 0.0f ? length / coinSpacing : 0.0f;
-    if (std::isfinite(coins) && coins > 0.0f)
-        activeCoins_.reserve(static_cast<std::size_t>(std::ceil(coins)) + 1);
+    if (std::isfinite(coins) && coins > 0.0f) {
+        const auto row = static_cast<std::size_t>(std::ceil(coins)) + 1;
+        activeCoins_.reserve(row);
+        transform()->ReserveChildren(row);
+    }
 }
 
 bool CoinLine::AboveTopLevel() const {

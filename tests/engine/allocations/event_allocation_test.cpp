@@ -1,5 +1,6 @@
 // A warm event call takes nothing from the heap, whatever its subscribers, also after a nested call or a
-// call a subscriber ended by throwing; a first call to a few subscribers takes nothing either.
+// call a subscriber ended by throwing; a first call to a few subscribers takes nothing either, and a method
+// subscription takes only the subscription itself, and an event's first two no list.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -17,6 +18,7 @@ using engine::test::AllocationsMade;
 
 struct Listener : engine::Behaviour {
     void OnScore(int amount) { total += amount; }
+    void Activate() { ++total; }
     int total = 0;
 };
 
@@ -108,6 +110,43 @@ TEST_F(EventAllocationTest, FirstCallsToAFewSubscribersAllocateNothing) {
         EXPECT_EQ(made.count(), 0u);
         EXPECT_EQ(Total(), 11 * subscribers);
     }
+}
+
+// Objects subscribe their methods when they first wake, often in the middle of a run: with room in the
+// list, a method subscription takes one block (the subscription the snapshots share), also for a class whose
+// engine base is not its first, and calls the method it was given on its owner.
+TEST_F(EventAllocationTest, AMethodSubscriptionTakesOneBlock) {
+    struct Counter {
+        int counted = 0;
+    };
+    struct Scorer : Counter, Listener {
+        void Double(int amount) { total += 2 * amount; }
+    };
+    Subscribe(1);
+    event.Add(listeners[0], &Listener::OnScore);
+    event.Remove(listeners[0], &Listener::OnScore);  // the list keeps its room
+    auto* scorer = world.CreateGameObject("scorer")->AddComponent<Scorer>();
+    listeners.push_back(scorer);
+
+    AllocationsMade made;
+    event.Add(scorer, &Scorer::Double);
+    EXPECT_LE(made.count(), 1u);
+    event.Invoke(5);
+    EXPECT_EQ(scorer->total, 10);
+    EXPECT_EQ(Total(), 15);
+}
+
+// An object's own event (a chunk object's activation) gets its first subscribers when they wake: the first
+// two take a block each and no list.
+TEST_F(EventAllocationTest, TheFirstTwoSubscriptionsTakeNoList) {
+    Subscribe(2);
+    engine::Event<> activated;
+    AllocationsMade made;
+    activated.Add(listeners[0], &Listener::Activate);
+    activated.Add(listeners[1], &Listener::Activate);
+    EXPECT_LE(made.count(), 2u);
+    activated.Invoke();
+    EXPECT_EQ(Total(), 2);
 }
 
 }  // namespace

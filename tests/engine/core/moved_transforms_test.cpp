@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -75,6 +78,138 @@ TEST_F(MovedTransformsTest, AFreedTransformLeavesEveryList) {
     world.DestroyImmediate(freed->gameObject());
     EXPECT_EQ(Take(MoveWatcher::Physics), std::vector<Transform*>{kept});
     EXPECT_EQ(Take(MoveWatcher::Drawing), std::vector<Transform*>{kept});
+}
+
+// A tree of five: Root holds Arm (holding Hand) and Leg; Other stands apart. Each case changes which of them
+// are watched or where they hang, then moves Root: exactly the watched transforms still under it are taken,
+// whatever happened before.
+struct WatchedTreeCase {
+    const char* name;
+    void (*change)(std::map<std::string, Transform*>& tree);
+    std::vector<std::string> drawing;
+    std::vector<std::string> physics;
+};
+
+void WatchDrawing(Transform* t) {
+    t->Watch(MoveWatcher::Drawing);
+}
+
+const WatchedTreeCase kWatchedTreeCases[] = {
+    {"watched again after being let go",
+     [](auto& tree) {
+         WatchDrawing(tree["Hand"]);
+         tree["Hand"]->Unwatch(MoveWatcher::Drawing);
+         WatchDrawing(tree["Hand"]);
+     },
+     {"Hand"},
+     {}},
+    {"one of three watched siblings let go",
+     [](auto& tree) {
+         for (const char* name : {"Arm", "Leg", "Hand"}) WatchDrawing(tree[name]);
+         tree["Leg"]->Unwatch(MoveWatcher::Drawing);
+         tree["Arm"]->Unwatch(MoveWatcher::Drawing);
+     },
+     {"Hand"},
+     {}},
+    {"a watched parent let go above a watched child",
+     [](auto& tree) {
+         WatchDrawing(tree["Arm"]);
+         WatchDrawing(tree["Hand"]);
+         tree["Arm"]->Unwatch(MoveWatcher::Drawing);
+     },
+     {"Hand"},
+     {}},
+    {"watched by the other watcher only",
+     [](auto& tree) { tree["Hand"]->Watch(MoveWatcher::Physics); },
+     {},
+     {"Hand"}},
+    {"a watched subtree taken away and brought back",
+     [](auto& tree) {
+         WatchDrawing(tree["Hand"]);
+         WatchDrawing(tree["Leg"]);
+         tree["Arm"]->SetParent(tree["Other"]);
+         tree["Other"]->SetLocalPosition({1, 0, 0});
+         tree["Arm"]->SetParent(tree["Root"]);
+     },
+     {"Hand", "Leg"},
+     {}},
+    {"a watched subtree taken away",
+     [](auto& tree) {
+         WatchDrawing(tree["Hand"]);
+         WatchDrawing(tree["Leg"]);
+         tree["Arm"]->SetParent(tree["Other"]);
+     },
+     {"Leg"},
+     {}},
+    {"a watched child joins a moved subtree",
+     [](auto& tree) {
+         WatchDrawing(tree["Other"]);
+         tree["Other"]->SetParent(tree["Leg"]);
+     },
+     {"Other"},
+     {}},
+    {"a watched sibling destroyed while the frame runs",
+     [](auto& tree) {
+         WatchDrawing(tree["Arm"]);
+         WatchDrawing(tree["Leg"]);
+         tree["Root"]->gameObject()->world().Destroy(tree["Arm"]->gameObject());
+     },
+     {"Leg"},
+     {}},
+};
+
+class WatchedTreeTest : public MovedTransformsTest, public ::testing::WithParamInterface<WatchedTreeCase> {
+  protected:
+    std::vector<std::string> Names(const std::vector<Transform*>& moved) {
+        std::vector<std::string> names;
+        for (Transform* t : moved) names.push_back(t->gameObject()->name());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_P(WatchedTreeTest, MovingTheRootTakesTheWatchedTransformsUnderIt) {
+    std::map<std::string, Transform*> tree;
+    tree["Root"] = Make("Root");
+    tree["Arm"] = Make("Arm", tree["Root"]);
+    tree["Hand"] = Make("Hand", tree["Arm"]);
+    tree["Leg"] = Make("Leg", tree["Root"]);
+    tree["Other"] = Make("Other");
+    GetParam().change(tree);
+    world.Step(0.0f);  // frees what the case destroyed
+    Take(MoveWatcher::Drawing);
+    Take(MoveWatcher::Physics);
+
+    tree["Root"]->SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(Names(Take(MoveWatcher::Drawing)), GetParam().drawing);
+    EXPECT_EQ(Names(Take(MoveWatcher::Physics)), GetParam().physics);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, WatchedTreeTest, ::testing::ValuesIn(kWatchedTreeCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+// Bones written one at a time, parents after children and children after parents: each watched bone is
+// taken once, and a bone written after the look is taken at the next one.
+TEST_F(MovedTransformsTest, ABoneChainWrittenInAnyOrderIsTakenOnce) {
+    std::vector<Transform*> chain{Make("Bone0")};
+    for (int i = 1; i < 6; ++i) chain.push_back(Make("Bone", chain.back()));
+    for (Transform* bone : chain) bone->Watch(MoveWatcher::Drawing);
+    std::vector<Transform*> all = chain;
+    std::sort(all.begin(), all.end());
+
+    for (std::size_t i = chain.size(); i-- > 0;) chain[i]->SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(Take(MoveWatcher::Drawing), all);
+    for (Transform* bone : chain) bone->SetLocalPosition({0, 0, 2});
+    EXPECT_EQ(Take(MoveWatcher::Drawing), all);
+    chain[4]->SetLocalPosition({0, 0, 3});
+    std::vector<Transform*> tail{chain[4], chain[5]};
+    std::sort(tail.begin(), tail.end());
+    EXPECT_EQ(Take(MoveWatcher::Drawing), tail);
 }
 
 }  // namespace

@@ -242,5 +242,56 @@ TEST_F(VisibilityTest, WithoutAMeshItStillHasAPlace) {
     EXPECT_EQ(renderer()->bounds().center, glm::vec3(0, 0, 10));
 }
 
+// What it draws changes its box in one of several ways, then the object moves on in later frames: every
+// move places the new box, never the one it had before the change.
+struct MeshChange {
+    const char* name;
+    void (*apply)(GameObject& box, const std::shared_ptr<Mesh>& offset);
+};
+
+const MeshChange kMeshChanges[] = {
+    {"another shared mesh",
+     [](GameObject& box, const auto& offset) { box.GetComponent<MeshFilter>()->SetSharedMesh(offset); }},
+    {"a mesh of its own",
+     [](GameObject& box, const auto& offset) {
+         box.GetComponent<MeshFilter>()->SetMesh(std::make_shared<Mesh>(*offset));
+     }},
+    {"its vertices rewritten in place",
+     [](GameObject& box, const auto& offset) {
+         box.GetComponent<MeshFilter>()->mesh()->SetVertices(offset->vertices());
+     }},
+    {"another filter",
+     [](GameObject& box, const auto& offset) {
+         box.world().DestroyImmediate(box.GetComponent<MeshFilter>());
+         box.AddComponent<MeshFilter>()->SetSharedMesh(offset);
+     }},
+};
+
+TEST_F(VisibilityTest, MovesAfterAChangeOfMeshPlaceTheNewBox) {
+    // 30 behind its object's origin: out of view at 10 and 12 ahead of the camera, in view at 40.
+    auto offset = std::make_shared<Mesh>();
+    offset->SetVertices({{0, 0, -30}, {1, 0, -30}, {0, 1, -30}});
+    offset->SetTriangles({0, 1, 2});
+    for (const MeshChange& change : kMeshChanges) {
+        SCOPED_TRACE(change.name);
+        GameObject* object = CreatePrimitive(world, PrimitiveType::Cube, change.name);
+        auto* drawn = object->GetComponent<MeshRenderer>();
+        object->transform()->SetPosition({0, 0, 10});
+        Frame();
+        ASSERT_TRUE(drawn->isVisible());
+
+        change.apply(*object, offset);
+        Frame();
+        EXPECT_FALSE(drawn->isVisible());
+        object->transform()->SetPosition({0, 0, 12});
+        Frame();
+        EXPECT_FALSE(drawn->isVisible());
+        object->transform()->SetPosition({0, 0, 40});
+        Frame();
+        EXPECT_TRUE(drawn->isVisible());
+        world.DestroyImmediate(object);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,35 @@
+// An owner that knows how many children it will hold makes their room at once: parenting them afterwards,
+// and again after they left, takes nothing from the heap.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "tests/engine/allocations/allocations_made.h"
+
+namespace {
+
+using engine::test::AllocationsMade;
+
+TEST(ChildRoomTest, ReservedChildrenJoinWithoutAllocating) {
+    engine::World world;
+    engine::Transform* pool = world.CreateGameObject("Pool")->transform();
+    engine::Transform* line = world.CreateGameObject("Line")->transform();
+    world.CreateGameObject("Marker", line);
+    std::vector<engine::Transform*> coins;
+    for (int i = 0; i < 9; ++i) coins.push_back(world.CreateGameObject("Coin", pool)->transform());
+    line->ReserveChildren(coins.size());
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        AllocationsMade made;
+        for (engine::Transform* coin : coins) coin->SetParent(line);
+        EXPECT_EQ(made.count(), 0u);
+        EXPECT_EQ(line->childCount(), 10);
+        for (engine::Transform* coin : coins) coin->SetParent(pool);
+    }
+}
+
+}  // namespace
