@@ -1,7 +1,8 @@
 #pragma once
 // An ad client for tests: every call is written to `calls`, loads end as scripted when the test calls
 // DeliverLoads (events come on the main thread, never inside the load call), and the remaining events
-// are raised by hand through the objects' events or the Play helpers.
+// are raised by hand through the objects' events or the Play helpers. Each pending load takes the next
+// scripted result of its kind when delivered.
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -37,59 +38,48 @@ class AdLoadScript {
     std::deque<AdLoadResult> results_;
 };
 
-class RecordingAdClient;
-
 // The bookkeeping the three ad kinds share: the pending load and the loaded flag.
 struct RecordedLoad {
     bool pending = false;
-    std::optional<AdLoadResult> result;  // what DeliverLoads raises; none leaves the load pending
     bool loaded = false;
-};
 
-class RecordingBannerView final : public engine::IBannerView {
-  public:
-    RecordingBannerView(RecordingAdClient& client, std::string unitId);
-    ~RecordingBannerView() override;
-    void LoadAd(const engine::AdRequest& request) override;
-    void Show() override;
-    void Hide() override;
-    void Destroy() override;
-
-    const std::string& unitId() const { return unitId_; }
-    bool visible() const { return visible_; }
-    RecordedLoad load;
-
-  private:
-    RecordingAdClient& client_;
-    std::string unitId_;
-    bool visible_ = false;
-};
-
-class RecordingInterstitial final : public engine::IInterstitialAd {
-  public:
-    RecordingInterstitial(RecordingAdClient& client, std::string unitId);
-    ~RecordingInterstitial() override;
-    void LoadAd(const engine::AdRequest& request) override;
-    bool IsLoaded() const override { return load.loaded; }
-    void Show() override;
-    void Destroy() override;
-
-    const std::string& unitId() const { return unitId_; }
-    // The player closes a shown interstitial.
-    void PlayClosed() { OnAdClosed.Invoke(); }
-    RecordedLoad load;
+    void Start(AdLoadScript& script) {
+        pending = true;
+        script_ = &script;
+    }
+    // Ends a pending load with the next scripted result; with none scripted it stays pending.
+    void Deliver(engine::Event<>& onLoaded, engine::Event<const std::string&>& onFailed) {
+        if (!pending) return;
+        const std::optional<AdLoadResult> ended = script_->Next();
+        if (!ended) return;
+        pending = false;
+        loaded = ended->loaded;
+        if (ended->loaded)
+            onLoaded.Invoke();
+        else
+            onFailed.Invoke(ended->message);
+    }
 
   private:
-    RecordingAdClient& client_;
-    std::string unitId_;
+    AdLoadScript* script_ = nullptr;
 };
+
+class RecordingBannerView;
+class RecordingInterstitial;
 
 class RecordingRewardBasedVideo final : public engine::IRewardBasedVideoAd {
   public:
-    explicit RecordingRewardBasedVideo(RecordingAdClient& client) : client_(client) {}
-    void LoadAd(const engine::AdRequest& request, const std::string& adUnitId) override;
+    explicit RecordingRewardBasedVideo(std::vector<std::string>& calls, AdLoadScript& script)
+        : calls_(calls), script_(script) {}
+    void LoadAd(const engine::AdRequest& /*request*/, const std::string& adUnitId) override {
+        calls_.push_back("Video LoadAd " + adUnitId);
+        load.Start(script_);
+    }
     bool IsLoaded() const override { return load.loaded; }
-    void Show() override;
+    void Show() override {
+        calls_.push_back("Video Show");
+        load.loaded = false;
+    }
 
     // The player watches the shown video to its end, or closes it early.
     void PlayWatched() {
@@ -103,12 +93,90 @@ class RecordingRewardBasedVideo final : public engine::IRewardBasedVideoAd {
         OnAdStarted.Invoke();
         OnAdClosed.Invoke();
     }
-    const std::string& lastUnitId() const { return lastUnitId_; }
     RecordedLoad load;
 
   private:
-    RecordingAdClient& client_;
-    std::string lastUnitId_;
+    std::vector<std::string>& calls_;
+    AdLoadScript& script_;
+};
+
+// What the client and every object it handed out share: the objects may outlive the client.
+struct RecordingAdLedger {
+    std::vector<std::string> calls;
+    AdLoadScript bannerLoads, interstitialLoads, videoLoads;
+    std::vector<RecordingInterstitial*> interstitials;
+    std::vector<RecordingBannerView*> banners;
+    RecordingRewardBasedVideo video{calls, videoLoads};
+
+    template <class T>
+    static void Forget(std::vector<T*>& list, T* ad) {
+        list.erase(std::remove(list.begin(), list.end(), ad), list.end());
+    }
+};
+
+class RecordingBannerView final : public engine::IBannerView {
+  public:
+    RecordingBannerView(std::shared_ptr<RecordingAdLedger> ledger, std::string unitId)
+        : ledger_(std::move(ledger)), unitId_(std::move(unitId)) {
+        ledger_->banners.push_back(this);
+    }
+    ~RecordingBannerView() override { RecordingAdLedger::Forget(ledger_->banners, this); }
+    void LoadAd(const engine::AdRequest& /*request*/) override {
+        ledger_->calls.push_back("Banner LoadAd " + unitId_);
+        load.Start(ledger_->bannerLoads);
+    }
+    void Show() override {
+        ledger_->calls.push_back("Banner Show");
+        visible_ = true;
+    }
+    void Hide() override {
+        ledger_->calls.push_back("Banner Hide");
+        visible_ = false;
+    }
+    void Destroy() override {
+        ledger_->calls.push_back("Banner Destroy");
+        visible_ = false;
+    }
+
+    const std::string& unitId() const { return unitId_; }
+    bool visible() const { return visible_; }
+    RecordedLoad load;
+
+  private:
+    std::shared_ptr<RecordingAdLedger> ledger_;
+    std::string unitId_;
+    bool visible_ = false;
+};
+
+class RecordingInterstitial final : public engine::IInterstitialAd {
+  public:
+    RecordingInterstitial(std::shared_ptr<RecordingAdLedger> ledger, std::string unitId)
+        : ledger_(std::move(ledger)), unitId_(std::move(unitId)) {
+        ledger_->interstitials.push_back(this);
+    }
+    ~RecordingInterstitial() override { RecordingAdLedger::Forget(ledger_->interstitials, this); }
+    void LoadAd(const engine::AdRequest& /*request*/) override {
+        ledger_->calls.push_back("Interstitial LoadAd " + unitId_);
+        load.Start(ledger_->interstitialLoads);
+    }
+    bool IsLoaded() const override { return load.loaded; }
+    void Show() override {
+        ledger_->calls.push_back("Interstitial Show");
+        load.loaded = false;
+    }
+    void Destroy() override {
+        ledger_->calls.push_back("Interstitial Destroy");
+        load.loaded = false;
+    }
+
+    const std::string& unitId() const { return unitId_; }
+    // The player closes a shown interstitial; its holder may replace it from the event.
+    void PlayClosed() { OnAdClosed.Invoke(); }
+    RecordedLoad load;
+
+  private:
+    std::shared_ptr<RecordingAdLedger> ledger_;
+    std::string unitId_;
 };
 
 class RecordingAdClient final : public engine::IAdClient {
@@ -119,120 +187,43 @@ class RecordingAdClient final : public engine::IAdClient {
         calls.push_back("CreateBannerView " + adUnitId +
                         (size == engine::AdSize::SmartBanner ? " smart" : " ?") +
                         (position == engine::AdPosition::Top ? " top" : " ?"));
-        return std::make_unique<RecordingBannerView>(*this, adUnitId);
+        return std::make_unique<RecordingBannerView>(ledger_, adUnitId);
     }
     std::unique_ptr<engine::IInterstitialAd> CreateInterstitial(const std::string& adUnitId) override {
         calls.push_back("CreateInterstitial " + adUnitId);
-        return std::make_unique<RecordingInterstitial>(*this, adUnitId);
+        return std::make_unique<RecordingInterstitial>(ledger_, adUnitId);
     }
     engine::IRewardBasedVideoAd& RewardBasedVideo() override {
         calls.push_back("RewardBasedVideo");
-        return video_;
+        return ledger_->video;
     }
 
-    // The objects the client has handed out and that still exist; the newest last.
+    // The objects the client has handed out and that still exist; the newest.
     RecordingInterstitial* interstitial() const {
-        return interstitials_.empty() ? nullptr : interstitials_.back();
+        return ledger_->interstitials.empty() ? nullptr : ledger_->interstitials.back();
     }
-    RecordingBannerView* banner() const { return banners_.empty() ? nullptr : banners_.back(); }
-    RecordingRewardBasedVideo& video() { return video_; }
+    RecordingBannerView* banner() const {
+        return ledger_->banners.empty() ? nullptr : ledger_->banners.back();
+    }
+    RecordingRewardBasedVideo& video() { return ledger_->video; }
 
     // Ends every pending load that has a scripted result, raising loaded or failed.
     void DeliverLoads() {
-        for (RecordingInterstitial* ad : std::vector<RecordingInterstitial*>(interstitials_))
-            if (Deliver(ad->load)) Raise(ad->load, ad->OnAdLoaded, ad->OnAdFailedToLoad);
-        for (RecordingBannerView* ad : std::vector<RecordingBannerView*>(banners_))
-            if (Deliver(ad->load)) Raise(ad->load, ad->OnAdLoaded, ad->OnAdFailedToLoad);
-        if (Deliver(video_.load)) Raise(video_.load, video_.OnAdLoaded, video_.OnAdFailedToLoad);
+        for (RecordingInterstitial* ad : std::vector<RecordingInterstitial*>(ledger_->interstitials))
+            ad->load.Deliver(ad->OnAdLoaded, ad->OnAdFailedToLoad);
+        for (RecordingBannerView* ad : std::vector<RecordingBannerView*>(ledger_->banners))
+            ad->load.Deliver(ad->OnAdLoaded, ad->OnAdFailedToLoad);
+        ledger_->video.load.Deliver(ledger_->video.OnAdLoaded, ledger_->video.OnAdFailedToLoad);
     }
-
-    std::vector<std::string> calls;
-    AdLoadScript bannerLoads, interstitialLoads, videoLoads;
 
   private:
-    friend class RecordingBannerView;
-    friend class RecordingInterstitial;
-    friend class RecordingRewardBasedVideo;
+    std::shared_ptr<RecordingAdLedger> ledger_ = std::make_shared<RecordingAdLedger>();
 
-    static bool Deliver(const RecordedLoad& load) { return load.pending && load.result; }
-    static void Raise(RecordedLoad& load, engine::Event<>& loaded,
-                      engine::Event<const std::string&>& failed) {
-        AdLoadResult result = *load.result;
-        load.pending = false;
-        load.result.reset();
-        load.loaded = result.loaded;
-        if (result.loaded)
-            loaded.Invoke();
-        else
-            failed.Invoke(result.message);
-    }
-    static void Start(RecordedLoad& load, AdLoadScript& script) {
-        load.pending = true;
-        load.result = script.Next();
-    }
-    template <class T>
-    static void Forget(std::vector<T*>& list, T* ad) {
-        list.erase(std::remove(list.begin(), list.end(), ad), list.end());
-    }
-
-    std::vector<RecordingInterstitial*> interstitials_;
-    std::vector<RecordingBannerView*> banners_;
-    RecordingRewardBasedVideo video_{*this};
+  public:
+    std::vector<std::string>& calls = ledger_->calls;
+    AdLoadScript& bannerLoads = ledger_->bannerLoads;
+    AdLoadScript& interstitialLoads = ledger_->interstitialLoads;
+    AdLoadScript& videoLoads = ledger_->videoLoads;
 };
-
-inline RecordingBannerView::RecordingBannerView(RecordingAdClient& client, std::string unitId)
-    : client_(client), unitId_(std::move(unitId)) {
-    client_.banners_.push_back(this);
-}
-
-inline RecordingBannerView::~RecordingBannerView() {
-    RecordingAdClient::Forget(client_.banners_, this);
-}
-inline void RecordingBannerView::LoadAd(const engine::AdRequest&) {
-    client_.calls.push_back("Banner LoadAd " + unitId_);
-    RecordingAdClient::Start(load, client_.bannerLoads);
-}
-inline void RecordingBannerView::Show() {
-    client_.calls.push_back("Banner Show");
-    visible_ = true;
-}
-inline void RecordingBannerView::Hide() {
-    client_.calls.push_back("Banner Hide");
-    visible_ = false;
-}
-inline void RecordingBannerView::Destroy() {
-    client_.calls.push_back("Banner Destroy");
-    visible_ = false;
-}
-
-inline RecordingInterstitial::RecordingInterstitial(RecordingAdClient& client, std::string unitId)
-    : client_(client), unitId_(std::move(unitId)) {
-    client_.interstitials_.push_back(this);
-}
-inline RecordingInterstitial::~RecordingInterstitial() {
-    RecordingAdClient::Forget(client_.interstitials_, this);
-}
-inline void RecordingInterstitial::LoadAd(const engine::AdRequest&) {
-    client_.calls.push_back("Interstitial LoadAd " + unitId_);
-    RecordingAdClient::Start(load, client_.interstitialLoads);
-}
-inline void RecordingInterstitial::Show() {
-    client_.calls.push_back("Interstitial Show");
-    load.loaded = false;
-}
-inline void RecordingInterstitial::Destroy() {
-    client_.calls.push_back("Interstitial Destroy");
-    load.loaded = false;
-}
-
-inline void RecordingRewardBasedVideo::LoadAd(const engine::AdRequest&, const std::string& adUnitId) {
-    client_.calls.push_back("Video LoadAd " + adUnitId);
-    lastUnitId_ = adUnitId;
-    RecordingAdClient::Start(load, client_.videoLoads);
-}
-inline void RecordingRewardBasedVideo::Show() {
-    client_.calls.push_back("Video Show");
-    load.loaded = false;
-}
 
 }  // namespace testing_ads

@@ -53,3 +53,19 @@ TEST(RecordingAdClient, ForgetsAnInterstitialOnceItsHolderDropsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A client replaced while the controller still holds its interstitial.
+TEST(RecordingAdClient, HandsOutObjectsThatOutliveIt) {
+    auto client = std::make_unique<testing_ads::RecordingAdClient>();
+    std::unique_ptr<engine::IInterstitialAd> kept = client->CreateInterstitial("unit");
+    engine::IRewardBasedVideoAd* video = &client->RewardBasedVideo();
+    client.reset();
+    kept->LoadAd({});
+    EXPECT_FALSE(kept->IsLoaded());
+    (void)video;
+    kept.reset();
+}
+
+}  // namespace
