@@ -3,6 +3,7 @@
 #include "engine/core/singletons.h"
 #include "engine/scene/fields.h"
 #include "game/popups/ui_slide_in_task_set_helper.h"
+#include "game/ui/ui_screen_controller.h"
 
 ENGINE_FIELDS(UISliderInController, taskSetHelperSlide);
 
@@ -27,3 +28,20 @@ void UISliderInController::Awake() {
 
 // The notice queue and its showing are built with the popups.
 void UISliderInController::QueueSlideIn(SlideIn) {}
+
+void UISliderInController::OnNetErrorPickedUp() {
+    if (UIScreenController::isInstanced() &&
+        UIScreenController::Instance()->GetTopScreenName() == "GameoverUI")
+        return;
+    QueueSlideIn(SlideIn(SlideInType::ErrorMessage, "Net Error."));
+}
+
+bool UISliderInController::Stop() {
+    const UISliderInController* controller = Instance();
+    return controller && controller->stopping_;
+}
+
+// Clearing it will show the next queued notice once the queue is built with the popups.
+void UISliderInController::SetStop(bool stop) {
+    if (UISliderInController* controller = Instance()) controller->stopping_ = stop;
+}

@@ -43,9 +43,19 @@ class UISliderInController : public engine::Behaviour {
     void Awake() override;
 
     virtual void QueueSlideIn(SlideIn slideIn);
+    // The "Net Error." notice for a video that is not ready; nothing over "GameoverUI", which holds the
+    // notices while it counts up.
+    virtual void OnNetErrorPickedUp();
+
+    // While set, queued notices wait; the game-over screen sets it while it shows. No controller reads false.
+    static bool Stop();
+    static void SetStop(bool stop);
 
     // Designer-set: the notice that shows finished mission sets and daily-word rewards.
     engine::Ref<UISlideInTaskSetHelper> taskSetHelperSlide;
+
+  private:
+    bool stopping_ = false;
 };
 
 ENGINE_ENUM_TABLE(UISliderInController::SlideInType, ZARVO_SLIDEINTYPE);
