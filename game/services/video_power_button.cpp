@@ -30,11 +30,11 @@ void VideoPowerButton::Awake() {
 }
 
 void VideoPowerButton::OnEnable() {
-    if (!UIScreenController::isInstanced()) return;
-    if (UIScreenController* screens = UIScreenController::Instance()) {
-        screens->OnChangedScreen.Add(this, &VideoPowerButton::OnChangedScreen);
-        screens_.Reset(screens);
-    }
+    UIScreenController* screens =
+        UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+    if (!neighbours_.Need(screens, "UIScreenController", this)) return;
+    screens->OnChangedScreen.Add(this, &VideoPowerButton::OnChangedScreen);
+    screens_.Reset(screens);
 }
 
 void VideoPowerButton::OnDisable() {
