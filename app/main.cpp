@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     AppOptions options;
     if (!ParseAppOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: zarvo-runner [--headless] [--frames N] [--screenshot FILE] [--track-preview]\n");
+                     "usage: zarvo-runner [--headless] [--frames N] [--screenshot FILE] [--track-preview]"
+                     " [--ads on|off]\n");
         return 2;
     }
     return options.headless ? RunHeadless(options) : RunWindowed(options);

@@ -14,6 +14,10 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out) {
             if (!end || *end || out.frames < 0) return false;
         } else if (arg == "--track-preview") {
             out.trackPreview = true;
+        } else if (arg == "--ads" && i + 1 < argc) {
+            std::string_view value = argv[++i];
+            if (value != "on" && value != "off") return false;
+            out.adsOn = value == "on";
         } else if (arg == "--screenshot" && i + 1 < argc) {
             out.screenshot = argv[++i];
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 // Command line of zarvo-runner.
+#include <optional>
 #include <string>
 
 struct AppOptions {
@@ -7,6 +8,7 @@ struct AppOptions {
     long frames = -1;  // -1: until the window closes (headless: 600)
     std::string screenshot;
     bool trackPreview = false;  // fly the camera down the laid track instead of playing
+    std::optional<bool> adsOn;  // --ads on|off; none: the stored preference stands
 };
 
 // False on anything it does not understand.

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/ads_option.h"
 #include "app/autoplayed_run.h"
 #include "app/run_summary.h"
 #include "app/runs.h"
@@ -22,6 +23,7 @@ constexpr long kOneRunFrameLimit = 60L * 60 * 10;
 int RunHeadless(const AppOptions& options) {
     engine::World world;
     engine::Headless headless(world);
+    PrepareAds(options);
     // Scenes name layers, so the game's layer names must be known before the first one loads.
     Layers::RegisterLayerNames();
     if (!engine::SceneManager::Current().LoadScene(0)) return 1;

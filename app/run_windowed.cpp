@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/ads_option.h"
 #include "app/runs.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -53,6 +54,7 @@ int RunWindowed(const AppOptions& options) {
     input.SetScreenSize(window->drawableWidth(), window->drawableHeight());
     ConnectFullscreenKey(*window);
     engine::ConnectWindowInput(*window, input);
+    PrepareAds(options);
     // Scenes name layers, so the game's layer names must be known before the first one loads.
     Layers::RegisterLayerNames();
     if (!engine::SceneManager::Current().LoadScene(0)) return 1;
