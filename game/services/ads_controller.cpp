@@ -12,6 +12,7 @@
 #include "game/progression/reward_random.h"
 #include "game/progression/settings.h"
 #include "game/run/game.h"
+#include "game/services/watch_free_view_system.h"
 #include "game/ui/ui_screen_controller.h"
 
 ENGINE_FIELDS(ADSController, countToShowAds);
@@ -281,10 +282,11 @@ void ADSController::OnFreeReward() {
                                                                                   : FreeRewardType::viewkeys;
                 rewards->SetFreeRewardType(type, CloseActivePopup, 0);
             } else {
-                // TODO(ads): the get-callbacks start the free-video cooldown slot of the same number.
+                // Taking the reward starts the offer's cooldown slot, which has the reward's number.
+                const int slot = rewardedId;
                 rewards->SetFreeRewardType(
                     rewardedId == kRewardFreeKeys ? FreeRewardType::viewkeys : FreeRewardType::viewcoins,
-                    nullptr, 0);
+                    [slot] { WatchFreeViewSystem::Instance().SetFreeTime(slot); }, 0);
             }
             break;
         }

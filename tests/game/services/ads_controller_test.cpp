@@ -16,6 +16,7 @@
 #include "game/progression/reward_random.h"
 #include "game/run/game.h"
 #include "game/run/save_me_manager.h"
+#include "game/services/watch_free_view_system.h"
 #include "game/ui/ui_screen_controller.h"
 #include "tests/support/game_test_scene.h"
 #include "tests/support/recording_ad_client.h"
@@ -229,19 +230,20 @@ TEST_F(AdsControllerTest, EachRewardIdGrantsWhatTheTableSays) {
         bool popupClosedByTaking;
         int price;  // of the next continue
         int headStarts;
-        bool resumed;  // the ad's pause ended and the volume came back
+        bool resumed;      // the ad's pause ended and the volume came back
+        int cooldownSlot;  // the free-video slot that taking the reward starts; -1: none
     } cases[] = {
-        {-1, "", std::nullopt, FreeRewardType::notset, 0, false, 1, 0, false},
-        {0, "", 0.2, FreeRewardType::viewcoins, 300, true, 1, 0, true},
-        {0, "", 0.7, FreeRewardType::viewkeys, 2, true, 1, 0, true},
-        {1, "", std::nullopt, FreeRewardType::viewkeys, 2, false, 1, 0, true},
-        {2, "", std::nullopt, FreeRewardType::viewcoins, 300, false, 1, 0, true},
-        {3, "", std::nullopt, FreeRewardType::notset, 0, false, 2, 0, true},
-        {4, "", std::nullopt, FreeRewardType::notset, 0, false, 1, 0, true},
-        {5, "", std::nullopt, FreeRewardType::notset, 0, false, 1, 0, true},
-        {6, "", std::nullopt, FreeRewardType::notset, 0, false, 1, 0, true},
-        {7, "video1", std::nullopt, FreeRewardType::notset, 0, false, 1, 1, true},
-        {12, "", std::nullopt, FreeRewardType::notset, 0, false, 1, 0, true},
+        {-1, "", std::nullopt, FreeRewardType::notset, 0, false, 1, 0, false, -1},
+        {0, "", 0.2, FreeRewardType::viewcoins, 300, true, 1, 0, true, -1},
+        {0, "", 0.7, FreeRewardType::viewkeys, 2, true, 1, 0, true, -1},
+        {1, "", std::nullopt, FreeRewardType::viewkeys, 2, false, 1, 0, true, 1},
+        {2, "", std::nullopt, FreeRewardType::viewcoins, 300, false, 1, 0, true, 2},
+        {3, "", std::nullopt, FreeRewardType::notset, 0, false, 2, 0, true, -1},
+        {4, "", std::nullopt, FreeRewardType::notset, 0, false, 1, 0, true, -1},
+        {5, "", std::nullopt, FreeRewardType::notset, 0, false, 1, 0, true, -1},
+        {6, "", std::nullopt, FreeRewardType::notset, 0, false, 1, 0, true, -1},
+        {7, "video1", std::nullopt, FreeRewardType::notset, 0, false, 1, 1, true, -1},
+        {12, "", std::nullopt, FreeRewardType::notset, 0, false, 1, 0, true, -1},
     };
     RecordingScreens& screens = *world().CreateGameObject("UI")->AddComponent<RecordingScreens>();
     RecordingGame& game = *world().CreateGameObject("Game")->AddComponent<RecordingGame>();
@@ -277,6 +279,14 @@ TEST_F(AdsControllerTest, EachRewardIdGrantsWhatTheTableSays) {
             ASSERT_TRUE(data.getCallback);
             data.getCallback();
             EXPECT_EQ(screens.closed, 1);
+        }
+        if (c.cooldownSlot >= 0) {
+            WatchFreeViewSystem& slots = WatchFreeViewSystem::Instance();
+            EXPECT_TRUE(slots.IsCoolingDownOver(c.cooldownSlot))
+                << "the slot started before the reward was taken";
+            ASSERT_TRUE(data.getCallback);
+            data.getCallback();
+            EXPECT_FALSE(slots.IsCoolingDownOver(c.cooldownSlot));
         }
         EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), c.price);
         if (c.id == 3) {
