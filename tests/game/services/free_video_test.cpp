@@ -163,18 +163,7 @@ class FreeVideoScene : public FakeClockTest {
     void SetUp() override {
         FakeClockTest::SetUp();
         engine::Http::SetNetworkReachableForTests(true);
-        engine::Screen::SetSize(1080, 1920);
-        engine::GameObject* rootObject = world().CreateGameObject("UI Root");
-        rootObject->AddComponent<engine::ui::UiRoot>();
-        engine::GameObject* cameraObject = world().CreateGameObject("Camera", rootObject->transform());
-        cameraObject->transform()->SetLocalPosition({0, 0, -100});
-        cameraObject->AddComponent<engine::Camera>();
-        cameraObject->AddComponent<engine::ui::UiCamera>();
-        controller = world()
-                         .CreateGameObject("MessageCenter", rootObject->transform())
-                         ->AddComponent<ButtonsTesting::RecordingController>();
-        controller->screenParent = world().CreateGameObject("Screens", rootObject->transform())->transform();
-        controller->popupParent = world().CreateGameObject("Popups", rootObject->transform())->transform();
+        controller = ButtonsTesting::AddRecordingScreens(world(), false);
         slider = world().CreateGameObject("Slider")->AddComponent<RecordingSlider>();
         ads = world().CreateGameObject("Ads")->AddComponent<ScriptedAds>();
         game = world().CreateGameObject("Game")->AddComponent<ButtonsTesting::StandInGame>();

@@ -147,23 +147,30 @@ inline GameTesting::GameTestSceneOptions ButtonsContent() {
     return options;
 }
 
+// A 1080 x 1920 screen, a UI root seen by a UI camera, and the recording controller on the "MessageCenter"
+// object under it (with the message centre when asked), its screens and popups under their own parents.
+inline RecordingController* AddRecordingScreens(engine::World& world, bool withMessageCenter) {
+    engine::Screen::SetSize(1080, 1920);
+    engine::GameObject* rootObject = world.CreateGameObject("UI Root");
+    rootObject->AddComponent<engine::ui::UiRoot>();
+    engine::GameObject* cameraObject = world.CreateGameObject("Camera", rootObject->transform());
+    cameraObject->transform()->SetLocalPosition({0, 0, -100});
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->AddComponent<engine::ui::UiCamera>();
+    engine::GameObject* centre = world.CreateGameObject("MessageCenter", rootObject->transform());
+    if (withMessageCenter) centre->AddComponent<MessageCenter>();
+    auto* controller = centre->AddComponent<RecordingController>();
+    controller->screenParent = world.CreateGameObject("Screens", rootObject->transform())->transform();
+    controller->popupParent = world.CreateGameObject("Popups", rootObject->transform())->transform();
+    return controller;
+}
+
 class ButtonsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Strings::ResetForTests();
         SaveMeManager::_numberOfUsedKeysInCurrentRun = 3;
-        engine::Screen::SetSize(1080, 1920);
-        engine::GameObject* rootObject = world().CreateGameObject("UI Root");
-        rootObject->AddComponent<engine::ui::UiRoot>();
-        engine::GameObject* cameraObject = world().CreateGameObject("Camera", rootObject->transform());
-        cameraObject->transform()->SetLocalPosition({0, 0, -100});
-        cameraObject->AddComponent<engine::Camera>();
-        cameraObject->AddComponent<engine::ui::UiCamera>();
-        engine::GameObject* centre = world().CreateGameObject("MessageCenter", rootObject->transform());
-        if (withMessageCenter) centre->AddComponent<MessageCenter>();
-        controller = centre->AddComponent<RecordingController>();
-        controller->screenParent = world().CreateGameObject("Screens", rootObject->transform())->transform();
-        controller->popupParent = world().CreateGameObject("Popups", rootObject->transform())->transform();
+        controller = AddRecordingScreens(world(), withMessageCenter);
     }
     void TearDown() override {
         Strings::ResetForTests();
