@@ -1,8 +1,8 @@
 // The whole game's frame while a run is in progress: "Merge" from the packaged resources on the null
 // back-ends, the tutorial done, the autoplayer running at 1/60 s frames for ten minutes of running. A death
-// starts the next run as a player would, with Enter in menu staging. Only frames that begin with the
-// on-foot state current count. Reports the median, 99.9th percentile and worst frame, and the heap
-// allocations of the counted frames after the first minute of running: how many, and in how many frames.
+// starts the next run as a player would, with a tap on the front screen's start button. Only frames that
+// begin with the on-foot state current count. Reports the median, 99.9th percentile and worst frame, and the
+// heap allocations of the counted frames after the first minute of running: how many, and in how many frames.
 //
 // With RUN_FRAME_ALLOCATION_STACKS=1 in the environment it also takes the call stack of every allocation in
 // those frames and prints the distinct stacks, most frequent first, with the first and last counted frame
@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,7 @@
 #include "game/run/autoplayer.h"
 #include "game/run/game.h"
 #include "game/run/running.h"
+#include "game/run/start_button.h"
 #include "game/startup/layers.h"
 #include "game/track/track_random.h"
 
@@ -62,23 +64,27 @@ bool WantsStacks() {
     return value && std::string_view(value) != "0" && std::string_view(value) != "";
 }
 
-// Presses Enter once each time menu staging is reached: down in one frame, up in the next.
+// Taps the front screen's start button once each time menu staging shows it: down in one frame, up in the
+// next, where it went down.
 class MenuPlayer {
   public:
     explicit MenuPlayer(engine::World& world) : input_(world.GetSystem<engine::InputSystem>()) {}
 
     void BeforeFrame(const Game* game) {
         engine::InputEvent event;
-        event.key = engine::KeyCode::Return;
         if (held_) {
-            event.kind = engine::InputEvent::Kind::KeyUp;
+            event.kind = engine::InputEvent::Kind::PointerUp;
+            event.position = pressedAt_;
             input_.Push(event);
             held_ = false;
         } else if (game && game->IsInTopMenu.Value()) {
-            event.kind = engine::InputEvent::Kind::KeyDown;
-            input_.Push(event);
-            held_ = true;
-            ++presses_;
+            if (const std::optional<glm::vec2> start = FrontScreenStartButtonPoint()) {
+                event.kind = engine::InputEvent::Kind::PointerDown;
+                event.position = pressedAt_ = *start;
+                input_.Push(event);
+                held_ = true;
+                ++presses_;
+            }
         }
     }
     int presses() const { return presses_; }
@@ -86,6 +92,7 @@ class MenuPlayer {
   private:
     engine::InputSystem& input_;
     bool held_ = false;
+    glm::vec2 pressedAt_{0.0f};
     int presses_ = 0;
 };
 

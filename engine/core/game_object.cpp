@@ -41,6 +41,21 @@ const ComponentType* FindComponentType(std::string_view name) {
 
 }  // namespace detail
 
+namespace {
+std::uint64_t gLayerChanges = 0;
+}  // namespace
+
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    // An object being built holds only its transform, so no renderer can be drawing it yet.
+    if (components_.size() > 1) ++gLayerChanges;
+}
+
+std::uint64_t GameObject::layerChanges() {
+    return gLayerChanges;
+}
+
 GameObject::GameObject(World& world, std::string name) : world_(&world) {
     SetName(std::move(name));
     auto transform = std::make_unique<Transform>();

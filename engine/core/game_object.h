@@ -1,5 +1,6 @@
 #pragma once
 // A named object in the world with a tag, a layer, an active flag, one Transform and its components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +53,10 @@ class GameObject final : public Object {
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
+    // Counts changes of the layer of any object holding more than its transform, in this process: the
+    // render system reads its renderers' layers again only when one changed, which a run does rarely.
+    static std::uint64_t layerChanges();
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -93,6 +94,10 @@ std::uint64_t SortKey(bool blended, int queue, float depth, const Material* mate
     return key | (static_cast<std::uint64_t>(~bits) << 15);
 }
 
+std::uint32_t LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? std::uint32_t{1} << layer : 0;
+}
+
 glm::mat3 NormalMatrix(const glm::mat4& model) {
     glm::mat3 m(model);
     float det = glm::determinant(m);
@@ -163,7 +168,7 @@ void RenderSystem::Register(Renderer& renderer) {
     renderer.systemIndex_ = static_cast<int>(renderers_.size());
     renderers_.push_back(&renderer);
     boxes_.emplace_back();
-    objects_.push_back(renderer.gameObject());
+    layerBits_.push_back(LayerBit(renderer.gameObject()->layer()));
     cullPlanes_.push_back(0);
     byTransform_.Add(renderer);
     renderer.placedTransform_ = renderer.transform();
@@ -189,12 +194,12 @@ void RenderSystem::Unregister(Renderer& renderer) {
     Renderer* last = renderers_.back();
     renderers_[static_cast<std::size_t>(index)] = last;
     boxes_[static_cast<std::size_t>(index)] = boxes_.back();
-    objects_[static_cast<std::size_t>(index)] = objects_.back();
+    layerBits_[static_cast<std::size_t>(index)] = layerBits_.back();
     cullPlanes_[static_cast<std::size_t>(index)] = cullPlanes_.back();
     last->systemIndex_ = index;
     renderers_.pop_back();
     boxes_.pop_back();
-    objects_.pop_back();
+    layerBits_.pop_back();
     cullPlanes_.pop_back();
     renderer.systemIndex_ = -1;
     byTransform_.Remove(renderer);
@@ -290,6 +295,11 @@ void RenderSystem::UpdateRenderers(World& world) {
                 PlaceAgain(*r);
         }
     }
+    if (GameObject::layerChanges() != layersSeen_) {
+        layersSeen_ = GameObject::layerChanges();
+        for (std::size_t i = 0; i < renderers_.size(); ++i)
+            layerBits_[i] = LayerBit(renderers_[i]->gameObject()->layer());
+    }
     // Renderers that moved often share parents (the parts of a spinning pickup, a whole chunk laid): the
     // ancestors' matrices are kept for this call in a small table by address. Nothing moves while this runs.
     WorldMatrixCache parents;
@@ -365,28 +375,28 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
 
     const glm::vec3 forward = camera.transform()->forward();
     const auto planes = FrustumPlanes(pass.projection * pass.view);
-    const int mask = camera.cullingMask();
+    const auto mask = static_cast<std::uint32_t>(camera.cullingMask());
     items_.clear();
-    // Most renderers lie outside the view (a parked chunk holds thousands): the boxes are swept first,
-    // and only the renderers and objects of boxes in view are read, fetched a few ahead of their turn.
+    // Most renderers lie outside the view (a parked chunk holds thousands) or on layers the camera does
+    // not draw (the UI's cameras): layers and boxes are swept first, and only the renderers of boxes in
+    // view are read, fetched a few ahead of their turn.
     inView_.clear();
     for (std::size_t i = 0; i < boxes_.size(); ++i)
-        if (BoxInside(planes, boxes_[i], cullPlanes_[i])) inView_.push_back(static_cast<std::uint32_t>(i));
+        if ((layerBits_[i] & mask) && BoxInside(planes, boxes_[i], cullPlanes_[i]))
+            inView_.push_back(static_cast<std::uint32_t>(i));
     // Two steps: a renderer fetched kFetchAhead turns early has arrived half-way, when its material list
     // is fetched in turn.
     constexpr std::size_t kFetchAhead = 8;
     for (std::size_t k = 0; k < inView_.size(); ++k) {
         if (k + kFetchAhead < inView_.size()) {
             __builtin_prefetch(renderers_[inView_[k + kFetchAhead]]);
-            __builtin_prefetch(objects_[inView_[k + kFetchAhead]]);
         }
         if (k + kFetchAhead / 2 < inView_.size())
             __builtin_prefetch(renderers_[inView_[k + kFetchAhead / 2]]->materials_.data());
         const std::size_t i = inView_[k];
         const Bounds& box = boxes_[i];
         Renderer* r = renderers_[i];
-        const int layer = objects_[i]->layer();
-        if (layer < 0 || layer >= 32 || !(mask & (1 << layer))) continue;
+        const int layer = std::countr_zero(layerBits_[i]);
         // Per-layer distance: the whole box must lie beyond it to be dropped.
         float nearest =
             glm::dot(box.center - pass.position, forward) - glm::dot(glm::abs(forward), box.extents);
@@ -438,8 +448,7 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     const glm::vec3 right = camera.transform()->right(), up = camera.transform()->up();
     for (ParticleSystem* ps : particles_) {
         if (ps->particles().empty() || !ps->sharedMaterial()) continue;
-        const int layer = ps->gameObject()->layer();
-        if (layer < 0 || layer >= 32 || !(mask & (1 << layer))) continue;
+        if (!(mask & LayerBit(ps->gameObject()->layer()))) continue;
         auto first = static_cast<std::uint32_t>(pass.particleVertices.size());
         for (const ParticleSystem::Particle& p : ps->particles()) {
             glm::vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);

@@ -111,8 +111,11 @@ class RenderSystem final : public WorldSystem {
     // renderer only when its box is in view.
     std::vector<Bounds> boxes_;
     std::vector<std::uint8_t> cullPlanes_;  // per renderer, the view plane that last culled its box
-    std::vector<GameObject*> objects_;      // per renderer, its object
-    std::vector<std::uint32_t> inView_;     // reused by BuildPass: renderers whose boxes are in view
+    // Per renderer, its object's layer as a bit of a culling mask (none for a layer out of range): the sweep
+    // drops the renderers a camera does not draw without reading them. Read again when any layer changed.
+    std::vector<std::uint32_t> layerBits_;
+    std::uint64_t layersSeen_ = 0;       // GameObject::layerChanges() when layerBits_ was last read
+    std::vector<std::uint32_t> inView_;  // reused by BuildPass: renderers whose boxes are in view
     RendererTable byTransform_;
     std::vector<Renderer*> unplaced_;   // renderers to place again before drawing
     std::vector<Transform*> moved_;     // the world's moved renderer transforms, taken each frame

@@ -127,6 +127,35 @@ TEST_F(VisibilityTest, CullingMaskAndLayerDistanceHideIt) {
     EXPECT_TRUE(renderer()->isVisible());
 }
 
+// An object that changes layer while its renderer stands still is drawn by the cameras of its new layer.
+struct LayerChange {
+    int from;
+    int to;
+    int cullingMask;
+    bool seenBefore;
+    bool seenAfter;
+};
+
+TEST_F(VisibilityTest, ALayerChangedAfterDrawingDecidesTheNextFrame) {
+    const LayerChange cases[] = {
+        {0, 1, ~(1 << 1), true, false},                    // onto a layer the camera leaves out
+        {1, 0, ~(1 << 1), false, true},                    // onto one it draws
+        {0, 31, static_cast<int>(1u << 31), false, true},  // the mask's top bit
+        {0, 40, ~0, true, false},                          // no layer any mask names
+        {2, 2, 1 << 2, true, true},                        // set again to the same layer
+    };
+    box->transform()->SetPosition({0, 0, 10});
+    for (const LayerChange& c : cases) {
+        box->SetLayer(c.from);
+        camera->SetCullingMask(c.cullingMask);
+        Frame();
+        EXPECT_EQ(renderer()->isVisible(), c.seenBefore) << c.from << " -> " << c.to;
+        box->SetLayer(c.to);
+        Frame();
+        EXPECT_EQ(renderer()->isVisible(), c.seenAfter) << c.from << " -> " << c.to;
+    }
+}
+
 TEST_F(VisibilityTest, AnyCameraIsEnough) {
     box->transform()->SetPosition({0, 0, -10});
     Camera* back = AddCamera("Back", {0, 0, 0}, {0, 0, -1});
