@@ -38,6 +38,13 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
                    : std::vector<RaycastHit>{};
 }
 
+void Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                         int layerMask, QueryTriggers triggers, std::vector<RaycastHit>& hits) {
+    hits.clear();
+    if (PhysicsSystem* physics = Current())
+        physics->RaycastAll(origin, direction, maxDistance, layerMask, triggers, hits);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, int layerMask,
                                               QueryTriggers triggers) {
     PhysicsSystem* physics = Current();

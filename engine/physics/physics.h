@@ -39,6 +39,9 @@ struct Physics {
     static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                               float maxDistance = kInfinity, int layerMask = kAllLayers,
                                               QueryTriggers triggers = QueryTriggers::Collide);
+    // The same into `hits` (cleared first), for a caller that keeps the list between casts.
+    static void RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           int layerMask, QueryTriggers triggers, std::vector<RaycastHit>& hits);
     // Colliders overlapping the sphere, in creation order.
     static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                                 int layerMask = kAllLayers,

@@ -488,8 +488,15 @@ bool PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction,
 std::vector<RaycastHit> PhysicsSystem::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                                   float maxDistance, int layerMask, QueryTriggers triggers) {
     std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, maxDistance, layerMask, triggers, hits);
+    return hits;
+}
+
+void PhysicsSystem::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                               int layerMask, QueryTriggers triggers, std::vector<RaycastHit>& hits) {
+    hits.clear();
     glm::vec3 dir;
-    if (!ValidRay(direction, maxDistance, dir)) return hits;
+    if (!ValidRay(direction, maxDistance, dir)) return;
     Impl& m = *impl_;
     m.Refresh();
     m.broad.QueryRay(origin, dir, maxDistance, [&](Slot s) -> float {
@@ -506,7 +513,6 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const glm::vec3& origin, const
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->creationIndex() < b.collider->creationIndex();
     });
-    return hits;
 }
 
 namespace {

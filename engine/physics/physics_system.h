@@ -41,6 +41,9 @@ class PhysicsSystem final : public WorldSystem {
                  int layerMask, QueryTriggers triggers);
     std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                        int layerMask, QueryTriggers triggers);
+    // The same into `hits` (cleared first), so a caller that keeps the list casts without allocating.
+    void RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
+                    QueryTriggers triggers, std::vector<RaycastHit>& hits);
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask,
                                          QueryTriggers triggers);
     bool CheckCapsule(const glm::vec3& start, const glm::vec3& end, float radius, int layerMask,

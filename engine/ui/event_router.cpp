@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <any>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -38,15 +40,29 @@ struct Ranked {
     int widgetDepth = 0;
 };
 
+bool InFront(const Ranked& a, const Ranked& b) {
+    if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
+    if (a.widgetDepth != b.widgetDepth) return a.widgetDepth > b.widgetDepth;
+    return a.hit.distance < b.hit.distance;
+}
+
 }  // namespace
 
 UiHit EventRouter::HitTest(glm::vec2 screen) const {
-    std::vector<UiCamera*> order(system_.cameras().begin(), system_.cameras().end());
-    std::stable_sort(order.begin(), order.end(), [](const UiCamera* a, const UiCamera* b) {
-        const Camera* ca = a->camera();
-        const Camera* cb = b->camera();
-        return (ca ? ca->depth() : 0.0f) > (cb ? cb->depth() : 0.0f);
-    });
+    // Highest depth first, ties in registration order: an insertion sort, as std::stable_sort takes a
+    // buffer from the heap and there are only a few cameras.
+    std::vector<UiCamera*>& order = cameraOrder_;
+    order.assign(system_.cameras().begin(), system_.cameras().end());
+    const auto depthOf = [](const UiCamera* uiCamera) {
+        const Camera* camera = uiCamera->camera();
+        return camera ? camera->depth() : 0.0f;
+    };
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        UiCamera* moving = order[i];
+        std::size_t to = i;
+        for (; to > 0 && depthOf(order[to - 1]) < depthOf(moving); --to) order[to] = order[to - 1];
+        order[to] = moving;
+    }
     for (UiCamera* uiCamera : order) {
         Camera* camera = uiCamera->camera();
         if (!camera || !camera->isActiveAndEnabled() || !uiCamera->isActiveAndEnabled()) continue;
@@ -54,8 +70,10 @@ UiHit EventRouter::HitTest(glm::vec2 screen) const {
         Ray ray = camera->ScreenPointToRay(glm::vec3(screen, 0));
         int mask = uiCamera->eventMask == -1 ? camera->cullingMask() : uiCamera->eventMask;
         float reach = camera->farClipPlane() - camera->nearClipPlane();
-        std::vector<Ranked> hits;
-        for (const RaycastHit& h : Physics::RaycastAll(ray.origin, ray.direction, reach, mask)) {
+        Physics::RaycastAll(ray.origin, ray.direction, reach, mask, QueryTriggers::Collide, rayHits_);
+        // The frontmost: the highest panel, then the highest widget, then the nearest.
+        std::optional<Ranked> best;
+        for (const RaycastHit& h : rayHits_) {
             GameObject* go = h.gameObject();
             if (!go || !InsideClips(*go, h.point)) continue;
             Ranked r{h, 0, 0};
@@ -63,14 +81,9 @@ UiHit EventRouter::HitTest(glm::vec2 screen) const {
                 if (const Panel* p = Panel::Of(*go)) r.panelDepth = p->depth;
                 if (const Widget* w = go->GetComponent<Widget>()) r.widgetDepth = w->depth;
             }
-            hits.push_back(r);
+            if (!best || InFront(r, *best)) best = r;
         }
-        if (hits.empty()) continue;
-        auto best = std::min_element(hits.begin(), hits.end(), [](const Ranked& a, const Ranked& b) {
-            if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
-            if (a.widgetDepth != b.widgetDepth) return a.widgetDepth > b.widgetDepth;
-            return a.hit.distance < b.hit.distance;
-        });
+        if (!best) continue;
         return {best->hit.gameObject(), uiCamera, best->hit.point, best->hit.distance};
     }
     return {};

@@ -8,11 +8,14 @@
 // "OnClick", "OnDoubleClick" (a second click within 0.25 s of real time), "OnDragStart", "OnDrag"
 // (glm::vec2 screen pixels moved), "OnDragEnd". A drag starts once the touch has moved
 // `dragThreshold` pixels from where it went down; past `clickThreshold` the release is no click.
+#include <vector>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 class World;
@@ -73,6 +76,9 @@ class EventRouter {
     Ref<GameObject> lastClicked_;
     Ref<GameObject> selected_;
     double lastClickTime_ = -1;
+    // Kept between hit tests, so a touch takes nothing from the heap.
+    mutable std::vector<UiCamera*> cameraOrder_;
+    mutable std::vector<RaycastHit> rayHits_;
 };
 
 }  // namespace engine::ui
