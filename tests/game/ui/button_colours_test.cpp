@@ -17,6 +17,7 @@
 #include "game/startup/global_colors.h"
 #include "game/ui/ui_button_overlay_off.h"
 #include "tests/engine/ui/ui_test_support.h"
+#include "tests/game/ui/ui_helpers_fixture.h"
 
 namespace engine {
 // Readable failures for byte colours.
@@ -35,18 +36,8 @@ constexpr Color32 kDesignedOverlay{255, 255, 255, 255};
 // More frames than the tweens' 0.1 s take at 60 frames a second.
 constexpr int kTweenFrames = 10;
 
-class ButtonColoursTest : public engine::ui::testing::UiTest {
+class ButtonColoursTest : public UiHelpersTesting::UiHelpersTest {
   protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        engine::Log::SetConsoleEnabled(false);
-        log.Clear();
-    }
-    void TearDown() override {
-        UiTest::TearDown();
-        engine::Log::SetConsoleEnabled(true);
-    }
-
     // A 200 x 80 button under the root, its fill and overlay as children, set up as a template wakes it.
     UIButtonOverlayOff* AddButton(ButtonType type, bool withFill = true) {
         engine::GameObject* button = world.CreateUnderConstruction("Button", rootObject->transform());
@@ -86,7 +77,6 @@ class ButtonColoursTest : public engine::ui::testing::UiTest {
 
     engine::Headless headless{world};
     engine::ui::Driver driver{headless};
-    engine::LogCapture log;
     engine::ui::Sprite* fill = nullptr;
     engine::ui::Sprite* overlay = nullptr;
     engine::BoxCollider* collider = nullptr;
