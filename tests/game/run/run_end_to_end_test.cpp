@@ -6,8 +6,6 @@
 // what comes. The front screen then comes back, and its start button starts the next run.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -47,6 +45,7 @@
 #include "game/startup/layers.h"
 #include "game/track/track_random.h"
 #include "tests/support/game_test_scene.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -92,47 +91,27 @@ struct Stumble {
 class RunEndToEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zarvo-run-end-to-end-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         WriteResources();
-        engine::PlayerPrefs::SetStoragePath(folder_ / "config");
-        engine::Files::SetPersistentDataPath(folder_ / "data");
-        engine::Resources::SetFolder(folder_ / "Resources");
-        engine::Template::ClearCache();
-        engine::Singletons::ResetAll();
-        engine::LayerMask::ResetNames();
-        Layers::RegisterLayerNames();
-        engine::Log::SetConsoleEnabled(false);
-        log_ = std::make_unique<engine::LogCapture>();
+        GameTesting::GameTestSceneOptions options = GameTesting::ShippedContent();
+        options.resources = resources_.path() / "Resources";
+        options.preferences = true;
+        scene_.emplace(options);
         GameTesting::LoadRunnerTables();
-        world_ = std::make_unique<engine::World>();
-        headless_ = std::make_unique<engine::Headless>(*world_, engine::HeadlessOptions{kFrame, 7});
+        headless_ = std::make_unique<engine::Headless>(scene_->world(), engine::HeadlessOptions{kFrame, 7});
         TrackRandom::SetSource(&trackRandom_);
     }
 
     void TearDown() override {
         headless_.reset();
-        world_.reset();
         TrackRandom::SetSource(nullptr);
-        log_.reset();
-        engine::Log::SetConsoleEnabled(true);
-        engine::Singletons::ResetAll();
-        engine::Template::ClearCache();
-        engine::ClearMaterialCache();
-        engine::LayerMask::ResetNames();
-        engine::Resources::SetFolder({});
-        engine::Files::SetPersistentDataPath({});
-        engine::PlayerPrefs::SetStoragePath({});
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
+        scene_.reset();
     }
 
     // The packaged resources, linked entry by entry, except the mission files, which are the test's.
     void WriteResources() {
         const fs::path packaged = fs::path(ZARVO_ASSETS_DIR) / "Resources";
         const fs::path missions = fs::path(TasksData::kTemplatesResource).parent_path();
-        LinkExcept(packaged, folder_ / "Resources", missions);
+        LinkExcept(packaged, resources_.path() / "Resources", missions);
         const std::vector<Kind> kinds = {{TaskType::EarnCoin, TaskTarget::EarnCoin},
                                          {TaskType::Jump, TaskTarget::Jump},
                                          {TaskType::Roll, TaskTarget::Roll}};
@@ -163,7 +142,8 @@ class RunEndToEndTest : public ::testing::Test {
     }
 
     void Write(std::string_view resource, const std::string& text) {
-        std::ofstream(folder_ / "Resources" / (std::string(resource) + ".txt"), std::ios::binary) << text;
+        std::ofstream(resources_.path() / "Resources" / (std::string(resource) + ".txt"), std::ios::binary)
+            << text;
     }
 
     void Frames(int count) { headless_->Step(count); }
@@ -183,7 +163,7 @@ class RunEndToEndTest : public ::testing::Test {
         std::optional<glm::vec2> at;
         if (!FramesUntil([&] { return (at = FrontScreenStartButtonPoint()).has_value(); }, 15.0f))
             return false;
-        auto& input = world_->GetSystem<engine::InputSystem>();
+        auto& input = scene_->world().GetSystem<engine::InputSystem>();
         engine::InputEvent event;
         event.kind = engine::InputEvent::Kind::PointerDown;
         event.position = *at;
@@ -201,14 +181,14 @@ class RunEndToEndTest : public ::testing::Test {
 
     std::string Complaints() const {
         std::string out;
-        for (const engine::LogEntry& entry : log_->entries())
+        for (const engine::LogEntry& entry : scene_->log().entries())
             if (entry.level == engine::LogLevel::Error) out += entry.message + "\n";
         return out;
     }
 
-    fs::path folder_;
-    std::unique_ptr<engine::LogCapture> log_;
-    std::unique_ptr<engine::World> world_;
+    // The packaged resources with the test's own mission files beside them.
+    engine::test::TempFolder resources_;
+    std::optional<GameTesting::GameTestScene> scene_;
     std::unique_ptr<engine::Headless> headless_;
     engine::RandomGenerator trackRandom_{7};
 };
@@ -230,7 +210,7 @@ TEST_F(RunEndToEndTest, AutoplayedRunEndsWithItsFiguresInTheStatisticsAndTheMiss
     // The edge swipe waits for the start's stumble to be over (its decay and a margin).
     AutoplayerOptions options;
     options.edgeStumbleAfter = runner->stumbleDecayTime + 2.0f;
-    Autoplayer* autoplayer = Autoplayer::Create(*world_, options);
+    Autoplayer* autoplayer = Autoplayer::Create(scene_->world(), options);
 
     bool introStarted = false;
     game->OnIntroRun.Add([&] { introStarted = true; });
