@@ -1,9 +1,59 @@
 #pragma once
-// The in-run power-up slide-in; declared with what the runner's sounds listen to.
-#include "engine/core/event.h"
+// The in-run slide-in offers: once per run, when the intro ends, one button slides in for each stored
+// consumable that can be spent now (a head start, a score booster), showing how many the player owns; a
+// tap spends one. They slide out after 5 s of game time, on a tap, at the run's end and for the save-me
+// popup.
+#include <string>
+#include <vector>
 
-class SlideinPowerupHelper {
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "game/progression/prop_type.h"
+#include "game/run/game_neighbours.h"
+
+class SlideinPowerupButton;
+class UIScreenController;
+
+class SlideinPowerupHelper : public engine::Behaviour {
   public:
-    // Raised when a score booster is activated.
+    // The one in the scene, found on first use and cached; null while there is none.
+    static SlideinPowerupHelper* Instance();
+
+    // Designer fields.
+    std::vector<engine::Ref<SlideinPowerupButton>> powerupButtons;
+    // The consumable of each button, by index.
+    std::vector<PropType> types;
+    glm::vec3 positionOff{-100, 80, 0};
+    glm::vec3 positionOn{60, 80, 0};
+    float yOff = 150;
+
+    // Raised when a score booster is spent here.
     static inline engine::Event<> OnScoreBoostActivated;
+
+    void ShowPowerups();
+    // Cancels the pending automatic hide and slides every button out.
+    void HidePowerups();
+    void HidePowerups(bool instant);
+    void HidePowerup(bool instant, int index);
+    void ShowPowerup(int index);
+    void SlideinPowerupClicked(int index);
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    int currentHeadstartGear() const { return _currentHeadstartGear; }
+
+  protected:
+    void InitHelper();
+
+    bool _hasInited = false;
+    int _currentHeadstartGear = 0;
+    GameNeighbours neighbours_;
 };

@@ -1,0 +1,86 @@
+#pragma once
+// The in-run HUD "IngameUI": score, run coins and the multiplier, the 3-2-1 countdown that ends a pause,
+// and the two offers that hang on the run controller's flags (the slide-in power-ups and the video head
+// start). While it is enabled it also brings the run's score up to date every frame.
+#include <glm/vec3.hpp>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/util/color.h"
+#include "game/run/game_neighbours.h"
+#include "game/ui/ui_base_screen.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Label;
+class SideAnchor;
+class Sprite;
+}  // namespace ui
+}  // namespace engine
+
+class SlideinPowerupHelper;
+
+class IngameScreen : public UIBaseScreen {
+  public:
+    // Designer fields.
+    engine::Ref<engine::ui::Label> scoreLabel;
+    engine::Ref<engine::ui::Label> multiplierLabel;
+    engine::Ref<engine::ui::Label> coinLabel;
+    engine::Ref<engine::ui::Label> countdownStartingLabel;
+    engine::Ref<engine::ui::Label> countdownLabel;
+    engine::Ref<engine::GameObject> pauseButton;
+    // Shown only while the tutorial is not completed.
+    engine::Ref<engine::GameObject> bottonRight;
+    // Moved down by the ad banner's height.
+    engine::Ref<engine::ui::SideAnchor> topLeft;
+    engine::Ref<engine::ui::SideAnchor> topRight;
+    engine::Ref<SlideinPowerupHelper> slideinPowerupHelper;
+    // Layout only.
+    engine::Ref<engine::GameObject> topLeftGo;
+    engine::Ref<engine::GameObject> topRightGo;
+    engine::Ref<engine::GameObject> scoreBG;
+    engine::Ref<engine::ui::Sprite> _multiplier;
+
+    engine::Color MULTIPLIER_LABEL_ORIGINAL_COLOR{1.0f, 0.8588235f, 0.0f, 1.0f};
+    engine::Color SCOREBOOSTER_ACTIVE_COLOR{0.7490196f, 0.9137255f, 0.9921569f, 1.0f};
+    static constexpr engine::Color SCOREBOOSTER_ELECTRICBLUE{0.0f, 0.6117647f, 1.0f, 1.0f};
+    static constexpr engine::Color SCOREBOOSTER_WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+
+    void SetPauseButtonVisibility(bool isActive);
+    void ResetMultiplierLabelColour();
+    // The tap on the video head-start button.
+    void ClickVideoHeadSprint();
+    // The unscaled frame time in whole milliseconds, the remainder carried over.
+    float UpdateRealTimeDelta();
+
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // What the tests read.
+    bool countingDown() const { return _countingDown; }
+    float countdownSeconds() const { return _countdownSeconds; }
+
+  protected:
+    void resetMultiplierLabel();
+
+    int score = -1;
+    int digits = 0;
+    bool _countingDown = false;
+    float _countdownSeconds = 0;
+    glm::vec3 _cachedCountdownLabelScale{0.0f};
+    float lerpFactor = 0;
+    bool doLastIteration = false;
+    bool _isMultiplierLabelUpdated = false;
+    bool mTimeStarted = false;
+    float mTimeStart = 0;
+    float mActual = 0;
+    float mTimeDelta = 0;
+
+    GameNeighbours neighbours_;
+};
