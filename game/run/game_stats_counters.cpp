@@ -88,7 +88,10 @@ void GameStats::SetEnergy(int value) {
 
 void GameStats::SetScoreBoosterActivated(bool value) {
     scoreBoosterActivated_ = value;
-    PlayerInfo::Instance().TriggerOnScoreMultiplierChanged();
+    PlayerInfo& profile = PlayerInfo::Instance();
+    // The profile's multiplier asks the current run's statistics, whichever object holds them now.
+    profile.SetScoreBoosterQuery([] { return GameStats::Instance().scoreBoosterActivated(); });
+    profile.TriggerOnScoreMultiplierChanged();
 }
 
 void GameStats::SetCoinsCoinMagnet(int value) {

@@ -123,3 +123,15 @@ TEST_F(StatsPowerupsTest, ClearEmptiesTheListAndItsProgress) {
 }
 
 }  // namespace
+
+TEST_F(StatsPowerupsTest, TheScoreBoosterRaisesTheProfilesMultiplierUntilTheRunIsReset) {
+    PlayerInfo& profile = PlayerInfo::Instance();
+    const int base = profile.scoreMultiplier();
+    int changes = 0;
+    profile.onScoreMultiplierChanged.Add([&changes] { ++changes; });
+    stats().SetScoreBoosterActivated(true);
+    EXPECT_EQ(profile.scoreMultiplier(), base + 5);
+    EXPECT_EQ(changes, 1);
+    stats().Reset();
+    EXPECT_EQ(profile.scoreMultiplier(), base);
+}
