@@ -23,6 +23,7 @@
 #include "game/progression/moto_data.h"
 #include "game/progression/player_info.h"
 #include "game/startup/layers.h"
+#include "game/startup/strings.h"
 #include "game/track/track.h"
 #include "tests/support/temp_folder.h"
 
@@ -67,6 +68,8 @@ class GameTestScene {
         }
         engine::Template::ClearCache();
         engine::Singletons::ResetAll();
+        // The string table loads from the resources of the test that first reads it.
+        Strings::ResetForTests();
         if (layerNames_) {
             engine::LayerMask::ResetNames();
             Layers::RegisterLayerNames();
@@ -87,6 +90,7 @@ class GameTestScene {
         log_.reset();
         engine::Log::SetConsoleEnabled(true);
         engine::Singletons::ResetAll();
+        Strings::ResetForTests();
         engine::Template::ClearCache();
         engine::ClearMaterialCache();
         if (layerNames_) engine::LayerMask::ResetNames();
