@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
+#include <ostream>
 #include <string>
 
 #include <glm/vec2.hpp>

@@ -4,7 +4,6 @@
 // the window's notifications go through the input system; real time comes from the world's stepped clock.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
