@@ -12,11 +12,14 @@
 #include "game/popups/settings_popup.h"
 #include "game/progression/mission_reports.h"
 #include "game/progression/player_info.h"
+#include "game/startup/strings.h"
 
 namespace GameOverTesting {
 
 void GameOverFixture::SetUp() {
     ScreenFixture::SetUp();
+    // The string table is process state: read from this folder here, and forgotten again afterwards.
+    Strings::ResetForTests();
     engine::Resources::SetFolder(std::filesystem::path(ZARVO_TEST_DATA_DIR) / "gameover" / "Resources");
     auto scripted = std::make_unique<ScriptedStats>();
     stats = scripted.get();
@@ -43,6 +46,7 @@ void GameOverFixture::TearDown() {
     engine::Http::SetNetworkReachableForTests(std::nullopt);
     MissionReports::SetRecorder(nullptr);
     SettingsPopup::IsInGameOver = false;
+    Strings::ResetForTests();
 }
 
 void GameOverFixture::EndRun(int score, int coins, int rawMultiplier) {
