@@ -13,6 +13,7 @@
 #include "engine/device/http.h"
 #include "engine/input/input_event.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/tweens.h"
 #include "engine/util/color.h"
 #include "game/audio/score_counter_sound_player.h"
 #include "game/popups/settings_popup.h"
@@ -300,6 +301,9 @@ TEST_F(GameOverScreenTest, DoubleCoinsTapTakesTheVideoPathThatApplies) {
         Seconds(kWholeSequence);
         ASSERT_TRUE(DoubleTappable());
         ASSERT_FALSE(CatcherOn());
+        const auto* pulse =
+            world().Find(std::string(kDoubleButton) + "/Pulse")->GetComponent<engine::ui::TweenScale>();
+        EXPECT_TRUE(pulse->enabled()) << "the button pulses while it can be tapped";
         if (c.videoLoaded) LoadVideo();
         engine::Http::SetNetworkReachableForTests(c.network);
         adClient->calls.clear();
@@ -324,6 +328,7 @@ TEST_F(GameOverScreenTest, DoubleCoinsTapTakesTheVideoPathThatApplies) {
         EXPECT_EQ(engine::ToColor32(CoinLabel().color), engine::ToColor32(expected));
         EXPECT_TRUE(DoubleShown());
         EXPECT_EQ(DoubleTappable(), c.stillTappable);
+        EXPECT_EQ(pulse->enabled(), c.stillTappable);
         EXPECT_EQ(controller->popupQueue(), c.popups);
         if (!c.popups.empty() && c.popups.front() == "GetFreeRewardPopup") {
             const FreeRewardPopupData& data = FreeRewardManager::Instance()->GetRewardPopupData();
@@ -332,6 +337,28 @@ TEST_F(GameOverScreenTest, DoubleCoinsTapTakesTheVideoPathThatApplies) {
             EXPECT_EQ(data.popupDescription, std::to_string(c.coins) + " Coins Reward");
         }
     }
+}
+
+TEST_F(GameOverScreenTest, TheNextRunCountsUpInTheCoinLabelsOwnColourAgain) {
+    PlayerInfo::Instance().SetHighestScore(kUnbeatable);
+    EndRun(1000, 50);
+    GameOver();
+    Seconds(kWholeSequence);
+    LoadVideo();
+    ASSERT_TRUE(Tap(kDoubleButton).ok);
+    adClient->video().PlayWatched();
+    controller->ClosePopup(nullptr);
+    ASSERT_EQ(engine::ToColor32(CoinLabel().color), engine::ToColor32(screen().yellow));
+
+    controller->PushScreen("FrontUI");
+    EndRun(2000, 20);
+    GameOver();
+    EXPECT_EQ(engine::ToColor32(CoinLabel().color), (engine::Color32{51, 102, 204, 255}));
+    EXPECT_EQ(CoinText(), "0");
+    EXPECT_FALSE(DoubleShown()) << "a new run's double offer waits for its count-up";
+    Seconds(kWholeSequence);
+    EXPECT_EQ(CoinText(), "20");
+    EXPECT_TRUE(DoubleTappable());
 }
 
 }  // namespace
