@@ -215,6 +215,7 @@ void IngameScreen::Update() {
         if (SlideinPowerupHelper* helper = SlideinHelper()) helper->ShowPowerups();
     }
     UpdateVideoOffer();
+    HideVideoOfferWhenDue();
 }
 
 void IngameScreen::resetMultiplierLabel() {
@@ -321,11 +322,12 @@ void IngameScreen::UpdateVideoOffer() {
     VideoPowerButton* button = neighbours_.Need(VideoPowerButton::instance(), "VideoPowerButton", this);
     if (!button) return;
     button->Show(VideoPowerButton::kOff, VideoPowerButton::kOn);
-    StartCoroutine(HideVideoOfferLater(game->videoPowerupShowTime));
+    videoOfferHideAt_ = engine::Time::state().time + game->videoPowerupShowTime;
 }
 
-engine::Routine IngameScreen::HideVideoOfferLater(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
+void IngameScreen::HideVideoOfferWhenDue() {
+    if (!videoOfferHideAt_ || engine::Time::state().time < *videoOfferHideAt_) return;
+    videoOfferHideAt_.reset();
     if (VideoPowerButton* button = VideoPowerButton::instance()) button->Hide(true, VideoPowerButton::kOff);
 }
 
@@ -335,6 +337,7 @@ void IngameScreen::OnCoinsChanged() {
 
 void IngameScreen::OnGameStarted() {
     digits = 0;
+    videoOfferHideAt_.reset();
     const Game* game = Game::Instance();
     if (game && game->isReadyForSlideinPowerups) return;
     if (SlideinPowerupHelper* helper = SlideinHelper()) helper->HidePowerups(true);

@@ -2,10 +2,11 @@
 // The in-run HUD "IngameUI": score, run coins and the multiplier, the 3-2-1 countdown that ends a pause,
 // and the two offers that hang on the run controller's flags (the slide-in power-ups and the video head
 // start). While it is enabled it also brings the run's score up to date every frame.
+#include <optional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
 #include "engine/util/color.h"
 #include "game/run/game_neighbours.h"
 #include "game/ui/ui_base_screen.h"
@@ -86,7 +87,7 @@ class IngameScreen : public UIBaseScreen {
     void EndCountdown();
     void WriteScoreLabel();
     void UpdateVideoOffer();
-    engine::Routine HideVideoOfferLater(float seconds);
+    void HideVideoOfferWhenDue();
     void OnCoinsChanged();
     void OnGameStarted();
     SlideinPowerupHelper* SlideinHelper();
@@ -106,5 +107,8 @@ class IngameScreen : public UIBaseScreen {
 
     // Init subscribed to the run's events.
     bool subscribed_ = false;
+    // The game time the video offer slides out at. Kept as a time, not a waiting routine: the pause screen
+    // switches the HUD off, which would end a routine and leave the offer out for the rest of the run.
+    std::optional<double> videoOfferHideAt_;
     GameNeighbours neighbours_;
 };

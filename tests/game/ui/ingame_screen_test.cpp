@@ -349,6 +349,7 @@ TEST_F(HudTest, VideoOfferComesMidRunOnceTheWaitIsOver) {
     EXPECT_TRUE(OfferShown(button));
 }
 
+// The wait is game time and survives the pause screen, which switches the HUD off meanwhile.
 TEST_F(HudTest, VideoOfferHidesAfterItsShowTimeOfGameTime) {
     StartRun();
     game->videoPowerupShowTime = 2;
@@ -358,13 +359,14 @@ TEST_F(HudTest, VideoOfferHidesAfterItsShowTimeOfGameTime) {
     ASSERT_TRUE(OfferShown(button));
 
     Frame(60);
-    game->TriggerPause(true, false);
+    Pause();
     Frame(5 * 60);
-    game->TriggerPause(false, false);
+    Tap(kResumeButton);
+    FramesUntil([this] { return !hud->countingDown(); });
     EXPECT_TRUE(OfferShown(button)) << "a paused run holds the wait";
-    Frame(55);
+    Frame(50);
     EXPECT_TRUE(OfferShown(button));
-    Frame(10);
+    Frame(15);
     EXPECT_FALSE(OfferShown(button));
     const auto* spring = button.GetComponent<engine::ui::SpringPosition>();
     EXPECT_EQ(spring->target, VideoPowerButton::kOff);
