@@ -24,12 +24,14 @@
 #include "engine/ui/spring_position.h"
 #include "game/popups/save_me_button.h"
 #include "game/progression/player_info.h"
+#include "game/progression/prop_type.h"
 #include "game/progression/tasks_manager.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/save_me_manager.h"
 #include "game/services/video_power_button.h"
 #include "game/ui/ingame_screen.h"
+#include "game/ui/slidein_powerup_button.h"
 #include "tests/game/ui/hud_fixture.h"
 
 namespace {
@@ -38,6 +40,8 @@ using HudTesting::kHudPath;
 using HudTesting::kPauseButton;
 using HudTesting::kResumeButton;
 using HudTesting::kVideoButton;
+
+constexpr const char* kBoosterOffer = "UI Root/Screens/IngameUI/Offers/Booster";
 
 using HudTest = HudTesting::HudFixture;
 
@@ -426,14 +430,42 @@ TEST_F(HudTest, VideoTapCountsBeforeItLooksForNetworkAndVideo) {
 
 // ---- Slide-in offers, pause button, layout
 
-TEST_F(HudTest, SlideinFlagIsTakenOnlyOffTheTutorialTrack) {
+bool Offered(const SlideinPowerupButton& button) {
+    const auto* spring = button.GetComponent<engine::ui::SpringPosition>();
+    const auto* collider = button.GetComponent<engine::BoxCollider>();
+    return spring && spring->target == glm::vec3(60, 80, 0) && collider && collider->enabled();
+}
+
+TEST_F(HudTest, SlideinOffersComeWhenTheIntroEndsOffTheTutorialTrack) {
+    PlayerInfo::Instance().SetUpgradeAmount(PropType::scorebooster, 2);
     StartRun();
+    const SlideinPowerupButton& booster = *Find<SlideinPowerupButton>(kBoosterOffer);
     for (bool tutorial : {true, false}) {
         SCOPED_TRACE(tutorial ? "tutorial track" : "normal track");
         track->SetIsRunningOnTutorialTrack(tutorial);
         game->isReadyForSlideinPowerups = true;
         Frame(3);
-        EXPECT_EQ(game->isReadyForSlideinPowerups, tutorial);
+        EXPECT_EQ(game->isReadyForSlideinPowerups, tutorial) << "taken when the offers show";
+        EXPECT_EQ(Offered(booster), !tutorial);
+    }
+}
+
+// A run that starts before its offers are due has none left out from the last run.
+TEST_F(HudTest, RunStartPutsOffersNotYetDueOutAtOnce) {
+    PlayerInfo::Instance().SetUpgradeAmount(PropType::scorebooster, 2);
+    StartRun();
+    const SlideinPowerupButton& booster = *Find<SlideinPowerupButton>(kBoosterOffer);
+    for (bool due : {true, false}) {
+        SCOPED_TRACE(due ? "offers due" : "offers not yet due");
+        EndIntro();
+        Frame(30);
+        ASSERT_TRUE(Offered(booster));
+        game->isReadyForSlideinPowerups = due;
+        Game::OnGameStarted.Invoke();
+        EXPECT_EQ(Offered(booster), due);
+        if (!due) {
+            EXPECT_EQ(booster.transform()->localPosition(), glm::vec3(-100, 230, 0));
+        }
     }
 }
 
