@@ -39,7 +39,6 @@ ENGINE_FIELDS(IngameScreen, dynamicallyLoadedElements, FooterPrefab, selectedFoo
 
 namespace {
 
-constexpr const char* kIngameScreenName = "IngameUI";
 constexpr int kVideoHeadStartRewardId = 7;
 constexpr const char* kVideoHeadStartName = "video1";
 
@@ -55,7 +54,7 @@ bool OnTutorialTrack() {
     return track && track->IsRunningOnTutorialTrack();
 }
 
-// "x" and the number, written into the label's own buffer.
+// The prefix and the number, written into the label's own text without a temporary string.
 void WriteNumber(engine::ui::Label& label, std::string_view prefix, long long value) {
     char digits[24];
     const auto written = std::to_chars(digits, digits + sizeof digits, value);
@@ -93,7 +92,7 @@ void IngameScreen::Init() {
     if (scoreLabel) WriteNumber(*scoreLabel, "", GameStats::Instance().score());
     if (countdownStartingLabel) countdownStartingLabel->text.clear();
     if (countdownLabel) countdownLabel->text.clear();
-    const UIScreenController* screens = neighbours_.Need(Screens(), "UIScreenController", this);
+    const UIScreenController* screens = neighbours_.Need(Controller(), "UIScreenController", this);
     const float bannerHeight = screens ? screens->bannerHeight : 0.0f;
     for (engine::ui::SideAnchor* anchor : {topLeft.get(), topRight.get()})
         if (anchor) anchor->pixelOffset = {0.0f, -bannerHeight};
@@ -106,7 +105,7 @@ void IngameScreen::Show() {
         engine::Log::Error("You must be running the wrong scene", this);
         return;
     }
-    const UIScreenController* screens = Screens();
+    const UIScreenController* screens = Controller();
     if (game->isPaused() && screens && screens->GameIsFocused()) {
         _countdownSeconds = kCountdownStart;
         _countingDown = true;
@@ -150,7 +149,7 @@ void IngameScreen::ClickVideoHeadSprint() {
     if (VideoPowerButton* button = VideoPowerButton::instance()) button->Hide(true, VideoPowerButton::kOff);
 
     if (!UIScreenController::CheckNetwork()) {
-        if (UIScreenController* screens = neighbours_.Need(Screens(), "UIScreenController", this))
+        if (UIScreenController* screens = neighbours_.Need(Controller(), "UIScreenController", this))
             screens->PushPopup("NoNetworkPopup");
         return;
     }
@@ -202,7 +201,7 @@ void IngameScreen::OnDestroy() {
 
 void IngameScreen::Update() {
     UpdateMultiplierAnimation();
-    const UIScreenController* screens = Screens();
+    const UIScreenController* screens = Controller();
     UpdateCountdown(screens && screens->GameIsFocused());
 
     GameStats& stats = GameStats::Instance();
@@ -341,6 +340,11 @@ void IngameScreen::OnGameStarted() {
     const Game* game = Game::Instance();
     if (game && game->isReadyForSlideinPowerups) return;
     if (SlideinPowerupHelper* helper = SlideinHelper()) helper->HidePowerups(true);
+}
+
+UIScreenController* IngameScreen::Controller() {
+    if (!screens_) screens_.Reset(Screens());
+    return screens_.get();
 }
 
 SlideinPowerupHelper* IngameScreen::SlideinHelper() {

@@ -21,6 +21,7 @@ class Sprite;
 }  // namespace engine
 
 class SlideinPowerupHelper;
+class UIScreenController;
 
 class IngameScreen : public UIBaseScreen {
     // Bound to buttons in the template.
@@ -91,6 +92,8 @@ class IngameScreen : public UIBaseScreen {
     void OnCoinsChanged();
     void OnGameStarted();
     SlideinPowerupHelper* SlideinHelper();
+    // The scene's screen controller, looked up until found.
+    UIScreenController* Controller();
 
     int score = -1;
     int digits = 0;
@@ -110,5 +113,6 @@ class IngameScreen : public UIBaseScreen {
     // The game time the video offer slides out at. Kept as a time, not a waiting routine: the pause screen
     // switches the HUD off, which would end a routine and leave the offer out for the rest of the run.
     std::optional<double> videoOfferHideAt_;
+    engine::Ref<UIScreenController> screens_;
     GameNeighbours neighbours_;
 };

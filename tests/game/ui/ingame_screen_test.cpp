@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -217,6 +218,21 @@ TEST_F(HudTest, ResumeCountsThreeTwoOneOnRealTimeThenUnpauses) {
     EXPECT_EQ(caption.text, "");
     EXPECT_FALSE(number.enabled());
     EXPECT_FALSE(caption.enabled());
+}
+
+// The countdown's clock hands out whole milliseconds and carries the rest: 60 frames of 16.67 ms add up to
+// one second, not to 60 x 17 ms.
+TEST_F(HudTest, RealTimeDeltaIsWholeMillisecondsWithTheRestCarried) {
+    StartRun();
+    hud->UpdateRealTimeDelta();
+    double sum = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        const float delta = hud->UpdateRealTimeDelta();
+        EXPECT_NEAR(delta * 1000.0f, std::round(delta * 1000.0f), 1e-3f) << "frame " << frame;
+        sum += delta;
+    }
+    EXPECT_NEAR(sum, 1.0, 0.0015);
 }
 
 // A countdown that is under way when the application goes to the background: with a video left without its
