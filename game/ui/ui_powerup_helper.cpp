@@ -102,7 +102,12 @@ float UIPowerupHelper::DurationOf(PropType type) {
 }
 
 void UIPowerupHelper::setContainerPosition(float x, float y, float z) {
-    if (engine::GameObject* target = container.get()) target->transform()->SetLocalPosition({x, y, z});
+    engine::GameObject* target = container.get();
+    if (!target) return;
+    // Placed every frame: a write of the same value would still make its widgets re-read their matrices.
+    engine::Transform* placed = target->transform();
+    const glm::vec3 position{x, y, z};
+    if (placed->localPosition() != position) placed->SetLocalPosition(position);
 }
 
 float UIPowerupHelper::getSliderHeight() const {
