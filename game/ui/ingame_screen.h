@@ -2,10 +2,11 @@
 // The in-run HUD "IngameUI": score, run coins and the multiplier, the 3-2-1 countdown that ends a pause,
 // and the two offers that hang on the run controller's flags (the slide-in power-ups and the video head
 // start). While it is enabled it also brings the run's score up to date every frame.
+#include <optional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
 #include "engine/util/color.h"
 #include "game/run/game_neighbours.h"
 #include "game/ui/ui_base_screen.h"
@@ -22,7 +23,19 @@ class Sprite;
 class SlideinPowerupHelper;
 
 class IngameScreen : public UIBaseScreen {
+    // Bound to buttons in the template.
+    ENGINE_MESSAGES(IngameScreen, UIBaseScreen, ClickVideoHeadSprint, ResetMultiplierLabelColour)
+
   public:
+    // The least number of digits the score shows, padded with leading zeros.
+    static constexpr int kScoreDigits = 6;
+    // The resume countdown starts here and runs down this many units a second of real time.
+    static constexpr float kCountdownStart = 3.0f;
+    static constexpr float kCountdownSpeed = 1.75f;
+
+    // The HUD when it is the top screen; null otherwise (or without a screen controller).
+    static IngameScreen* OnTop();
+
     // Designer fields.
     engine::Ref<engine::ui::Label> scoreLabel;
     engine::Ref<engine::ui::Label> multiplierLabel;
@@ -65,9 +78,19 @@ class IngameScreen : public UIBaseScreen {
     // What the tests read.
     bool countingDown() const { return _countingDown; }
     float countdownSeconds() const { return _countdownSeconds; }
+    int digitsShown() const { return digits; }
 
   protected:
     void resetMultiplierLabel();
+    void UpdateMultiplierAnimation();
+    void UpdateCountdown(bool focused);
+    void EndCountdown();
+    void WriteScoreLabel();
+    void UpdateVideoOffer();
+    void HideVideoOfferWhenDue();
+    void OnCoinsChanged();
+    void OnGameStarted();
+    SlideinPowerupHelper* SlideinHelper();
 
     int score = -1;
     int digits = 0;
@@ -82,5 +105,10 @@ class IngameScreen : public UIBaseScreen {
     float mActual = 0;
     float mTimeDelta = 0;
 
+    // Init subscribed to the run's events.
+    bool subscribed_ = false;
+    // The game time the video offer slides out at. Kept as a time, not a waiting routine: the pause screen
+    // switches the HUD off, which would end a routine and leave the offer out for the rest of the run.
+    std::optional<double> videoOfferHideAt_;
     GameNeighbours neighbours_;
 };
