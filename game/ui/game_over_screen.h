@@ -91,4 +91,16 @@ class GameOverScreen : public UIBaseScreen {
     engine::Ref<engine::AudioSource> doubleAmiSource;
     engine::Coroutine countUp_;
     GameNeighbours neighbours_;
+
+  private:
+    // Counts score and coins up, slides the bottom bar in, then offers the double and asks for a rating.
+    static engine::Routine CountUpCoins(engine::Ref<GameOverScreen> self);
+    void ResetPlayButton();
+    // Adds the run's coins to the purse once per run.
+    void BankRunCoins();
+    void BankAtSavePoint();
+    // The count-up's end: final numbers, ticking stopped.
+    void ShowFinalCount();
+
+    bool runCoinsBanked_ = false;
 };
