@@ -32,4 +32,10 @@ class GameOverTabHelper : public engine::Behaviour {
     void OnEnable() override;
 
     ENGINE_MESSAGES(GameOverTabHelper, engine::Behaviour, LeaderhelmTapped, TopRunTapped)
+
+  private:
+    // Shows one tab as selected and the other as not, after placing the top-run label beside its flag.
+    void SelectTab(bool leaderhelm);
+
+    bool missingAnchorLogged_ = false;
 };
