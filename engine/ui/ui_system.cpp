@@ -156,8 +156,8 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
 
 void UiSystem::OnComponentGone(Component& component) {
     if (auto* w = dynamic_cast<Widget*>(&component)) Erase(widgets_, w);
-    if (auto* p = dynamic_cast<Panel*>(&component)) Erase(panels_, p);
-    if (auto* r = dynamic_cast<UiRoot*>(&component)) Erase(roots_, r);
+    if (auto* p = dynamic_cast<Panel*>(&component)) Remove(*p);
+    if (auto* r = dynamic_cast<UiRoot*>(&component)) Remove(*r);
     if (auto* a = dynamic_cast<SideAnchor*>(&component)) Erase(anchors_, a);
     if (auto* c = dynamic_cast<UiCamera*>(&component)) Erase(cameras_, c);
     if (focused_ && dynamic_cast<TextInput*>(&component) == focused_) SetFocusedInput(nullptr);

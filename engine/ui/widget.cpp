@@ -64,8 +64,25 @@ float Widget::finalAlpha() const {
     return color.a * (p ? p->finalAlpha() : 1.0f);
 }
 
+const Widget::Ancestors& Widget::FindAncestors() const {
+    const Transform* t = transform();
+    const std::uint64_t pose = t->poseVersion();
+    Ancestors& a = ancestors_;
+    // Destroyed ones are skipped by the lookups at once, before the system hears of them.
+    const bool known = a.of == t && a.pose == pose && a.structure == system_->structureVersion() &&
+                       (!a.panel || (a.panel->enabled() && !a.panel->destroyed())) &&
+                       (!a.root || !a.root->destroyed());
+    if (!known)
+        a = {t, pose, system_->structureVersion(), Panel::Of(*gameObject()), UiRoot::Of(*gameObject())};
+    return a;
+}
+
 Panel* Widget::panel() const {
-    return Panel::Of(*gameObject());
+    return system_ ? FindAncestors().panel : Panel::Of(*gameObject());
+}
+
+UiRoot* Widget::root() const {
+    return system_ ? FindAncestors().root : UiRoot::Of(*gameObject());
 }
 
 Rect Widget::LocalRect() const {
@@ -123,18 +140,26 @@ const Geometry& Widget::geometry() {
 
 const glm::mat4& Widget::DrawMatrix(bool keep) {
     if (!keep || !matrixKept_) {
-        drawMatrix_ = transform()->localToWorldMatrix();
+        const Transform* t = transform();
+        const std::uint64_t pose = t->poseVersion();
+        if (t != drawMatrixOf_ || pose != drawMatrixPose_) {
+            drawMatrix_ = t->localToWorldMatrix();
+            drawMatrixOf_ = t;
+            drawMatrixPose_ = pose;
+        }
         matrixKept_ = keep;
     }
     return drawMatrix_;
 }
 
 void Widget::OnEnable() {
-    UiSystem::Of(world()).Add(*this);
+    system_ = &UiSystem::Of(world());
+    system_->Add(*this);
 }
 
 void Widget::OnDisable() {
     UiSystem::Of(world()).Remove(*this);
+    system_ = nullptr;
     drawCallQueue_.reset();
 }
 

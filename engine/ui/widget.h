@@ -4,6 +4,7 @@
 // panel's. Edges can be anchored to another widget or to the UI root: each anchored edge follows a point
 // `relative` of the way across the target (0 left/bottom, 1 right/top) plus `absolute` units.
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include <glm/mat4x4.hpp>
@@ -25,6 +26,8 @@ class BoxCollider;
 namespace engine::ui {
 
 class Panel;
+class UiRoot;
+class UiSystem;
 
 struct EdgeAnchor {
     Ref<GameObject> target;  // a widget's object or the UI root's; none: the edge is free
@@ -53,6 +56,8 @@ class Widget : public Behaviour {
     // The colour's alpha times the panel's.
     float finalAlpha() const;
     Panel* panel() const;
+    // The UI root above the widget, or null.
+    UiRoot* root() const;
 
     // The rectangle in the widget's own space.
     Rect LocalRect() const;
@@ -94,6 +99,17 @@ class Widget : public Behaviour {
     virtual bool ShapeChanged();
 
   private:
+    // The panel and root above an enabled widget, found again only when its transform or one above it
+    // changed (a new parent stamps the pose) or the UI system saw a panel or root come, go or switch.
+    struct Ancestors {
+        const Transform* of = nullptr;
+        std::uint64_t pose = 0;
+        std::uint64_t structure = 0;
+        Panel* panel = nullptr;
+        UiRoot* root = nullptr;
+    };
+    const Ancestors& FindAncestors() const;
+
     Geometry geometry_;
     int builtWidth_ = -1;
     int builtHeight_ = -1;
@@ -102,6 +118,11 @@ class Widget : public Behaviour {
     int rebuilds_ = 0;
     glm::mat4 drawMatrix_{1.0f};
     bool matrixKept_ = false;
+    // What the draw matrix was read from: another transform or a newer pose reads it again.
+    const Transform* drawMatrixOf_ = nullptr;
+    std::uint64_t drawMatrixPose_ = 0;
+    UiSystem* system_ = nullptr;  // while enabled
+    mutable Ancestors ancestors_;
     std::optional<int> drawCallQueue_;
 };
 
