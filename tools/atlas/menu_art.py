@@ -1,10 +1,11 @@
 """The Menu atlas: button fills, frames, panels, tabs, bars and the small menu symbols; the screens' own
-pieces are drawn in screen_art."""
+pieces are drawn in screen_art, the in-run and end-of-run ones in hud_art."""
 import math
 
 from canvas import (Canvas, arc, circle, polygon, polyline, rgb, rgrad, rounded_rect, segment, shade,
                     vgrad, with_alpha)
 from packer import Sprite
+import hud_art
 import screen_art
 from sources import global_color
 
@@ -282,4 +283,4 @@ def sprites():
     ]
     for direction in ("left", "right", "up", "down"):
         out.append(Sprite("arrow_" + direction, arrow(direction)))
-    return out + screen_art.sprites()
+    return out + screen_art.sprites() + hud_art.sprites()

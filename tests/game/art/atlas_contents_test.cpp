@@ -71,6 +71,14 @@ TEST_F(AtlasContentsTest, EverySpriteTheGameNamesIsInItsAtlas) {
         {"Icons", "icon_gold", "board rows"},
         {"Icons", "icon_silver", "board rows"},
         {"Icons", "icon_bronze", "board rows"},
+        {"Menu", "hud_pause", "in-run pause button"},
+        {"Menu", "hud_coin", "run coins on the HUD and the game-over screen"},
+        {"Menu", "hud_key", "gift-video popup"},
+        {"Menu", "hud_pill", "HUD counters' backing"},
+        {"Menu", "hud_badge", "best-score badge"},
+        {"Menu", "icon_play", "resume and play buttons"},
+        {"Menu", "icon_home", "menu and home buttons"},
+        {"Menu", "icon_video", "video offers"},
         {"Flags", std::string(TopRunData::kCountryNotSet) + "@2x", "identity without a country"},
     };
     for (const auto& [index, product] : InAppData::inAppData())
