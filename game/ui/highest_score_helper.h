@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/util/color.h"
 
 namespace engine {
 class Transform;
@@ -15,6 +16,9 @@ class Sprite;
 }  // namespace engine
 
 class HighestScoreHelper : public engine::Behaviour {
+    // Bound to animation events in the template.
+    ENGINE_MESSAGES(HighestScoreHelper, engine::Behaviour, AnimateIn, AnimateOut)
+
   public:
     enum class AnimatingState { _notset = 0, OnScreen = 1, OffScreen = 2, AnimatingIn = 3, AnimatingOut = 4 };
 
@@ -35,7 +39,21 @@ class HighestScoreHelper : public engine::Behaviour {
 
     AnimatingState currentAnimationState = AnimatingState::_notset;
 
+    // The badge's local position on screen; off screen it sits at `_resetPosition`.
+    static constexpr glm::vec3 kOnScreenPosition{6, -50, 0};
+    // The colour of the labels when a best score is to beat.
+    static constexpr engine::Color kLabelColor{1.0f, 0.8588235f, 0.0f, 1.0f};
+
+    // What the tests read.
+    bool passedHighScore() const { return _passedHighScore; }
+    bool gameRunning() const { return _gameRunning; }
+
   protected:
+    void Initialise();
+    void SetPosition(const glm::vec3& position);
+    // The three widgets' opacities: their captured values scaled by `factor`.
+    void SetOpacities(float factor);
+
     int _HighestScore = 0;
     bool _passedHighScore = false;
     float _duration = 0.5f;

@@ -22,7 +22,19 @@ class Sprite;
 class SlideinPowerupHelper;
 
 class IngameScreen : public UIBaseScreen {
+    // Bound to buttons in the template.
+    ENGINE_MESSAGES(IngameScreen, UIBaseScreen, ClickVideoHeadSprint, ResetMultiplierLabelColour)
+
   public:
+    // The least number of digits the score shows, padded with leading zeros.
+    static constexpr int kScoreDigits = 6;
+    // The resume countdown starts here and runs down this many units a second of real time.
+    static constexpr float kCountdownStart = 3.0f;
+    static constexpr float kCountdownSpeed = 1.75f;
+
+    // The HUD when it is the top screen; null otherwise (or without a screen controller).
+    static IngameScreen* OnTop();
+
     // Designer fields.
     engine::Ref<engine::ui::Label> scoreLabel;
     engine::Ref<engine::ui::Label> multiplierLabel;
@@ -65,9 +77,19 @@ class IngameScreen : public UIBaseScreen {
     // What the tests read.
     bool countingDown() const { return _countingDown; }
     float countdownSeconds() const { return _countdownSeconds; }
+    int digitsShown() const { return digits; }
 
   protected:
     void resetMultiplierLabel();
+    void UpdateMultiplierAnimation();
+    void UpdateCountdown(bool focused);
+    void EndCountdown();
+    void WriteScoreLabel();
+    void UpdateVideoOffer();
+    engine::Routine HideVideoOfferLater(float seconds);
+    void OnCoinsChanged();
+    void OnGameStarted();
+    SlideinPowerupHelper* SlideinHelper();
 
     int score = -1;
     int digits = 0;
@@ -82,5 +104,7 @@ class IngameScreen : public UIBaseScreen {
     float mActual = 0;
     float mTimeDelta = 0;
 
+    // Init subscribed to the run's events.
+    bool subscribed_ = false;
     GameNeighbours neighbours_;
 };
