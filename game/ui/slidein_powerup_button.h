@@ -7,9 +7,11 @@
 #include "engine/core/routine.h"
 #include "engine/util/color.h"
 #include "game/progression/prop_type.h"
+#include "game/run/game_neighbours.h"
 #include "game/ui/ui_button_sender.h"
 
 namespace engine {
+class Collider;
 class GameObject;
 namespace ui {
 class Label;
@@ -29,6 +31,11 @@ class SlideinPowerupButton : public UIButtonSender {
     engine::Color ACTIVE_BUTTON_BACKGROUND_COLOR{253.0f / 255.0f, 225.0f / 255.0f, 15.0f / 255.0f,
                                                  229.0f / 255.0f};
 
+    // Strength of the slide in and out.
+    static constexpr float kSpringStrength = 10;
+    // Game seconds the background takes to fade back after a release.
+    static constexpr float kReleaseFadeSeconds = 0.5f;
+
     void Show(const glm::vec3& off, const glm::vec3& on);
     void Hide(bool instant, const glm::vec3& off);
     void UpdateAmount();
@@ -39,6 +46,11 @@ class SlideinPowerupButton : public UIButtonSender {
     void ResetPowerupButtonColor();
 
     void Send() override;
+    // The button's own press and release light its background.
+    void OnPress(bool isPressed) override;
+
+    // Whether a tap reaches it: its collider is on.
+    bool tappable() const;
 
     int index = 0;
     PropType propType = PropType::_notset;
@@ -49,4 +61,14 @@ class SlideinPowerupButton : public UIButtonSender {
   protected:
     engine::Ref<SlideinPowerupHelper> _helper;
     int _counter = 0;
+
+  private:
+    engine::Routine FadeToInactive();
+    void StopFade();
+    void SetTappable(bool tappable);
+    void SetBackground(const engine::Color& color);
+    static bool GameIsPaused();
+
+    engine::Coroutine fade_;
+    GameNeighbours neighbours_;
 };

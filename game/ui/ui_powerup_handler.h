@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/scene/asset_ref.h"
+#include "game/run/game_neighbours.h"
 
 namespace engine {
 class Template;
@@ -27,8 +28,19 @@ class UIPowerupHandler : public engine::Behaviour {
     const std::vector<engine::Ref<UIPowerupHelper>>& powerupSlots() const { return _powerupSlots; }
 
   protected:
+    // A new slot under this object, off screen and anchored bottom left; null (logged) when the template
+    // gives none.
+    UIPowerupHelper* CreateSlot();
+    void PlaceSlot(UIPowerupHelper& slot, int index) const;
+    void ParkSlot(UIPowerupHelper& slot) const;
+
     std::vector<engine::Ref<UIPowerupHelper>> _powerupSlots;
     glm::vec3 _offScreenPosition{0, -1000, 0};
     int _bottomOffset = 5;
     int _screenOffset = 26;
+
+  private:
+    // A template that makes no slot is not tried again every frame.
+    bool prefabFailed_ = false;
+    GameNeighbours neighbours_;
 };
