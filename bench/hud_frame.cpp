@@ -1,8 +1,13 @@
-// Frame cost of an in-run HUD over a stepped world: score and coin labels rewritten every frame (the
-// coins growing and falling back, so the text gets longer and shorter), a multiplier label counting up
-// with a colour fade, three power-up bars running down, two offer buttons springing in and out, and their
-// sprites. Reports the median and worst frame and the heap allocations of the timed frames.
+// Frame cost of the in-run HUD in a stepped world, with score and coins rewritten every frame (the coins
+// growing and falling back, so their text gets longer and shorter), the score booster's multiplier count-up
+// and fades, three power-up bars running down and the two slide-in offers moving in and out.
 //
+// BM_HudFrame takes "IngameUI" from the packaged resources, pushed by the real screen controller over a
+// run controller without frame work, and drives it through the run statistics as a run does.
+// BM_HudFrameBuiltInCode is a HUD of the same widgets built in code, without the game's components: the
+// toolkit's share of the frame.
+//
+// Each reports the median, 99.9th percentile and worst frame and the heap allocations of the timed frames.
 // With HUD_FRAME_ALLOCATION_STACKS=1 in the environment it also takes the call stack of every allocation in
 // the timed frames and prints the distinct stacks, most frequent first (timings are then not comparable).
 #include <benchmark/benchmark.h>
@@ -20,6 +25,7 @@
 
 #include "bench/support/allocation_counter.h"
 #include "bench/support/frame_times.h"
+#include "bench/support/sandbox.h"
 #include "engine/core/game_object.h"
 #include "engine/core/singletons.h"
 #include "engine/core/transform.h"
@@ -27,6 +33,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/runtime/headless.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -37,6 +44,14 @@
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_system.h"
+#include "game/progression/player_info.h"
+#include "game/progression/upgrades.h"
+#include "game/run/game.h"
+#include "game/run/game_stats.h"
+#include "game/ui/ingame_screen.h"
+#include "game/ui/message_center.h"
+#include "game/ui/slidein_powerup_helper.h"
+#include "game/ui/ui_screen_controller.h"
 
 namespace {
 
@@ -195,17 +210,113 @@ class HudScene {
     int frame_ = 0;
 };
 
-void ReportAllocations(benchmark::State& state, std::size_t allocations, std::size_t framesAllocating,
-                       std::size_t frames) {
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
-}
+// The in-run HUD "IngameUI" as a run shows it: the screen controller under a UI root pushes it over a run
+// controller without frame work; each frame the run's meters and coins grow, the power-ups' times run down
+// as the run controller runs them, the booster restarts every four seconds and the offers slide in and out.
+class TemplateHud {
+  public:
+    // A run controller whose own frame work is left out: only its flags and pause are read.
+    class IdleGame : public Game {
+      public:
+        void Awake() override {}
+        void Start() override {}
+        void Update() override {}
+    };
 
-void BM_HudFrameBuiltInCode(benchmark::State& state) {
+    TemplateHud() : headless_(world_, {kFrame, 7}) {
+        using namespace engine;
+        Screen::SetSize(1080, 1920);
+        Upgrades::LoadFile();
+        PlayerInfo& player = PlayerInfo::Instance();
+        player.SetTutorialCompleted(true);
+        player.SetUpgradeAmount(PropType::headstart2000, 3);
+        player.SetUpgradeAmount(PropType::scorebooster, 3);
+        player.SetScoreBoosterQuery([] { return GameStats::Instance().scoreBoosterActivated(); });
+        game_ = world_.CreateGameObject("Game")->AddComponent<IdleGame>();
+
+        GameObject* rootObject = world_.CreateUnderConstruction("UI Root", nullptr);
+        auto* uiRoot = rootObject->AddComponent<ui::UiRoot>();
+        uiRoot->manualHeight = 1280;
+        uiRoot->manualWidth = 720;
+        GameObject* cameraObject = world_.CreateUnderConstruction("Camera", rootObject->transform());
+        cameraObject->transform()->SetLocalPosition({0, 0, -100});
+        cameraObject->AddComponent<Camera>();
+        auto* uiCamera = cameraObject->AddComponent<ui::UiCamera>();
+        GameObject* background = world_.CreateUnderConstruction("Background", rootObject->transform());
+        GameObject* screens = world_.CreateUnderConstruction("Screens", rootObject->transform());
+        GameObject* popups = world_.CreateUnderConstruction("Popups", rootObject->transform());
+        GameObject* centre = world_.CreateUnderConstruction("MessageCenter", rootObject->transform());
+        centre->AddComponent<MessageCenter>();
+        controller_ = centre->AddComponent<UIScreenController>();
+        controller_->backgroundAnchor.Reset(background->transform());
+        controller_->screenAnchor.Reset(screens->transform());
+        controller_->popupAnchor.Reset(popups->transform());
+        controller_->uiCamera.Reset(uiCamera);
+        controller_->root.Reset(uiRoot);
+        world_.FinishConstruction(*rootObject);
+        headless_.Step(1);
+
+        Game::OnGameStarted.Invoke();
+        controller_->PushScreen("IngameUI");
+        hud_ = dynamic_cast<IngameScreen*>(controller_->GetScreenFromCache("IngameUI"));
+        if (!hud_) return;
+        headless_.Step(1);
+        GameStats& stats = GameStats::Instance();
+        // A run far enough on that the score has its seven digits: they stay seven for the timed frames.
+        stats.meters = 60000;
+        for (PropType type : {PropType::coinmagnet, PropType::doubleMultiplier, PropType::hhelmet})
+            powerups_.push_back(stats.RegisterPowerup(type));
+        // The run's intro ends: the offers slide in.
+        game_->isReadyForSlideinPowerups = true;
+        headless_.Step(1);
+        offers_ = SlideinPowerupHelper::Instance();
+    }
+    ~TemplateHud() { PlayerInfo::Instance().SetScoreBoosterQuery(nullptr); }
+    TemplateHud(const TemplateHud&) = delete;
+    TemplateHud& operator=(const TemplateHud&) = delete;
+
+    bool ready() const { return hud_ && offers_ && offers_->powerupButtons.size() == 2; }
+
+    void Frame() {
+        ++frame_;
+        GameStats& stats = GameStats::Instance();
+        stats.meters += 0.5f;  // 30 m/s
+        stats.SetCoins(frame_ % 1200);
+        stats.UpdatePowerupTimes(kFrame);
+        // The bars run down and start again full, as a new pickup of the same power-up would.
+        for (std::size_t i = 0; i < powerups_.size(); ++i)
+            if (powerups_[i]->timeLeft < 0.5f)
+                powerups_[i]->timeLeft = PlayerInfo::Instance().GetPowerupDuration(powerups_[i]->type);
+        if (frame_ % 240 == 0) stats.SetScoreBoosterActivated(false);
+        if (frame_ % 240 == 1) stats.SetScoreBoosterActivated(true);
+        if (frame_ % 90 == 0) {
+            const int button = frame_ / 90 % 2;
+            if (frame_ / 180 % 2 == 0)
+                offers_->ShowPowerup(button);
+            else
+                offers_->HidePowerup(false, button);
+        }
+        headless_.Step(1);
+    }
+
+    const engine::ui::UiSystem::Stats& stats() { return engine::ui::UiSystem::Of(world_).lastStats(); }
+
+  private:
+    engine::World world_;
+    engine::Headless headless_;
+    IdleGame* game_ = nullptr;
+    UIScreenController* controller_ = nullptr;
+    IngameScreen* hud_ = nullptr;
+    SlideinPowerupHelper* offers_ = nullptr;
+    std::vector<std::shared_ptr<ActiveProp>> powerups_;
+    int frame_ = 0;
+};
+
+// Times `frames` one by one after `warmUp` untimed ones, with their allocations.
+template <class Scene>
+void TimeFrames(benchmark::State& state, Scene& scene, int warmUp) {
     const bool stacks = WantsStacks();
-    HudScene hud;
-    // Two whole cycles of the coin count first, so every glyph and buffer the labels need has been met.
-    for (int i = 0; i < 2400; ++i) hud.Frame();
+    for (int i = 0; i < warmUp; ++i) scene.Frame();
     if (stacks) bench::WarmAllocationTracer();
     std::vector<double> micros;
     micros.reserve(1 << 20);
@@ -217,7 +328,7 @@ void BM_HudFrameBuiltInCode(benchmark::State& state) {
                                        static_cast<long>(micros.size()));
         const std::size_t before = bench::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
-        hud.Frame();
+        scene.Frame();
         const auto end = std::chrono::steady_clock::now();
         const std::size_t made = bench::AllocationCount() - before;
         bench::DisarmAllocationTraces();
@@ -227,10 +338,34 @@ void BM_HudFrameBuiltInCode(benchmark::State& state) {
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     bench::ReportFrameTimes(state, micros);
-    ReportAllocations(state, allocations, framesAllocating, static_cast<std::size_t>(state.iterations()));
-    state.counters["quads"] = static_cast<double>(hud.stats().quads);
-    state.counters["rebuilt"] = static_cast<double>(hud.stats().rebuilt);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+    state.counters["quads"] = static_cast<double>(scene.stats().quads);
+    state.counters["rebuilt"] = static_cast<double>(scene.stats().rebuilt);
     if (stacks) bench::PrintAllocationTraces(stderr);
+}
+
+void BM_HudFrame(benchmark::State& state) {
+    bench::Sandbox sandbox;
+    if (!sandbox.ok()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    TemplateHud hud;
+    if (!hud.ready()) {
+        state.SkipWithError("IngameUI did not come up with its slide-in offers");
+        return;
+    }
+    // A whole cycle of the coin count and two of the booster first, so every glyph and buffer is met.
+    TimeFrames(state, hud, 1200);
+}
+BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HudFrameBuiltInCode(benchmark::State& state) {
+    HudScene hud;
+    // Two whole cycles of the coin count first, so every glyph and buffer the labels need has been met.
+    TimeFrames(state, hud, 2400);
 }
 BENCHMARK(BM_HudFrameBuiltInCode)->Unit(benchmark::kMicrosecond);
 

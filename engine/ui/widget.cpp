@@ -64,25 +64,12 @@ float Widget::finalAlpha() const {
     return color.a * (p ? p->finalAlpha() : 1.0f);
 }
 
-const Widget::Ancestors& Widget::FindAncestors() const {
-    const Transform* t = transform();
-    const std::uint64_t pose = t->poseVersion();
-    Ancestors& a = ancestors_;
-    // Destroyed ones are skipped by the lookups at once, before the system hears of them.
-    const bool known = a.of == t && a.pose == pose && a.structure == system_->structureVersion() &&
-                       (!a.panel || (a.panel->enabled() && !a.panel->destroyed())) &&
-                       (!a.root || !a.root->destroyed());
-    if (!known)
-        a = {t, pose, system_->structureVersion(), Panel::Of(*gameObject()), UiRoot::Of(*gameObject())};
-    return a;
-}
-
 Panel* Widget::panel() const {
-    return system_ ? FindAncestors().panel : Panel::Of(*gameObject());
+    return ancestors_.panel(*gameObject(), system_);
 }
 
 UiRoot* Widget::root() const {
-    return system_ ? FindAncestors().root : UiRoot::Of(*gameObject());
+    return ancestors_.root(*gameObject(), system_);
 }
 
 Rect Widget::LocalRect() const {
@@ -153,6 +140,7 @@ const glm::mat4& Widget::DrawMatrix(bool keep) {
 }
 
 void Widget::OnEnable() {
+    ancestors_.Forget();
     system_ = &UiSystem::Of(world());
     system_->Add(*this);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/ancestor_cache.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/pivot.h"
 #include "engine/util/bounds.h"
@@ -99,17 +100,6 @@ class Widget : public Behaviour {
     virtual bool ShapeChanged();
 
   private:
-    // The panel and root above an enabled widget, found again only when its transform or one above it
-    // changed (a new parent stamps the pose) or the UI system saw a panel or root come, go or switch.
-    struct Ancestors {
-        const Transform* of = nullptr;
-        std::uint64_t pose = 0;
-        std::uint64_t structure = 0;
-        Panel* panel = nullptr;
-        UiRoot* root = nullptr;
-    };
-    const Ancestors& FindAncestors() const;
-
     Geometry geometry_;
     int builtWidth_ = -1;
     int builtHeight_ = -1;
@@ -121,8 +111,8 @@ class Widget : public Behaviour {
     // What the draw matrix was read from: another transform or a newer pose reads it again.
     const Transform* drawMatrixOf_ = nullptr;
     std::uint64_t drawMatrixPose_ = 0;
-    UiSystem* system_ = nullptr;  // while enabled
-    mutable Ancestors ancestors_;
+    UiSystem* system_ = nullptr;       // while enabled
+    mutable AncestorCache ancestors_;  // used while enabled
     std::optional<int> drawCallQueue_;
 };
 
