@@ -1,11 +1,13 @@
-// A drawn widget remembers the panel and root above it and where it was drawn from between frames; each
-// must follow at once when the hierarchy, a panel or root, or a transform above it changes.
+// Drawn widgets and side anchors remember the panel and root above them, and widgets where they were drawn
+// from, between frames; each must follow at once when the hierarchy, a panel or root, or a transform above
+// changes.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "engine/ui/label.h"
+#include "engine/ui/side_anchor.h"
 #include "ui_test_support.h"
 
 namespace engine::ui {
@@ -68,6 +70,24 @@ TEST_F(WidgetAncestorsTest, ALabelTakesThePixelSizeOfTheRootAboveIt) {
     EXPECT_EQ(label->drawnPixelSize(), 96);
     world.Destroy(nested->GetComponent<UiRoot>());
     EXPECT_EQ(label->drawnPixelSize(), 24);
+}
+
+TEST_F(WidgetAncestorsTest, ASideAnchorTakesItsSideFromTheRootAboveIt) {
+    // The fixture's root is 960 units high on 1920 pixels; the other one 1920.
+    GameObject* otherRootObject = world.CreateGameObject("Other Root");
+    otherRootObject->AddComponent<UiRoot>()->manualHeight = 1920;
+    GameObject* corner = world.CreateGameObject("TopLeft", rootObject->transform());
+    auto* anchor = corner->AddComponent<SideAnchor>();
+    anchor->side = Pivot::TopLeft;
+    Frame();
+    EXPECT_NEAR(corner->transform()->localPosition().y, 480, 1e-3);
+    corner->transform()->SetParent(otherRootObject->transform(), false);
+    Frame();
+    EXPECT_NEAR(corner->transform()->localPosition().y, 960, 1e-3);
+    world.Destroy(otherRootObject->GetComponent<UiRoot>());
+    corner->transform()->SetParent(rootObject->transform(), false);
+    Frame();
+    EXPECT_NEAR(corner->transform()->localPosition().y, 480, 1e-3);
 }
 
 TEST_F(WidgetAncestorsTest, AWidgetIsDrawnWhereItsParentsMoveIt) {
