@@ -110,8 +110,11 @@ const AtlasSprite* Atlas::Find(std::string_view sprite) const {
 
 const AtlasSprite* Atlas::FindOrWarn(std::string_view sprite) const {
     const AtlasSprite* found = Find(sprite);
-    if (!found && !sprite.empty() && warned_.emplace(sprite).second)
+    // Looked up before adding: adding makes a node first, so a sprite redrawn every frame would allocate.
+    if (!found && !sprite.empty() && !warned_.contains(sprite)) {
+        warned_.emplace(sprite);
         Log::Warning("Atlas " + name_ + " has no sprite '" + std::string(sprite) + "'");
+    }
     return found;
 }
 

@@ -14,7 +14,7 @@ ENGINE_FIELDS(Label, ENGINE_UI_WIDGET_FIELDS, text, bold, fontSize, overflow, al
               maxLineCount, supportEncoding, effect, effectColor, effectDistance);
 
 float Label::PixelsPerUnit() const {
-    const UiRoot* root = UiRoot::Of(*gameObject());
+    const UiRoot* root = this->root();
     return root && root->pixelSizeAdjustment() > 0 ? 1.0f / root->pixelSizeAdjustment() : 1.0f;
 }
 
@@ -30,7 +30,6 @@ void Label::Remember(Settings& s) const {
     s.effect = effect;
     s.effectColor = effectColor;
     s.effectDistance = effectDistance;
-    s.color = color;
     s.pixelsPerUnit = PixelsPerUnit();
     s.width = width;
     s.height = height;
@@ -41,7 +40,7 @@ bool Label::SettingsChanged() const {
     return !laidOutOnce_ || s.text != text || s.bold != bold || s.fontSize != fontSize ||
            s.overflow != overflow || s.alignment != alignment || s.multiLine != multiLine ||
            s.maxLineCount != maxLineCount || s.supportEncoding != supportEncoding || s.effect != effect ||
-           s.effectColor != effectColor || s.effectDistance != effectDistance || s.color != color ||
+           s.effectColor != effectColor || s.effectDistance != effectDistance ||
            s.pixelsPerUnit != PixelsPerUnit() || s.width != width || s.height != height;
 }
 
@@ -159,15 +158,21 @@ void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) {
             float penX =
                 MeasureText(std::string_view(plain).substr(line.start, segment - line.start), style_).x /
                 ppu_;
-            // The widget's alpha is applied when drawing, so the glyphs carry only the colour.
-            Color base = runColor ? *runColor : color;
-            Color c = only ? *only : Color(base.r, base.g, base.b, 1.0f);
+            // Glyphs in the label's colour are white, tinted by the widget's colour when drawn, so a
+            // colour change does not lay the text out again; marked-up and effect glyphs keep their own
+            // colour and take only the widget's alpha.
+            const bool ownColor = only || runColor;
+            const Color c = only       ? *only
+                            : runColor ? Color(runColor->r, runColor->g, runColor->b, 1.0f)
+                                       : Color::white;
+            const std::size_t first = out.quads().size();
             LayoutText(piece, style_, glyphs_);
             for (const GlyphQuad& g : glyphs_.glyphs) {
                 Rect r{x + penX + g.rect.x / ppu_, top + g.rect.y / ppu_, g.rect.width / ppu_,
                        g.rect.height / ppu_};
                 out.AddRect(r, g.uv, g.page, c);
             }
+            if (ownColor) out.MarkOwnColor(first);
             segment = segmentEnd;
         }
     }
@@ -175,7 +180,6 @@ void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) {
 
 void Label::Fill(Geometry& out) {
     ProcessText();
-    std::size_t first = out.quads().size();
     Color shade = effectColor;
     if (effect == LabelEffect::Shadow) {
         AddGlyphs(out, {effectDistance.x, -effectDistance.y}, &shade);
@@ -186,7 +190,6 @@ void Label::Fill(Geometry& out) {
             AddGlyphs(out, o, &shade);
     }
     AddGlyphs(out, {0, 0}, nullptr);
-    out.MarkOwnColor(first);
 }
 
 void WarmUpFont(bool bold, std::string_view characters, int pixelSize) {

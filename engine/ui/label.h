@@ -66,7 +66,6 @@ class Label : public Widget {
         LabelEffect effect = LabelEffect::None;
         Color effectColor;
         glm::vec2 effectDistance{0.0f};
-        Color color;
         float pixelsPerUnit = 0;
         int width = 0;
         int height = 0;

@@ -27,13 +27,14 @@ std::optional<Color> ReadColorTag(std::string_view text, std::size_t i) {
 void ParseMarkup(std::string_view text, bool enabled, MarkedText& out) {
     out.plain.clear();
     out.runs.clear();
+    out.open.clear();
     out.runs.push_back({0, std::nullopt});
     if (!enabled) {
         out.plain.assign(text);
         return;
     }
     // The colours opened and not yet closed; only the innermost shows.
-    std::vector<Color> stack;
+    std::vector<Color>& stack = out.open;
     auto startRun = [&out, &stack] {
         std::optional<Color> current = stack.empty() ? std::nullopt : std::optional<Color>(stack.back());
         if (out.runs.back().start == out.plain.size())

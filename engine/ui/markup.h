@@ -20,6 +20,8 @@ struct ColorRun {
 struct MarkedText {
     std::string plain;
     std::vector<ColorRun> runs;  // in order; the first starts at 0
+    // The colours left open while parsing, kept so that parsing again takes nothing from the heap.
+    std::vector<Color> open;
 };
 
 void ParseMarkup(std::string_view text, bool enabled, MarkedText& out);

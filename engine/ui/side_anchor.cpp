@@ -12,7 +12,7 @@ namespace engine::ui {
 ENGINE_FIELDS(SideAnchor, side, container, relativeOffset, pixelOffset);
 
 void SideAnchor::Apply() {
-    UiRoot* root = UiRoot::Of(*gameObject());
+    UiRoot* root = ancestors_.root(*gameObject(), system_);
     Rect rect;
     const Transform* space = nullptr;
     if (container) {
@@ -46,11 +46,14 @@ void SideAnchor::Apply() {
 }
 
 void SideAnchor::OnEnable() {
-    UiSystem::Of(world()).Add(*this);
+    ancestors_.Forget();
+    system_ = &UiSystem::Of(world());
+    system_->Add(*this);
 }
 
 void SideAnchor::OnDisable() {
     UiSystem::Of(world()).Remove(*this);
+    system_ = nullptr;
 }
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/ancestor_cache.h"
 #include "engine/ui/pivot.h"
 
 namespace engine::ui {
@@ -21,6 +22,10 @@ class SideAnchor : public Behaviour {
 
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    UiSystem* system_ = nullptr;  // while enabled
+    AncestorCache ancestors_;
 };
 
 }  // namespace engine::ui

@@ -24,7 +24,9 @@ struct ScreenMapping {
     Rect pixels;
 
     glm::vec2 operator()(const glm::vec3& world) const {
-        glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+        return Pixel(viewProjection * glm::vec4(world, 1.0f));
+    }
+    glm::vec2 Pixel(const glm::vec4& clip) const {
         float w = clip.w != 0 ? clip.w : 1e-12f;
         return {pixels.x + (clip.x / w * 0.5f + 0.5f) * pixels.width,
                 pixels.y + (clip.y / w * 0.5f + 0.5f) * pixels.height};
@@ -138,11 +140,12 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
         ++stats_.widgets;
         Color tint = e.widget->color;
         tint.a *= panelAlpha;  // as Widget::finalAlpha, with the panel's worked out once
-        const glm::mat4& model = e.widget->DrawMatrix(keepMatrices);
+        // Widget space to clip space in one matrix; the quads lie in the widget's plane (z 0).
+        const glm::mat4 toClip = map.viewProjection * e.widget->DrawMatrix(keepMatrices);
         std::optional<int> queue;
         for (const GeometryQuad& q : geometry.quads()) {
             for (std::size_t k = 0; k < 4; ++k)
-                corners[k] = map(glm::vec3(model * glm::vec4(q.corners[k], 0.0f, 1.0f)));
+                corners[k] = map.Pixel(toClip[0] * q.corners[k].x + toClip[1] * q.corners[k].y + toClip[3]);
             const Color color =
                 q.ownColor ? Color(q.color.r, q.color.g, q.color.b, q.color.a * tint.a) : q.color * tint;
             const int joined = list.AddQuad(corners, q.uvs, color, q.texture, clip, softness);
@@ -156,8 +159,8 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
 
 void UiSystem::OnComponentGone(Component& component) {
     if (auto* w = dynamic_cast<Widget*>(&component)) Erase(widgets_, w);
-    if (auto* p = dynamic_cast<Panel*>(&component)) Erase(panels_, p);
-    if (auto* r = dynamic_cast<UiRoot*>(&component)) Erase(roots_, r);
+    if (auto* p = dynamic_cast<Panel*>(&component)) Remove(*p);
+    if (auto* r = dynamic_cast<UiRoot*>(&component)) Remove(*r);
     if (auto* a = dynamic_cast<SideAnchor*>(&component)) Erase(anchors_, a);
     if (auto* c = dynamic_cast<UiCamera*>(&component)) Erase(cameras_, c);
     if (focused_ && dynamic_cast<TextInput*>(&component) == focused_) SetFocusedInput(nullptr);

@@ -4,6 +4,7 @@
 // camera's own renderers), panel by panel in depth order and widget by widget in depth order inside each,
 // each widget's quads rebuilt only when it changed. Runs of quads sharing a texture and a clip make one
 // draw call.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -36,10 +37,25 @@ class UiSystem final : public WorldSystem {
     // The size roots fit to: the screen's.
     static glm::vec2 ScreenSize();
 
-    void Add(UiRoot& root) { Insert(roots_, &root); }
-    void Remove(UiRoot& root) { Erase(roots_, &root); }
-    void Add(Panel& panel) { Insert(panels_, &panel); }
-    void Remove(Panel& panel) { Erase(panels_, &panel); }
+    void Add(UiRoot& root) {
+        Insert(roots_, &root);
+        ++structure_;
+    }
+    void Remove(UiRoot& root) {
+        Erase(roots_, &root);
+        ++structure_;
+    }
+    void Add(Panel& panel) {
+        Insert(panels_, &panel);
+        ++structure_;
+    }
+    void Remove(Panel& panel) {
+        Erase(panels_, &panel);
+        ++structure_;
+    }
+    // Rises whenever a root or panel is switched on or off, or goes: what a widget found above it may
+    // then have changed.
+    std::uint64_t structureVersion() const { return structure_; }
     void Add(Widget& widget) { Insert(widgets_, &widget); }
     void Remove(Widget& widget) { Erase(widgets_, &widget); }
     void Add(SideAnchor& anchor) { Insert(anchors_, &anchor); }
@@ -103,6 +119,7 @@ class UiSystem final : public WorldSystem {
     std::vector<UiCamera*> cameras_;
     std::vector<Entry> entries_;
     Stats stats_;
+    std::uint64_t structure_ = 0;
     EventRouter events_{*this};
     std::int64_t inputFrame_ = -1;
     TextInput* focused_ = nullptr;

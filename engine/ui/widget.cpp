@@ -65,7 +65,11 @@ float Widget::finalAlpha() const {
 }
 
 Panel* Widget::panel() const {
-    return Panel::Of(*gameObject());
+    return ancestors_.panel(*gameObject(), system_);
+}
+
+UiRoot* Widget::root() const {
+    return ancestors_.root(*gameObject(), system_);
 }
 
 Rect Widget::LocalRect() const {
@@ -123,18 +127,27 @@ const Geometry& Widget::geometry() {
 
 const glm::mat4& Widget::DrawMatrix(bool keep) {
     if (!keep || !matrixKept_) {
-        drawMatrix_ = transform()->localToWorldMatrix();
+        const Transform* t = transform();
+        const std::uint64_t pose = t->poseVersion();
+        if (t != drawMatrixOf_ || pose != drawMatrixPose_) {
+            drawMatrix_ = t->localToWorldMatrix();
+            drawMatrixOf_ = t;
+            drawMatrixPose_ = pose;
+        }
         matrixKept_ = keep;
     }
     return drawMatrix_;
 }
 
 void Widget::OnEnable() {
-    UiSystem::Of(world()).Add(*this);
+    ancestors_.Forget();
+    system_ = &UiSystem::Of(world());
+    system_->Add(*this);
 }
 
 void Widget::OnDisable() {
     UiSystem::Of(world()).Remove(*this);
+    system_ = nullptr;
     drawCallQueue_.reset();
 }
 

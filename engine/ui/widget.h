@@ -4,6 +4,7 @@
 // panel's. Edges can be anchored to another widget or to the UI root: each anchored edge follows a point
 // `relative` of the way across the target (0 left/bottom, 1 right/top) plus `absolute` units.
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include <glm/mat4x4.hpp>
@@ -12,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/ancestor_cache.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/pivot.h"
 #include "engine/util/bounds.h"
@@ -25,6 +27,8 @@ class BoxCollider;
 namespace engine::ui {
 
 class Panel;
+class UiRoot;
+class UiSystem;
 
 struct EdgeAnchor {
     Ref<GameObject> target;  // a widget's object or the UI root's; none: the edge is free
@@ -53,6 +57,8 @@ class Widget : public Behaviour {
     // The colour's alpha times the panel's.
     float finalAlpha() const;
     Panel* panel() const;
+    // The UI root above the widget, or null.
+    UiRoot* root() const;
 
     // The rectangle in the widget's own space.
     Rect LocalRect() const;
@@ -102,6 +108,11 @@ class Widget : public Behaviour {
     int rebuilds_ = 0;
     glm::mat4 drawMatrix_{1.0f};
     bool matrixKept_ = false;
+    // What the draw matrix was read from: another transform or a newer pose reads it again.
+    const Transform* drawMatrixOf_ = nullptr;
+    std::uint64_t drawMatrixPose_ = 0;
+    UiSystem* system_ = nullptr;       // while enabled
+    mutable AncestorCache ancestors_;  // used while enabled
     std::optional<int> drawCallQueue_;
 };
 

@@ -130,6 +130,27 @@ TEST_F(LabelTest, MarkupColoursGlyphsAndCanBeSwitchedOff) {
     for (const testing::DrawnQuad& q : DrawnQuads()) EXPECT_EQ(q.color, Color(0, 0, 1, 0.5f));
 }
 
+TEST_F(LabelTest, AColourChangeRedrawsWithoutLayingTheTextOutAgain) {
+    Label* l = AddLabel("[ff0000]A[-]B", Overflow::ResizeFreely, 10, 10);
+    l->effect = LabelEffect::Shadow;
+    l->effectColor = Color(0, 0, 0, 0.5f);
+    Frame();
+    ASSERT_EQ(DrawnQuads().size(), 4u);
+    const int rebuilds = l->rebuilds();
+    for (const Color& c : {Color(0, 0, 1, 0.5f), Color(0, 1, 0, 1), Color(1, 1, 1, 0.25f)}) {
+        SCOPED_TRACE(std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) + " " +
+                     std::to_string(c.a));
+        l->color = c;
+        Frame();
+        EXPECT_EQ(l->rebuilds(), rebuilds);
+        ASSERT_EQ(DrawnQuads().size(), 4u);
+        // The shadow and the marked-up glyph keep their colours and take the label's alpha.
+        EXPECT_EQ(DrawnQuads()[0].color, Color(0, 0, 0, 0.5f * c.a));
+        EXPECT_EQ(DrawnQuads()[2].color, Color(1, 0, 0, c.a));
+        EXPECT_EQ(DrawnQuads()[3].color, c);
+    }
+}
+
 TEST_F(LabelTest, MalformedTagsShowAsWritten) {
     struct Case {
         const char* text;
