@@ -45,44 +45,6 @@ struct RenderSystem::Item {
 
 namespace {
 
-struct Plane {
-    glm::vec3 normal;
-    float d;
-    glm::vec3 absNormal;  // how far a box's extents reach along the normal
-};
-
-// The six planes of clip space, pointing inwards (Gribb and Hartmann).
-std::array<Plane, 6> FrustumPlanes(const glm::mat4& m) {
-    auto row = [&m](int r) { return glm::vec4(m[0][r], m[1][r], m[2][r], m[3][r]); };
-    const glm::vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-    const std::array<glm::vec4, 6> raw = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
-    std::array<Plane, 6> planes;
-    for (std::size_t i = 0; i < 6; ++i) {
-        glm::vec3 n(raw[i]);
-        float len = glm::length(n);
-        planes[i] = len > 0 ? Plane{n / len, raw[i].w / len, glm::abs(n / len)}
-                            : Plane{glm::vec3(0), 1, glm::vec3(0)};
-    }
-    return planes;
-}
-
-inline bool OutsidePlane(const Plane& p, const Bounds& box) {
-    const float reach = glm::dot(p.absNormal, box.extents);
-    return glm::dot(p.normal, box.center) + p.d + reach < 0;
-}
-
-// `hint` is the plane that last put this box outside; it is asked first, as a box that stood outside the
-// view last frame mostly still does, beyond the same plane.
-bool BoxInside(const std::array<Plane, 6>& planes, const Bounds& box, std::uint8_t& hint) {
-    if (OutsidePlane(planes[hint], box)) return false;
-    for (std::uint8_t i = 0; i < planes.size(); ++i)
-        if (i != hint && OutsidePlane(planes[i], box)) {
-            hint = i;
-            return false;
-        }
-    return true;
-}
-
 std::uint64_t SortKey(bool blended, int queue, float depth, const Material* material) {
     const auto queueBits = static_cast<std::uint64_t>(std::clamp(queue, 0, 0xffff));
     std::uint64_t key = (static_cast<std::uint64_t>(blended) << 63) | (queueBits << 47);
@@ -167,9 +129,7 @@ void RenderSystem::Register(Renderer& renderer) {
     if (renderer.systemIndex_ >= 0) return;
     renderer.systemIndex_ = static_cast<int>(renderers_.size());
     renderers_.push_back(&renderer);
-    boxes_.emplace_back();
-    layerBits_.push_back(LayerBit(renderer.gameObject()->layer()));
-    cullPlanes_.push_back(0);
+    culling_.Add(Bounds{}, LayerBit(renderer.gameObject()->layer()));
     byTransform_.Add(renderer);
     renderer.placedTransform_ = renderer.transform();
     renderer.placedTransform_->Watch(MoveWatcher::Drawing);
@@ -193,14 +153,9 @@ void RenderSystem::Unregister(Renderer& renderer) {
     if (index < 0) return;
     Renderer* last = renderers_.back();
     renderers_[static_cast<std::size_t>(index)] = last;
-    boxes_[static_cast<std::size_t>(index)] = boxes_.back();
-    layerBits_[static_cast<std::size_t>(index)] = layerBits_.back();
-    cullPlanes_[static_cast<std::size_t>(index)] = cullPlanes_.back();
+    culling_.Remove(static_cast<std::size_t>(index));
     last->systemIndex_ = index;
     renderers_.pop_back();
-    boxes_.pop_back();
-    layerBits_.pop_back();
-    cullPlanes_.pop_back();
     renderer.systemIndex_ = -1;
     byTransform_.Remove(renderer);
     if (renderer.visibleThisFrame_) {
@@ -298,7 +253,7 @@ void RenderSystem::UpdateRenderers(World& world) {
     if (GameObject::layerChanges() != layersSeen_) {
         layersSeen_ = GameObject::layerChanges();
         for (std::size_t i = 0; i < renderers_.size(); ++i)
-            layerBits_[i] = LayerBit(renderers_[i]->gameObject()->layer());
+            culling_.SetLayerBit(i, LayerBit(renderers_[i]->gameObject()->layer()));
     }
     // Renderers that moved often share parents (the parts of a spinning pickup, a whole chunk laid): the
     // ancestors' matrices are kept for this call in a small table by address. Nothing moves while this runs.
@@ -311,10 +266,12 @@ void RenderSystem::UpdateRenderers(World& world) {
             r->placedLocal_ = r->localBounds();
             r->localStale_ = false;
         }
-        boxes_[static_cast<std::size_t>(r->systemIndex_)] = TransformBounds(r->worldMatrix_, r->placedLocal_);
+        culling_.Set(static_cast<std::size_t>(r->systemIndex_),
+                     TransformBounds(r->worldMatrix_, r->placedLocal_));
         r->dirty_ = false;
     }
     unplaced_.clear();
+    culling_.TightenSome();
 }
 
 const std::vector<Camera*>& RenderSystem::DrawOrder() {
@@ -381,9 +338,7 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     // not draw (the UI's cameras): layers and boxes are swept first, and only the renderers of boxes in
     // view are read, fetched a few ahead of their turn.
     inView_.clear();
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        if ((layerBits_[i] & mask) && BoxInside(planes, boxes_[i], cullPlanes_[i]))
-            inView_.push_back(static_cast<std::uint32_t>(i));
+    culling_.Sweep(planes, mask, inView_);
     // Two steps: a renderer fetched kFetchAhead turns early has arrived half-way, when its material list
     // is fetched in turn.
     constexpr std::size_t kFetchAhead = 8;
@@ -394,9 +349,9 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         if (k + kFetchAhead / 2 < inView_.size())
             __builtin_prefetch(renderers_[inView_[k + kFetchAhead / 2]]->materials_.data());
         const std::size_t i = inView_[k];
-        const Bounds& box = boxes_[i];
+        const Bounds& box = culling_.box(i);
         Renderer* r = renderers_[i];
-        const int layer = std::countr_zero(layerBits_[i]);
+        const int layer = std::countr_zero(culling_.layerBit(i));
         // Per-layer distance: the whole box must lie beyond it to be dropped.
         float nearest =
             glm::dot(box.center - pass.position, forward) - glm::dot(glm::abs(forward), box.extents);

@@ -11,6 +11,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/culling_boxes.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/renderer_table.h"
@@ -107,14 +108,10 @@ class RenderSystem final : public WorldSystem {
     std::vector<Camera*> drawOrder_;
     std::vector<std::pair<const Camera*, std::unique_ptr<UiDrawList>>> uiLists_;
     std::vector<Renderer*> renderers_;
-    // World boxes of renderers_, in the same order: culling reads them in one sweep, and touches a
-    // renderer only when its box is in view.
-    std::vector<Bounds> boxes_;
-    std::vector<std::uint8_t> cullPlanes_;  // per renderer, the view plane that last culled its box
-    // Per renderer, its object's layer as a bit of a culling mask (none for a layer out of range): the sweep
-    // drops the renderers a camera does not draw without reading them. Read again when any layer changed.
-    std::vector<std::uint32_t> layerBits_;
-    std::uint64_t layersSeen_ = 0;       // GameObject::layerChanges() when layerBits_ was last read
+    // World boxes and layer bits of renderers_, in the same order: culling reads them in one sweep, and
+    // touches a renderer only when its box is in view. Layer bits are read again when any layer changed.
+    CullingBoxes culling_;
+    std::uint64_t layersSeen_ = 0;       // GameObject::layerChanges() when the layer bits were last read
     std::vector<std::uint32_t> inView_;  // reused by BuildPass: renderers whose boxes are in view
     RendererTable byTransform_;
     std::vector<Renderer*> unplaced_;   // renderers to place again before drawing
