@@ -1,5 +1,5 @@
-// The run controller's death path. Until it is built, Die only hands over to the menu: the front screen
-// when the scene has a screen controller, menu staging alone when it has none.
+// The run controller's death path. Until it is built, Die only hands over: to the game-over screen when
+// the scene has a screen controller, to menu staging alone when it has none.
 #include "engine/core/routine.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
@@ -18,9 +18,9 @@ void Game::Die() {
 
 engine::Routine Game::StageMenuAfterDeath() {
     co_await engine::WaitForSeconds(waitTimeBeforeScreen);
-    // The controller stages the menu itself and takes the run's screens off, so the next run can start.
+    // The game-over screen closes the run; its home and play buttons lead on from there.
     if (UIScreenController::isInstanced())
-        UIScreenController::Instance()->GoToMainMenuFromGame(nullptr);
+        UIScreenController::Instance()->GameOverTriggered();
     else
         StartTopMenu();
 }

@@ -145,8 +145,6 @@ void SlideinPowerupHelper::SlideinPowerupClicked(int index) {
 void SlideinPowerupHelper::SpendScoreBooster(int index) {
     GameStats& stats = GameStats::Instance();
     PlayerInfo& profile = PlayerInfo::Instance();
-    // The multiplier reads the booster through this query; the run statistics do not install it.
-    profile.SetScoreBoosterQuery([] { return GameStats::Instance().scoreBoosterActivated(); });
     stats.SetScoreBoosterActivated(true);
     MissionReports::PlayerDidThis(TaskTarget::ScoreBooster, 1, -1);
     OnScoreBoostActivated.Invoke();

@@ -315,10 +315,12 @@ TEST_F(GamePhasesTest, DieHandsOverAndStagesTheMenuThreeSecondsLater) {
     EXPECT_EQ(dying->steps, 3);
 }
 
-// A screen controller that only records the return to the front screen.
+// A screen controller that only records the hand-overs at the end of a run.
 class RecordingScreens : public UIScreenController {
   public:
+    int gameOvers = 0;
     int toFrontScreen = 0;
+    void GameOverTriggered() override { ++gameOvers; }
     void GoToMainMenuFromGame(engine::GameObject* /*sender*/) override { ++toFrontScreen; }
     void ShowMainMenu() override {}
     void Awake() override {}
@@ -326,7 +328,7 @@ class RecordingScreens : public UIScreenController {
     void LateUpdate() override {}
 };
 
-TEST_F(GamePhasesTest, WithAScreenControllerTheDeathReturnsToTheFrontScreenThroughIt) {
+TEST_F(GamePhasesTest, WithAScreenControllerTheDeathHandsOverToTheGameOverScreen) {
     RecordingScreens* screens = world().CreateGameObject("MessageCenter")->AddComponent<RecordingScreens>();
     MakeScene();
     DyingState* dying = world().CreateGameObject("Dying")->AddComponent<DyingState>();
@@ -335,11 +337,12 @@ TEST_F(GamePhasesTest, WithAScreenControllerTheDeathReturnsToTheFrontScreenThrou
     Frame(3);
     ASSERT_TRUE(game->isDead);
     const float durationAtDeath = game->GetDuration();
-    headless().RunUntil([screens] { return screens->toFrontScreen > 0; }, 400);
+    headless().RunUntil([screens] { return screens->gameOvers > 0; }, 400);
     EXPECT_NEAR(game->GetDuration() - durationAtDeath, 3.0f, 3.0f * kFrame);
     Frame(60);
-    EXPECT_EQ(screens->toFrontScreen, 1);
-    // The controller stages the menu as it leaves the run; the death does not stage it besides.
+    EXPECT_EQ(screens->gameOvers, 1);
+    // The game-over screen leads on; the death neither goes to the front screen nor stages the menu.
+    EXPECT_EQ(screens->toFrontScreen, 0);
     EXPECT_FALSE(game->IsInTopMenu.Value());
     EXPECT_TRUE(game->IsInGame.Value());
 }

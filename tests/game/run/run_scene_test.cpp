@@ -17,8 +17,6 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
-#include "engine/render/overlay.h"
-#include "engine/render/render_system.h"
 #include "engine/scene/template.h"
 #include "game/progression/tasks_manager.h"
 #include "game/race/race_manager.h"
@@ -26,9 +24,7 @@
 #include "game/run/endless_manager.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
-#include "game/run/game_stats.h"
 #include "game/run/revive.h"
-#include "game/run/run_stand_in.h"
 #include "game/run/running.h"
 #include "game/run/speed.h"
 #include "game/run/speed_manager.h"
@@ -69,7 +65,6 @@ TEST_F(RunSceneTest, MergeHoldsTheRunAndEachPartFindsTheOthers) {
     Track* track = Track::Instance();
     ASSERT_NE(track, nullptr);
     EXPECT_NE(track->gameObject()->GetComponentInChildren<TopMenuAnimations>(true), nullptr);
-    EXPECT_NE(world().FindObjectOfType<RunStandIn>(), nullptr);
 
     // The controller's designer values.
     EXPECT_EQ(game->springLevel, 0);
@@ -266,59 +261,6 @@ TEST_F(RunnerRenderingTest, StoppingTheRenderingsRoutinesLeavesTheRollUnended) {
     rendering_->StopAllCoroutines();
     Frames(60);
     EXPECT_TRUE(rendering_->isRolling);
-}
-
-// The stand-in in-run screen against a run controller that only records the start of a run.
-class RecordingGame : public Game {
-  public:
-    int starts = 0;
-    void StartNewRun(bool /*duel*/) override {
-        ++starts;
-        IsInTopMenu.SetValue(false);
-        IsInGame.SetValue(true);
-        OnGameStarted.Invoke();
-    }
-    void Awake() override {}
-    void Start() override {}
-    void Update() override {}
-};
-
-class StandInTest : public ContentFixture {
-  protected:
-    void SetUp() override {
-        ContentFixture::SetUp();
-        engine::GameObject* cameraObject = world().CreateGameObject("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->AddComponent<engine::Camera>();
-        game_ = world().CreateGameObject("Game")->AddComponent<RecordingGame>();
-        standIn_ = world().CreateGameObject("Stand-in")->AddComponent<RunStandIn>();
-        Frames(1);
-    }
-    RecordingGame* game_ = nullptr;
-    RunStandIn* standIn_ = nullptr;
-};
-
-// The front screen's start button starts runs; the stand-in only has the missions count the run.
-TEST_F(StandInTest, NeitherEnterNorATapStartsARunButAStartedRunCountsForTheMissions) {
-    game_->IsInTopMenu.SetValue(true);
-    PressKey(engine::KeyCode::Return);
-    Touch({200.0f, 300.0f}, {200.0f, 300.0f});
-    EXPECT_EQ(game_->starts, 0);
-    EXPECT_FALSE(TasksManager::Instance().inRun());
-
-    game_->StartNewRun(false);
-    EXPECT_TRUE(TasksManager::Instance().inRun());
-}
-
-TEST_F(StandInTest, TheOverlayLineShowsScoreCoinsAndMeters) {
-    GameStats::Instance().meters = 123.4f;
-    Frames(1);
-    EXPECT_EQ(standIn_->line(), "Score 0   Coins 0   Meters 123");
-    const auto& texts = world().GetSystem<engine::RenderSystem>().overlay().lastFrameTexts();
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts.front().text, standIn_->line());
-    EXPECT_GE(texts.front().topLeft.x, standIn_->lineRect().x);
-    EXPECT_LE(texts.front().topLeft.y, standIn_->lineRect().yMax());
 }
 
 }  // namespace

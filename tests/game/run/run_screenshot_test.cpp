@@ -1,6 +1,6 @@
 // "Merge" drawn by the GL back-end under a real (or virtual) X display, one second into a run that the
 // front screen's start button started: the runner in its outfit, the guard close behind and the track ahead
-// show their colours where they project, and the stand-in's overlay line is drawn.
+// show their colours where they project, and the HUD's score is drawn at the top.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -26,9 +26,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_capture.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/util/random.h"
 #include "game/run/game.h"
-#include "game/run/run_stand_in.h"
 #include "game/run/running.h"
 #include "game/run/start_button.h"
 #include "game/runner/character.h"
@@ -37,6 +38,8 @@
 #include "game/runner/following_guard.h"
 #include "game/track/track.h"
 #include "game/track/track_random.h"
+#include "game/ui/ingame_screen.h"
+#include "game/ui/ui_screen_controller.h"
 #include "tests/game/run/windowed_content_fixture.h"
 #include "tests/support/lit_colours.h"
 
@@ -167,14 +170,23 @@ TEST_F(RunScreenshotTest, OneSecondIntoTheRunTheRunnerTheGuardAndTheTrackAheadSh
     }
     EXPECT_GT(colours.size(), 50u);
 
-    // The overlay line: light text pixels inside its dark backing.
-    const RunStandIn* standIn = world().FindObjectOfType<RunStandIn>();
-    ASSERT_NE(standIn, nullptr);
-    const engine::Rect& rect = standIn->lineRect();
-    ASSERT_GT(rect.width, 0.0f);
+    // The HUD's score over the world: light digits inside its dark box at the top of the screen.
+    const UIScreenController* screens = UIScreenController::Instance();
+    ASSERT_EQ(screens->GetTopScreenName(), "IngameUI");
+    const auto* hud = dynamic_cast<const IngameScreen*>(screens->GetScreenFromCache("IngameUI"));
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->scoreLabel);
+    const engine::Camera* uiCamera = screens->uiCamera->camera();
+    const engine::ui::Label& score = *hud->scoreLabel;
+    const glm::vec3 middle = uiCamera->WorldToScreenPoint(score.transform()->position());
+    const glm::vec3 corner = uiCamera->WorldToScreenPoint(
+        score.transform()->position() + glm::vec3(score.width * 0.5f, score.height * 0.5f, 0.0f));
+    const glm::vec2 half{std::abs(corner.x - middle.x), std::abs(corner.y - middle.y)};
+    ASSERT_GT(half.x, 0.0f);
+    EXPECT_GT(middle.y, image.height * 0.8f) << "the score is not at the top";  // origin bottom-left
     int textPixels = 0;
-    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.yMax()); ++y)
-        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.xMax()); ++x) {
+    for (int y = static_cast<int>(middle.y - half.y); y < static_cast<int>(middle.y + half.y); ++y)
+        for (int x = static_cast<int>(middle.x - half.x); x < static_cast<int>(middle.x + half.x); ++x) {
             const engine::Color32 p = PixelAt(image, x, y);
             if (p.r > 200 && p.g > 200 && p.b > 200) ++textPixels;
         }

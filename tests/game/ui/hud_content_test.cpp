@@ -1,9 +1,13 @@
 // The run's screens as the game ships them: the in-run HUD, the pause and game-over screens, the power-up
 // slot and the gift-video popup load on the UI layer with sprites their atlases have, and every designer
-// reference and button verb is wired.
+// reference and button verb is wired; and, played as a player plays it, a run shows the HUD with its score
+// growing, pauses and resumes through the countdown, and ends on the game-over screen, which counts up,
+// banks the run's coins and leads home.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +22,18 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/tweens.h"
 #include "game/audio/score_counter_sound_player.h"
+#include "game/progression/player_info.h"
+#include "game/progression/tasks_manager.h"
+#include "game/run/autoplayer.h"
+#include "game/run/game.h"
+#include "game/run/game_stats.h"
+#include "game/run/running.h"
+#include "game/run/start_button.h"
+#include "game/runner/character.h"
 #include "game/services/video_power_button.h"
 #include "game/services/watch_free_view_popup.h"
 #include "game/startup/layers.h"
+#include "game/startup/strings.h"
 #include "game/ui/back_btn_behaviour.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/game_over_tab_helper.h"
@@ -37,12 +50,25 @@
 #include "game/ui/ui_button_overlay_off.h"
 #include "game/ui/ui_powerup_handler.h"
 #include "game/ui/ui_powerup_helper.h"
+#include "game/ui/ui_screen_controller.h"
 #include "tests/game/run/content_fixture.h"
+#include "tests/game/run/screen_points.h"
 
 namespace ContentTesting {
 namespace {
 
-using HudTemplatesTest = ContentFixture;
+// The screens read their captions from the string table when they wake, as the start-up has it loaded.
+class HudTemplatesTest : public ContentFixture {
+  protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        Strings::SetLanguage("english");
+    }
+    void TearDown() override {
+        Strings::ResetForTests();
+        ContentFixture::TearDown();
+    }
+};
 
 void ForEachObject(engine::GameObject& root, const std::function<void(engine::GameObject&)>& visit) {
     visit(root);
@@ -143,14 +169,8 @@ TEST_F(HudTemplatesTest, TheHudsReferencesAndButtonsAreWired) {
         SCOPED_TRACE(button->gameObject()->name());
         EXPECT_TRUE(button->_background && button->_amount && button->_model);
         EXPECT_NE(button->GetComponent<engine::BoxCollider>(), nullptr);
-        // Press and release reach the button's own handlers.
-        std::vector<std::string> sent;
-        for (const UIButtonMessageCenter* relay :
-             button->gameObject()->GetComponents<UIButtonMessageCenter>()) {
-            EXPECT_EQ(relay->target.get(), button->gameObject());
-            sent.push_back(std::string(engine::EnumName(relay->trigger)) + " " + relay->functionName);
-        }
-        EXPECT_EQ(sent, (std::vector<std::string>{"OnPress OnPressButton", "OnRelease OnReleaseButton"}));
+        // The button's own press and release light its background; a second route would do it twice.
+        EXPECT_EQ(button->gameObject()->GetComponent<UIButtonMessageCenter>(), nullptr);
     }
 
     // The video head start: a tappable button whose tap goes to the screen.
@@ -277,6 +297,127 @@ TEST_F(HudTemplatesTest, ThePauseAndGameOverScreensReferencesAndButtonsAreWired)
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->screenChangeType, UIButtonChangeScreen::ScreenChangeType::ClosePopup);
     EXPECT_EQ(Complaints(), "");
+}
+
+class HudPlayTest : public ContentFixture {
+  protected:
+    bool FramesUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    void Tap(glm::vec2 at) { Touch(at, at); }
+    // Taps the object at `path` of `screen` once that screen is in front; whether it was.
+    bool TapOn(const std::string& screen, const std::string& path) {
+        std::optional<glm::vec2> at;
+        if (!FramesUntil([&] { return (at = ShownScreenPoint(screen, path)).has_value(); }, 5.0f))
+            return false;
+        Tap(*at);
+        return true;
+    }
+    UIScreenController& controller() { return *UIScreenController::Instance(); }
+    IngameScreen* hud() { return dynamic_cast<IngameScreen*>(controller().GetScreenFromCache("IngameUI")); }
+    static int Number(const std::string& text) {
+        int value = -1;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
+};
+
+TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBanksItsCoins) {
+    ASSERT_TRUE(LoadMerge());
+    Game* game = Game::Instance();
+    ASSERT_NE(game, nullptr);
+    std::optional<glm::vec2> start;
+    ASSERT_TRUE(FramesUntil([&] { return (start = FrontScreenStartButtonPoint()).has_value(); }, 15.0f))
+        << "the front screen never showed";
+    const int purseBefore = PlayerInfo::Instance().amountOfCoins();
+    Tap(*start);
+    // It dodges while the run goes on, and rests while the test taps.
+    Autoplayer* autoplayer = Autoplayer::Create(world(), AutoplayerOptions{});
+    ASSERT_NE(autoplayer, nullptr);
+
+    // The HUD over the world, its score growing in six digits at least, its coins as the run has them.
+    ASSERT_EQ(controller().GetTopScreenName(), "IngameUI");
+    IngameScreen* screen = hud();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(TasksManager::Instance().inRun());
+    EXPECT_TRUE(screen->pauseButton->activeInHierarchy());
+    ASSERT_TRUE(FramesUntil([&] { return game->GetCharacterState() == game->GetRunning(); }, 10.0f))
+        << "the run never started";
+    Frames(60);
+    const engine::ui::Label& scoreLabel = *screen->scoreLabel;
+    const int early = Number(scoreLabel.text);
+    Frames(60);
+    ASSERT_FALSE(game->isDead) << "the runner ran into something";
+    const int later = Number(scoreLabel.text);
+    EXPECT_GT(later, early) << scoreLabel.text;
+    EXPECT_GT(later, 0);
+    EXPECT_EQ(later, GameStats::Instance().score());
+    EXPECT_GE(scoreLabel.text.size(), 6u) << scoreLabel.text;
+    GameStats::Instance().SetCoins(GameStats::Instance().coins() + 12);
+    EXPECT_EQ(screen->coinLabel->text, std::to_string(GameStats::Instance().coins()));
+
+    // Pause: the clock stops and so does the score.
+    autoplayer->SetEnabled(false);
+    ASSERT_TRUE(TapOn("IngameUI", "TopLeft/Pause"));
+    ASSERT_EQ(controller().GetTopScreenName(), "PauseUI");
+    EXPECT_TRUE(game->isPaused());
+    const int paused = GameStats::Instance().score();
+    const float pausedAt = game->GetDuration();
+    Frames(60);
+    EXPECT_EQ(GameStats::Instance().score(), paused);
+    EXPECT_EQ(game->GetDuration(), pausedAt);
+
+    // Resume: back to the HUD, whose countdown ends the pause after about 1.7 s of real time.
+    ASSERT_TRUE(TapOn("PauseUI", "Resume"));
+    autoplayer->SetEnabled(true);
+    ASSERT_EQ(controller().GetTopScreenName(), "IngameUI");
+    EXPECT_TRUE(screen->countingDown());
+    EXPECT_TRUE(game->isPaused());
+    Frames(30);
+    EXPECT_TRUE(game->isPaused()) << "the countdown ended early";
+    EXPECT_FALSE(screen->countdownLabel->text.empty());
+    ASSERT_TRUE(FramesUntil([&] { return !game->isPaused(); }, 3.0f)) << "the countdown never unpaused";
+    EXPECT_FALSE(screen->countingDown());
+    Frames(30);
+    EXPECT_GT(game->GetDuration(), pausedAt);
+
+    // A fatal hit: the game-over screen counts the score and the coins up and banks the coins.
+    ASSERT_FALSE(game->isDead) << "the runner ran into something";
+    autoplayer->SetEnabled(false);
+    // The run may have picked coins up since the pause.
+    const int runCoins = GameStats::Instance().coins();
+    ASSERT_NE(Character::Instance(), nullptr);
+    Character::Instance()->OnCriticalHit.Invoke(BasePlayer::CriticalHitType::HitObstacle);
+    ASSERT_TRUE(FramesUntil([&] { return game->isDead; }, 2.0f)) << "the hit did not end the run";
+    ASSERT_TRUE(FramesUntil([&] { return controller().GetTopScreenName() == "GameoverUI"; }, 6.0f))
+        << "no game-over screen after the death";
+    const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(controller().IsPopupQueueEmpty() || controller().popupQueue().front() == "CelebrationPopup");
+    ASSERT_TRUE(FramesUntil([&] { return over->IsCountingUpCoins(); }, 3.0f)) << "no count-up";
+    ASSERT_TRUE(FramesUntil([&] { return !over->IsCountingUpCoins(); }, 6.0f)) << "the count-up never ended";
+    EXPECT_EQ(over->collectedCoinLabel->text, std::to_string(runCoins));
+    EXPECT_EQ(Number(over->scoreLabel->text), over->scoreTargetValue());
+    EXPECT_GT(over->scoreTargetValue(), paused);
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), purseBefore + runCoins);
+    // The first run's score is the new best, and the best-score tab shows it.
+    EXPECT_EQ(PlayerInfo::Instance().highestScore(), over->scoreTargetValue());
+    const engine::Transform* best = over->transform()->Find("Tabs/Best/Active/Body/Value");
+    ASSERT_NE(best, nullptr);
+    ASSERT_TRUE(best->gameObject()->activeInHierarchy()) << "the best-score tab is not the one shown";
+    EXPECT_EQ(best->gameObject()->GetComponent<engine::ui::Label>()->text,
+              std::to_string(PlayerInfo::Instance().highestScore()));
+
+    // Home: the front screen, and the menu staged for the next run.
+    ASSERT_TRUE(FramesUntil([&] { return !over->ClickCatcherBox->enabled(); }, 3.0f));
+    ASSERT_TRUE(TapOn("GameoverUI", "FootSlot/Foot/Home"));
+    EXPECT_EQ(controller().GetTopScreenName(), "FrontUI");
+    EXPECT_TRUE(FramesUntil([&] { return game->IsInTopMenu.Value(); }, 1.0f)) << "the menu is not staged";
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), purseBefore + runCoins) << "coins banked twice";
 }
 
 }  // namespace

@@ -146,14 +146,10 @@ class HudFixture : public ::testing::Test {
         controller->root.Reset(uiRoot);
         w.FinishConstruction(*rootObject);
 
-        // What the run statistics are to do: the booster raises the profile's multiplier.
-        PlayerInfo::Instance().SetScoreBoosterQuery(
-            [] { return GameStats::Instance().scoreBoosterActivated(); });
         Frame();
     }
 
     void TearDown() override {
-        PlayerInfo::Instance().SetScoreBoosterQuery(nullptr);
         engine::Time::SetTimeScale(1.0f);
         engine::Http::SetNetworkReachableForTests(std::nullopt);
         engine::Clock::ResetSource();

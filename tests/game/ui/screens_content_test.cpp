@@ -191,7 +191,9 @@ TEST_F(ScreensContentTest, MergeHoldsTheControllerUnderTheMessageCentreWithItsAn
     UIScreenController* controller = UIScreenController::Instance();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->GetComponent<MessageCenter>(), MessageCenter::Instance());
-    EXPECT_TRUE(controller->LoadMenuOnStart);
+    // The run controller's game intro asks for the menu; a second request of the controller's own would
+    // bring the front screen back over a run started during the intro pan.
+    EXPECT_FALSE(controller->LoadMenuOnStart);
     EXPECT_NE(controller->lilitaRegularFont, UIFontFace::None);
     EXPECT_NE(controller->titanRegularFont, UIFontFace::None);
 

@@ -24,7 +24,6 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_camera.h"
-#include "game/run/run_stand_in.h"
 #include "game/run/start_button.h"
 #include "game/runner/character_model.h"
 #include "game/runner/character_rendering.h"
@@ -196,8 +195,7 @@ TEST_F(ScreensScreenshotTest, AMenuScreenShowsTheNotebookPaperAndItsFooterTab) {
     const engine::DecodedImage image = Capture();
     ASSERT_GT(image.width, 0);
 
-    // Above the footer, paper, its rules and its margin line only: not one pixel of the world. The run's
-    // stand-in line is drawn over every screen; its box is left out.
+    // Above the footer, paper, its rules and its margin line only: not one pixel of the world.
     const UIBaseScreen* menu = controller().GetScreenFromCache("FixtureMenu");
     ASSERT_NE(menu, nullptr);
     const UIFooterHandler* footer = menu->footerHandler();
@@ -206,15 +204,11 @@ TEST_F(ScreensScreenshotTest, AMenuScreenShowsTheNotebookPaperAndItsFooterTab) {
     const Color32 paper{250, 246, 232, 255};
     const Color32 rule{150, 186, 226, 255};
     const Color32 margin{227, 97, 97, 255};
-    const RunStandIn* standIn = world().FindObjectOfType<RunStandIn>();
-    ASSERT_NE(standIn, nullptr);
-    const engine::Rect line = standIn->lineRect();
     int strays = 0;
     Color32 firstStray{};
     for (int y = footerTop + 1; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const glm::vec2 at{x + 0.5f, y + 0.5f};
-            if (line.Contains(at)) continue;
             const Color32 pixel = PixelAt(image, at);
             if (BlendOf(pixel, paper, rule, 6) || BlendOf(pixel, paper, margin, 6)) continue;
             if (strays++ == 0) firstStray = pixel;
