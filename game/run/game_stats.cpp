@@ -5,6 +5,7 @@
 
 #include "engine/core/singletons.h"
 #include "engine/core/time.h"
+#include "game/progression/free_reward_manager.h"
 #include "game/progression/player_info.h"
 #include "game/progression/tasks_manager.h"
 #include "game/run/game.h"
@@ -22,12 +23,14 @@ std::unique_ptr<GameStats>& Current() {
 
 GameStats& GameStats::Instance() {
     std::unique_ptr<GameStats>& current = Current();
-    if (!current) current = std::make_unique<GameStats>();
+    if (!current) Replace(std::make_unique<GameStats>());
     return *current;
 }
 
 void GameStats::Replace(std::unique_ptr<GameStats> stats) {
     Current() = std::move(stats);
+    // The double-coins reward announces the current run's coins when it is given no amount.
+    FreeRewardManager::SetRunCoinsSource([] { return GameStats::Instance().coins(); });
 }
 
 void GameStats::Reset() {

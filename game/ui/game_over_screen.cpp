@@ -302,9 +302,9 @@ void GameOverScreen::DoubleCoinsSet() {
         label->color = yellow;
     }
     SetDoubleBtnActive(false, true);
-    // The amount is handed over: the popup's fallback to the run's coins has no source installed.
+    // No amount: the popup announces the run's coins.
     if (coins > 0) {
         if (FreeRewardManager* rewards = FreeRewardManager::Instance())
-            rewards->SetFreeRewardType(FreeRewardType::doublecoins, nullptr, coins);
+            rewards->SetFreeRewardType(FreeRewardType::doublecoins, nullptr, 0);
     }
 }
