@@ -3,11 +3,14 @@
 // right half blue above green (as the file's rows go: blue first), with a plain sprite, a sliced one and
 // a tall one.
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/device/resources.h"
 #include "engine/render/texture.h"
+#include "engine/ui/sprite.h"
 #include "tests/support/temp_folder.h"
+#include "ui_test_support.h"
 
 namespace engine::ui::testing {
 
@@ -44,6 +47,28 @@ class AtlasFolder {
 
   private:
     engine::test::TempFolder folder_;
+};
+
+// A UI world whose resources are the atlas above.
+class AtlasUiTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        folder = std::make_unique<AtlasFolder>();
+    }
+    void TearDown() override {
+        folder.reset();
+        UiTest::TearDown();
+    }
+    Sprite* AddSprite(const std::string& name, const std::string& spriteName,
+                      SpriteType type = SpriteType::Simple) {
+        Sprite* s = AddWidget<Sprite>(name);
+        s->atlas = AssetRef<Atlas>("Atlases/Test");
+        s->spriteName = spriteName;
+        s->type = type;
+        return s;
+    }
+    std::unique_ptr<AtlasFolder> folder;
 };
 
 }  // namespace engine::ui::testing

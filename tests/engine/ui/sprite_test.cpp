@@ -11,24 +11,7 @@
 namespace engine::ui {
 namespace {
 
-class SpriteTest : public testing::UiTest {
-  protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        folder = std::make_unique<testing::AtlasFolder>();
-    }
-    void TearDown() override {
-        folder.reset();
-        UiTest::TearDown();
-    }
-    Sprite* AddSprite(const std::string& name, const std::string& spriteName) {
-        Sprite* s = AddWidget<Sprite>(name);
-        s->atlas = AssetRef<Atlas>("Atlases/Test");
-        s->spriteName = spriteName;
-        return s;
-    }
-    std::unique_ptr<testing::AtlasFolder> folder;
-};
+using SpriteTest = testing::AtlasUiTest;
 
 float QuadArea(const GeometryQuad& q) {
     // Shoelace over the four corners (a triangle repeats its last one).

@@ -21,23 +21,8 @@ namespace {
 
 using test_support::AllocationCounter;
 
-class SteadyFrameAllocationTest : public testing::UiTest {
+class SteadyFrameAllocationTest : public testing::AtlasUiTest {
   protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        folder = std::make_unique<testing::AtlasFolder>();
-    }
-    void TearDown() override {
-        folder.reset();
-        UiTest::TearDown();
-    }
-    Sprite* AddSprite(const std::string& name, const std::string& spriteName, SpriteType type) {
-        Sprite* s = AddWidget<Sprite>(name);
-        s->atlas = AssetRef<Atlas>("Atlases/Test");
-        s->spriteName = spriteName;
-        s->type = type;
-        return s;
-    }
     // Runs `frames` frames once to meet every text and shape, then again counting what they allocate.
     template <class Change>
     std::size_t AllocationsOfSecondPass(int frames, Change&& change) {
@@ -52,7 +37,6 @@ class SteadyFrameAllocationTest : public testing::UiTest {
         }
         return counter.count();
     }
-    std::unique_ptr<testing::AtlasFolder> folder;
 };
 
 TEST_F(SteadyFrameAllocationTest, RelabellingAllocatesNothingOnceEachTextWasShown) {
