@@ -26,8 +26,10 @@ void UISliderInController::Awake() {
     if (!Claimed()) Claimed().Reset(this);
 }
 
-// The notice queue and its showing are built with the popups.
-void UISliderInController::QueueSlideIn(SlideIn) {}
+// The notices wait here; showing them comes with the popups.
+void UISliderInController::QueueSlideIn(SlideIn slideIn) {
+    queue_.push_back(std::move(slideIn));
+}
 
 void UISliderInController::OnNetErrorPickedUp() {
     if (UIScreenController::isInstanced() &&
