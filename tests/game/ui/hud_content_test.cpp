@@ -21,6 +21,7 @@
 #include "engine/device/http.h"
 #include "engine/device/player_prefs.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ad_stand_in.h"
 #include "engine/ui/ad_stand_in_view.h"
@@ -509,6 +510,18 @@ class HudVideoPlayTest : public HudPlayTest {
         return others;
     }
 
+    // Taps the stand-in's close button, on its own camera; whether it was there.
+    bool TapVideoClose() {
+        const engine::GameObject* view = world().Find(engine::ui::AdStandInView::kObjectName);
+        const engine::GameObject* close =
+            world().Find(std::string(engine::ui::AdStandInView::kObjectName) + "/Ad Panel/Close");
+        const auto* camera = view ? view->GetComponentInChildren<engine::Camera>() : nullptr;
+        if (!close || !close->activeInHierarchy() || !camera) return false;
+        const glm::vec3 at = camera->WorldToScreenPoint(close->transform()->position());
+        Tap({at.x, at.y});
+        return true;
+    }
+
     static bool VideoShown() { return engine::ui::AdStandInView::InCurrentWorld().fullScreenShown(); }
     static int NetErrorNotices() {
         const UISliderInController* notices = UISliderInController::Instance();
@@ -553,6 +566,34 @@ TEST_F(HudVideoPlayTest, AdsOnTheVideoHeadStartPlaysToItsEndAndTheRunnerFlies) {
     EXPECT_EQ(controller().GetTopScreenName(), "IngameUI");
     Frames(30);
     EXPECT_GT(game->GetDuration(), pausedAt) << "the run goes on";
+    EXPECT_EQ(Complaints(), "");
+}
+
+// A video left early pays nothing: the run stays paused with the video flag set, and the player leaves the
+// pause through the pause button and the pause screen's countdown.
+TEST_F(HudVideoPlayTest, AdsOnAVideoHeadStartClosedEarlyLeavesTheRunPausedUntilThePauseScreen) {
+    ASSERT_TRUE(UpToARun(true)) << "no run\n" << Complaints();
+    Game* game = Game::Instance();
+    const ADSController* ads = ADSController::Instance();
+    ASSERT_TRUE(VideoOfferIn()) << "no video head-start offer";
+    ASSERT_TRUE(FramesUntil([ads] { return ads->IsRewardLoaded(); }, 5.0f)) << "no video loaded";
+    ASSERT_TRUE(TapVideoOffer());
+    ASSERT_TRUE(VideoShown());
+    Frames(60);
+
+    ASSERT_TRUE(TapVideoClose()) << "no close button on the video";
+    EXPECT_FALSE(VideoShown());
+    Frames(60);
+    EXPECT_TRUE(game->isPaused());
+    EXPECT_TRUE(game->isInVideoPowerups);
+    EXPECT_NE(game->GetCharacterState(), game->GetJetpack()) << "a head start for a video left early";
+    ASSERT_EQ(controller().GetTopScreenName(), "IngameUI");
+
+    ASSERT_TRUE(TapOn("IngameUI", "TopLeft/Pause"));
+    ASSERT_EQ(controller().GetTopScreenName(), "PauseUI");
+    ASSERT_TRUE(TapOn("PauseUI", "Resume"));
+    ASSERT_TRUE(FramesUntil([game] { return !game->isPaused(); }, 3.0f)) << "the countdown never unpaused";
+    EXPECT_FALSE(game->isInVideoPowerups);
     EXPECT_EQ(Complaints(), "");
 }
 
