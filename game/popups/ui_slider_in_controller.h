@@ -43,6 +43,7 @@ class UISliderInController : public engine::Behaviour {
 
     void Awake() override;
 
+    // Appends the notice; an error or tip equal to the last one queued is dropped.
     virtual void QueueSlideIn(SlideIn slideIn);
     // The notices queued and not yet shown, oldest first.
     const std::vector<SlideIn>& queued() const { return queue_; }
