@@ -25,6 +25,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/ad_stand_in.h"
 #include "engine/ui/ad_stand_in_view.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/side_anchor.h"
 #include "engine/ui/slider.h"
@@ -35,6 +36,7 @@
 #include "game/progression/free_reward_manager.h"
 #include "game/progression/player_info.h"
 #include "game/progression/tasks_manager.h"
+#include "game/progression/upgrades.h"
 #include "game/run/autoplayer.h"
 #include "game/run/flypack.h"
 #include "game/run/game.h"
@@ -208,6 +210,23 @@ TEST_F(HudTemplatesTest, TheHudsReferencesAndButtonsAreWired) {
     ASSERT_NE(slotObject->GetComponent<engine::ui::SideAnchor>(), nullptr);
     EXPECT_EQ(slotObject->GetComponent<engine::ui::SideAnchor>()->side, engine::ui::Pivot::BottomLeft);
     EXPECT_EQ(Complaints(), "");
+}
+
+// A power-up's slot shows the icon its upgrade row names, from the slot icon's atlas.
+TEST_F(HudTemplatesTest, TheSlotIconsAtlasHasTheIconOfEveryUpgradeRow) {
+    ASSERT_TRUE(Upgrades::LoadFile());
+    ASSERT_FALSE(Upgrades::upgrades().empty());
+    engine::GameObject* slotObject = Instantiated(world(), "Prefabs/DynamicLoad/PowerupSlot");
+    ASSERT_NE(slotObject, nullptr) << Complaints();
+    const auto* slot = slotObject->GetComponent<UIPowerupHelper>();
+    ASSERT_TRUE(slot && slot->icon);
+    const engine::ui::Atlas* atlas = slot->icon->currentAtlas();
+    ASSERT_NE(atlas, nullptr);
+    for (const auto& [type, row] : Upgrades::upgrades()) {
+        SCOPED_TRACE(engine::EnumName(type));
+        EXPECT_FALSE(row.iconName.empty());
+        EXPECT_NE(atlas->Find(row.iconName), nullptr) << row.iconName;
+    }
 }
 
 TEST_F(HudTemplatesTest, ThePauseAndGameOverScreensReferencesAndButtonsAreWired) {
