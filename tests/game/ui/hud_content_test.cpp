@@ -20,8 +20,11 @@
 #include "engine/device/ad_client.h"
 #include "engine/device/http.h"
 #include "engine/device/player_prefs.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ad_stand_in.h"
 #include "engine/ui/ad_stand_in_view.h"
@@ -493,13 +496,23 @@ class HudVideoPlayTest : public HudPlayTest {
             5.0f);
     }
     bool TapVideoOffer() {
-        autoplayer_->SetEnabled(false);
+        StopAutoplayer();
         return TapOn("IngameUI", "VideoPowerSlot/VideoHeadStart");
+    }
+    // Switched off in the middle of a swipe, the autoplayer would leave its touch down and the next tap
+    // would not be one: the touch is let go in the middle of the world, away from every button.
+    void StopAutoplayer() {
+        autoplayer_->SetEnabled(false);
+        engine::InputEvent up;
+        up.kind = engine::InputEvent::Kind::PointerUp;
+        up.position = {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+        world().GetSystem<engine::InputSystem>().Push(up);
+        Frames(1);
     }
 
     // A fatal hit, then the game-over screen up to its double-coins button.
     const GameOverScreen* ToTheDoubleButton() {
-        autoplayer_->SetEnabled(false);
+        StopAutoplayer();
         if (Game::Instance()->isDead) return nullptr;
         Character::Instance()->OnCriticalHit.Invoke(BasePlayer::CriticalHitType::HitObstacle);
         if (!FramesUntil([this] { return controller().GetTopScreenName() == "GameoverUI"; }, 8.0f))
@@ -684,6 +697,49 @@ TEST_F(HudVideoPlayTest, AdsOffTheVideoOffersTakeTheirNoVideoPathAndTheGameGoesO
 
     ASSERT_TRUE(TapOn("GameoverUI", "FootSlot/Foot/Home"));
     EXPECT_EQ(controller().GetTopScreenName(), "FrontUI");
+}
+
+// The gift-video popup over the front screen, opened as the front screen's free-video box will open it:
+// with ads on its video plays to its end and offers the gift; with ads off it says "Net Error." and closes.
+TEST_F(HudVideoPlayTest, TheGiftVideoPopupPlaysItsVideoWithAdsOnAndSaysNetErrorWithAdsOff) {
+    for (bool adsOn : {true, false}) {
+        SCOPED_TRACE(adsOn ? "ads on" : "ads off");
+        TearDown();
+        SetUp();
+        if (adsOn) engine::PlayerPrefs::SetInt(ADSController::kNoAdsKey, 0);
+        engine::AdClient::SetCurrent(std::make_shared<engine::ui::AdStandIn>());
+        engine::Http::SetNetworkReachableForTests(true);
+        ASSERT_TRUE(LoadMerge());
+        if (!UISliderInController::Instance())
+            world().CreateGameObject("SlideIns")->AddComponent<UISliderInController>();
+        ASSERT_TRUE(FramesUntil([] { return FrontScreenStartButtonPoint().has_value(); }, 15.0f));
+        const ADSController* ads = ADSController::Instance();
+        if (adsOn) {
+            ASSERT_TRUE(FramesUntil([ads] { return ads->IsRewardLoaded(); }, 5.0f)) << "no video loaded";
+        }
+        FreeRewardManager::Instance()->SetFreeRewardType(FreeRewardType::notset, nullptr);
+        controller().PushPopup("WatchVideoPopup");
+
+        ASSERT_TRUE(TapOn("WatchVideoPopup", "GiftVideo"));
+        EXPECT_EQ(VideoShown(), adsOn);
+        if (adsOn) {
+            ASSERT_TRUE(FramesUntil([] { return !VideoShown(); }, 8.0f)) << "the video never closed";
+        }
+        Frames(2);
+
+        const FreeRewardType offered = FreeRewardManager::Instance()->GetRewardPopupData().rewardType;
+        if (adsOn) {
+            EXPECT_TRUE(offered == FreeRewardType::viewcoins || offered == FreeRewardType::viewkeys)
+                << engine::EnumName(offered);
+            EXPECT_EQ(NetErrorNotices(), 0);
+        } else {
+            EXPECT_EQ(offered, FreeRewardType::notset);
+            EXPECT_EQ(NetErrorNotices(), 1);
+            EXPECT_FALSE(controller().IsPopupAlreadyQueued("WatchVideoPopup")) << "it closes itself";
+        }
+        EXPECT_EQ(controller().GetTopScreenName(), "FrontUI");
+        EXPECT_EQ(OtherComplaints(), "");
+    }
 }
 
 }  // namespace
