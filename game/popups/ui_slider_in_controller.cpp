@@ -26,8 +26,16 @@ void UISliderInController::Awake() {
     if (!Claimed()) Claimed().Reset(this);
 }
 
-// The notice queue and its showing are built with the popups.
-void UISliderInController::QueueSlideIn(SlideIn) {}
+// The notices wait here; showing them comes with the popups. An error or tip repeating the last one
+// queued would only say the same thing twice.
+void UISliderInController::QueueSlideIn(SlideIn slideIn) {
+    const bool droppedWhenRepeated =
+        slideIn.type() == SlideInType::ErrorMessage || slideIn.type() == SlideInType::TopRunTip;
+    if (droppedWhenRepeated && !queue_.empty() && queue_.back().type() == slideIn.type() &&
+        queue_.back().payload() == slideIn.payload())
+        return;
+    queue_.push_back(std::move(slideIn));
+}
 
 void UISliderInController::OnNetErrorPickedUp() {
     if (UIScreenController::isInstanced() &&

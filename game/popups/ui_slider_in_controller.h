@@ -4,6 +4,7 @@
 // QueueSlideIn is virtual so tests can record requests with a subclass.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/util/enum_table.h"
@@ -42,7 +43,10 @@ class UISliderInController : public engine::Behaviour {
 
     void Awake() override;
 
+    // Appends the notice; an error or tip equal to the last one queued is dropped.
     virtual void QueueSlideIn(SlideIn slideIn);
+    // The notices queued and not yet shown, oldest first.
+    const std::vector<SlideIn>& queued() const { return queue_; }
     // The "Net Error." notice for a video that is not ready; nothing over "GameoverUI", which holds the
     // notices while it counts up.
     virtual void OnNetErrorPickedUp();
@@ -56,6 +60,7 @@ class UISliderInController : public engine::Behaviour {
 
   private:
     bool stopping_ = false;
+    std::vector<SlideIn> queue_;
 };
 
 ENGINE_ENUM_TABLE(UISliderInController::SlideInType, ZARVO_SLIDEINTYPE);

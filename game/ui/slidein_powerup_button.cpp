@@ -72,6 +72,13 @@ void SlideinPowerupButton::OnPress(bool isPressed) {
         OnReleaseButton();
 }
 
+void SlideinPowerupButton::OnDisable() {
+    StopFade();
+    // Quietly: at teardown the background may already be gone.
+    if (engine::ui::Sprite* background = _background.get())
+        background->color = INACTIVE_BUTTON_BACKGROUND_COLOR;
+}
+
 void SlideinPowerupButton::OnPressButton() {
     if (GameIsPaused()) return;
     StopFade();

@@ -48,6 +48,8 @@ class SlideinPowerupButton : public UIButtonSender {
     void Send() override;
     // The button's own press and release light its background.
     void OnPress(bool isPressed) override;
+    // Switched off (the HUD under the pause screen), a fade in progress stops: it comes back unlit.
+    void OnDisable() override;
 
     // Whether a tap reaches it: its collider is on.
     bool tappable() const;

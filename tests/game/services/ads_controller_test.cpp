@@ -301,4 +301,37 @@ TEST_F(AdsControllerTest, EachRewardIdGrantsWhatTheTableSays) {
     }
 }
 
+// The head-start video starts from a run the HUD paused itself, not from an ad's pause: only its own reward
+// ends that pause; the others leave the run paused and give the volume back.
+TEST_F(AdsControllerTest, OnlyTheHeadStartRewardEndsTheRunsOwnPause) {
+    const struct {
+        int id;
+        const char* tag;
+        bool unpaused;
+        bool volumeBack;
+    } cases[] = {
+        {7, "video1", true, true}, {4, "", false, true}, {6, "", false, true}, {-1, "", false, false}};
+    world().CreateGameObject("UI")->AddComponent<RecordingScreens>();
+    RecordingGame& game = *world().CreateGameObject("Game")->AddComponent<RecordingGame>();
+    ADSController& ads = MakeAdsOn();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        game.TriggerPause(true, false);
+        game.isInVideoPowerups = true;
+        game.headStarts = 0;
+        engine::AudioListener::SetVolume(0.25f);
+
+        client().videoLoads.Push(AdLoadResult::Loaded());
+        client().DeliverLoads();
+        ads.ShowRewardBasedVideo(c.id, c.tag, nullptr, nullptr);
+        client().video().PlayWatched();
+
+        EXPECT_EQ(game.isPaused(), !c.unpaused);
+        EXPECT_EQ(engine::Time::timeScale(), c.unpaused ? 1.0f : 0.0f);
+        EXPECT_EQ(game.headStarts, c.unpaused ? 1 : 0);
+        EXPECT_EQ(game.isInVideoPowerups, !c.unpaused);
+        EXPECT_FLOAT_EQ(engine::AudioListener::volume(), c.volumeBack ? 1.0f : 0.25f);
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -298,6 +299,44 @@ TEST_F(GiftPopupTest, TapTakesTheFirstPathThatApplies) {
 
         // Only the screen below for the next case.
         while (!controller->popupQueue().empty()) controller->ClosePopup(nullptr);
+    }
+}
+
+// The notices the no-video paths queue wait in the one queue; a player tapping an offer again before
+// they show gets the same error once.
+TEST(NoticeQueueTest, AnErrorOrTipRepeatingTheLastQueuedWaitsOnce) {
+    using Type = UISliderInController::SlideInType;
+    using Notice = std::pair<Type, std::string>;
+    const struct {
+        const char* name;
+        std::vector<Notice> queued;
+        std::vector<Notice> waiting;
+    } cases[] = {
+        {"the same error twice",
+         {{Type::ErrorMessage, "Net Error."}, {Type::ErrorMessage, "Net Error."}},
+         {{Type::ErrorMessage, "Net Error."}}},
+        {"another error between",
+         {{Type::ErrorMessage, "Net Error."},
+          {Type::ErrorMessage, "Connect Error."},
+          {Type::ErrorMessage, "Net Error."}},
+         {{Type::ErrorMessage, "Net Error."},
+          {Type::ErrorMessage, "Connect Error."},
+          {Type::ErrorMessage, "Net Error."}}},
+        {"the same tip twice",
+         {{Type::TopRunTip, "tip"}, {Type::TopRunTip, "tip"}},
+         {{Type::TopRunTip, "tip"}}},
+        {"other kinds repeat", {{Type::Task, ""}, {Type::Task, ""}}, {{Type::Task, ""}, {Type::Task, ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameTesting::GameTestScene scene{FreeVideoContent()};
+        auto* notices = scene.world().CreateGameObject("Notices")->AddComponent<UISliderInController>();
+        for (const Notice& notice : c.queued)
+            notices->QueueSlideIn(UISliderInController::SlideIn(notice.first, notice.second));
+        std::vector<Notice> waiting;
+        for (const UISliderInController::SlideIn& notice : notices->queued())
+            waiting.emplace_back(notice.type(), notice.payload());
+        EXPECT_EQ(waiting, c.waiting);
     }
 }
 

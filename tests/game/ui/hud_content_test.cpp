@@ -2,11 +2,14 @@
 // slot and the gift-video popup load on the UI layer with sprites their atlases have, and every designer
 // reference and button verb is wired; and, played as a player plays it, a run shows the HUD with its score
 // growing, pauses and resumes through the countdown, and ends on the game-over screen, which counts up,
-// banks the run's coins and leads home.
+// banks the run's coins and leads home; with ads on the video head start and the double coins play the
+// desktop stand-in's video to its end and pay, and with ads off both take their no-video path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,22 +17,37 @@
 #include "engine/anim/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/device/ad_client.h"
+#include "engine/device/http.h"
+#include "engine/device/player_prefs.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "engine/ui/ad_stand_in.h"
+#include "engine/ui/ad_stand_in_view.h"
+#include "engine/ui/atlas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/side_anchor.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tweens.h"
 #include "game/audio/score_counter_sound_player.h"
+#include "game/popups/ui_slider_in_controller.h"
+#include "game/progression/free_reward_manager.h"
 #include "game/progression/player_info.h"
 #include "game/progression/tasks_manager.h"
+#include "game/progression/upgrades.h"
 #include "game/run/autoplayer.h"
+#include "game/run/flypack.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/run/running.h"
 #include "game/run/start_button.h"
 #include "game/runner/character.h"
+#include "game/services/ads_controller.h"
 #include "game/services/video_power_button.h"
 #include "game/services/watch_free_view_popup.h"
 #include "game/startup/layers.h"
@@ -195,6 +213,23 @@ TEST_F(HudTemplatesTest, TheHudsReferencesAndButtonsAreWired) {
     ASSERT_NE(slotObject->GetComponent<engine::ui::SideAnchor>(), nullptr);
     EXPECT_EQ(slotObject->GetComponent<engine::ui::SideAnchor>()->side, engine::ui::Pivot::BottomLeft);
     EXPECT_EQ(Complaints(), "");
+}
+
+// A power-up's slot shows the icon its upgrade row names, from the slot icon's atlas.
+TEST_F(HudTemplatesTest, TheSlotIconsAtlasHasTheIconOfEveryUpgradeRow) {
+    ASSERT_TRUE(Upgrades::LoadFile());
+    ASSERT_FALSE(Upgrades::upgrades().empty());
+    engine::GameObject* slotObject = Instantiated(world(), "Prefabs/DynamicLoad/PowerupSlot");
+    ASSERT_NE(slotObject, nullptr) << Complaints();
+    const auto* slot = slotObject->GetComponent<UIPowerupHelper>();
+    ASSERT_TRUE(slot && slot->icon);
+    const engine::ui::Atlas* atlas = slot->icon->currentAtlas();
+    ASSERT_NE(atlas, nullptr);
+    for (const auto& [type, row] : Upgrades::upgrades()) {
+        SCOPED_TRACE(engine::EnumName(type));
+        EXPECT_FALSE(row.iconName.empty());
+        EXPECT_NE(atlas->Find(row.iconName), nullptr) << row.iconName;
+    }
 }
 
 TEST_F(HudTemplatesTest, ThePauseAndGameOverScreensReferencesAndButtonsAreWired) {
@@ -418,6 +453,293 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
     EXPECT_EQ(controller().GetTopScreenName(), "FrontUI");
     EXPECT_TRUE(FramesUntil([&] { return game->IsInTopMenu.Value(); }, 1.0f)) << "the menu is not staged";
     EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), purseBefore + runCoins) << "coins banked twice";
+}
+
+// The app's start-up: the desktop stand-in is the ad client, and "--ads on" stores "key_no_ads" 0 where a
+// fresh install has none (ads off). The network counts as reachable, which this machine need not be.
+class HudVideoPlayTest : public HudPlayTest {
+  protected:
+    void TearDown() override {
+        engine::Http::SetNetworkReachableForTests(std::nullopt);
+        engine::AdClient::SetCurrent(nullptr);
+        HudPlayTest::TearDown();
+    }
+
+    // Merge with ads on or off, up to a run started by the front screen's start button, its intro over.
+    bool UpToARun(bool adsOn) {
+        if (adsOn) engine::PlayerPrefs::SetInt(ADSController::kNoAdsKey, 0);
+        engine::AdClient::SetCurrent(std::make_shared<engine::ui::AdStandIn>());
+        engine::Http::SetNetworkReachableForTests(true);
+        if (!LoadMerge()) return false;
+        // The scene holds no notice queue yet; the offers' no-video path needs one.
+        if (!UISliderInController::Instance())
+            world().CreateGameObject("SlideIns")->AddComponent<UISliderInController>();
+        std::optional<glm::vec2> start;
+        if (!FramesUntil([&] { return (start = FrontScreenStartButtonPoint()).has_value(); }, 15.0f))
+            return false;
+        Tap(*start);
+        autoplayer_ = Autoplayer::Create(world(), AutoplayerOptions{});
+        Game* game = Game::Instance();
+        return autoplayer_ && game &&
+               FramesUntil([game] { return game->GetCharacterState() == game->GetRunning(); }, 10.0f);
+    }
+
+    // The video head-start button tappable and most of the way in (its spring is slow: a player taps it
+    // on its way).
+    bool VideoOfferIn() {
+        return FramesUntil(
+            [] {
+                VideoPowerButton* button = VideoPowerButton::instance();
+                const auto* collider = button ? button->GetComponent<engine::BoxCollider>() : nullptr;
+                return collider && collider->enabled() && button->transform()->localPosition().x > 40.0f;
+            },
+            5.0f);
+    }
+    bool TapVideoOffer() {
+        StopAutoplayer();
+        return TapOn("IngameUI", "VideoPowerSlot/VideoHeadStart");
+    }
+    // Switched off in the middle of a swipe, the autoplayer would leave its touch down and the next tap
+    // would not be one: the touch is let go in the middle of the world, away from every button.
+    void StopAutoplayer() {
+        autoplayer_->SetEnabled(false);
+        engine::InputEvent up;
+        up.kind = engine::InputEvent::Kind::PointerUp;
+        up.position = {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+        world().GetSystem<engine::InputSystem>().Push(up);
+        Frames(1);
+    }
+
+    // A fatal hit, then the game-over screen up to its double-coins button.
+    const GameOverScreen* ToTheDoubleButton() {
+        StopAutoplayer();
+        if (Game::Instance()->isDead) return nullptr;
+        Character::Instance()->OnCriticalHit.Invoke(BasePlayer::CriticalHitType::HitObstacle);
+        if (!FramesUntil([this] { return controller().GetTopScreenName() == "GameoverUI"; }, 8.0f))
+            return nullptr;
+        const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));
+        if (!over || !FramesUntil([over] { return over->IsCountingUpCoins(); }, 3.0f)) return nullptr;
+        if (!FramesUntil(
+                [over] { return over->doubleBtnBox->enabled() && !over->ClickCatcherBox->enabled(); }, 8.0f))
+            return nullptr;
+        return over;
+    }
+
+    // The complaints besides those of popups whose templates do not exist yet (they are closed unshown).
+    std::string OtherComplaints() const {
+        std::string others;
+        std::size_t from = 0;
+        const std::string all = Complaints();
+        while (from < all.size()) {
+            const std::size_t end = all.find('\n', from);
+            const std::string line = all.substr(from, end - from);
+            const bool missingPopup = line.rfind("Template not found: Prefabs/popups/", 0) == 0 ||
+                                      line.rfind("Could not load the popup", 0) == 0 ||
+                                      line.find("could not be loaded: it is closed") != std::string::npos;
+            if (!missingPopup) others += line + "\n";
+            from = end == std::string::npos ? all.size() : end + 1;
+        }
+        return others;
+    }
+
+    // Taps the stand-in's close button, on its own camera; whether it was there.
+    bool TapVideoClose() {
+        const engine::GameObject* view = world().Find(engine::ui::AdStandInView::kObjectName);
+        const engine::GameObject* close =
+            world().Find(std::string(engine::ui::AdStandInView::kObjectName) + "/Ad Panel/Close");
+        const auto* camera = view ? view->GetComponentInChildren<engine::Camera>() : nullptr;
+        if (!close || !close->activeInHierarchy() || !camera) return false;
+        const glm::vec3 at = camera->WorldToScreenPoint(close->transform()->position());
+        Tap({at.x, at.y});
+        return true;
+    }
+
+    static bool VideoShown() { return engine::ui::AdStandInView::InCurrentWorld().fullScreenShown(); }
+    static int NetErrorNotices() {
+        const UISliderInController* notices = UISliderInController::Instance();
+        if (!notices) return -1;
+        return static_cast<int>(std::count_if(
+            notices->queued().begin(), notices->queued().end(), [](const UISliderInController::SlideIn& n) {
+                return n.type() == UISliderInController::SlideInType::ErrorMessage &&
+                       n.payload() == "Net Error.";
+            }));
+    }
+
+    Autoplayer* autoplayer_ = nullptr;
+};
+
+TEST_F(HudVideoPlayTest, AdsOnTheVideoHeadStartPlaysToItsEndAndTheRunnerFlies) {
+    ASSERT_TRUE(UpToARun(true)) << "no run\n" << Complaints();
+    Game* game = Game::Instance();
+    const ADSController* ads = ADSController::Instance();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_FALSE(ads->isNoAds);
+    ASSERT_TRUE(VideoOfferIn()) << "no video head-start offer";
+    ASSERT_TRUE(FramesUntil([ads] { return ads->IsRewardLoaded(); }, 5.0f)) << "no video loaded";
+
+    ASSERT_TRUE(TapVideoOffer());
+    EXPECT_TRUE(VideoShown());
+    EXPECT_TRUE(game->isPaused()) << "the run waits for the video";
+    EXPECT_TRUE(game->isInVideoPowerups);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("VidePowerCount"), 1);
+    const float pausedAt = game->GetDuration();
+    const double shownAt = world().time().realtimeSinceStartup;
+
+    // The stand-in counts down its 5 s on real time while the game clock stands still, then rewards and
+    // closes.
+    ASSERT_TRUE(FramesUntil([] { return !VideoShown(); }, 8.0f)) << "the video never closed";
+    EXPECT_NEAR(world().time().realtimeSinceStartup - shownAt, 5.0, 0.2);
+    EXPECT_NEAR(game->GetDuration(), pausedAt, 2 * kFrame);
+    EXPECT_FALSE(game->isPaused());
+    EXPECT_FALSE(game->isInVideoPowerups);
+    ASSERT_NE(game->GetJetpack(), nullptr);
+    EXPECT_EQ(game->GetCharacterState(), game->GetJetpack()) << "no head start";
+    EXPECT_TRUE(game->GetJetpack()->headStart);
+    EXPECT_EQ(controller().GetTopScreenName(), "IngameUI");
+    Frames(30);
+    EXPECT_GT(game->GetDuration(), pausedAt) << "the run goes on";
+    EXPECT_EQ(Complaints(), "");
+}
+
+// A video left early pays nothing: the run stays paused with the video flag set, and the player leaves the
+// pause through the pause button and the pause screen's countdown.
+TEST_F(HudVideoPlayTest, AdsOnAVideoHeadStartClosedEarlyLeavesTheRunPausedUntilThePauseScreen) {
+    ASSERT_TRUE(UpToARun(true)) << "no run\n" << Complaints();
+    Game* game = Game::Instance();
+    const ADSController* ads = ADSController::Instance();
+    ASSERT_TRUE(VideoOfferIn()) << "no video head-start offer";
+    ASSERT_TRUE(FramesUntil([ads] { return ads->IsRewardLoaded(); }, 5.0f)) << "no video loaded";
+    ASSERT_TRUE(TapVideoOffer());
+    ASSERT_TRUE(VideoShown());
+    Frames(60);
+
+    ASSERT_TRUE(TapVideoClose()) << "no close button on the video";
+    EXPECT_FALSE(VideoShown());
+    Frames(60);
+    EXPECT_TRUE(game->isPaused());
+    EXPECT_TRUE(game->isInVideoPowerups);
+    EXPECT_NE(game->GetCharacterState(), game->GetJetpack()) << "a head start for a video left early";
+    ASSERT_EQ(controller().GetTopScreenName(), "IngameUI");
+
+    ASSERT_TRUE(TapOn("IngameUI", "TopLeft/Pause"));
+    ASSERT_EQ(controller().GetTopScreenName(), "PauseUI");
+    ASSERT_TRUE(TapOn("PauseUI", "Resume"));
+    ASSERT_TRUE(FramesUntil([game] { return !game->isPaused(); }, 3.0f)) << "the countdown never unpaused";
+    EXPECT_FALSE(game->isInVideoPowerups);
+    EXPECT_EQ(Complaints(), "");
+}
+
+TEST_F(HudVideoPlayTest, AdsOnDoubleCoinsPlaysTheVideoToItsEndAndPaysTheRunsCoinsAgain) {
+    ASSERT_TRUE(UpToARun(true)) << "no run\n" << Complaints();
+    Frames(60);
+    const int purseBefore = PlayerInfo::Instance().amountOfCoins();
+    GameStats::Instance().SetCoins(GameStats::Instance().coins() + 12);
+    const GameOverScreen* over = ToTheDoubleButton();
+    ASSERT_NE(over, nullptr) << "no double-coins button after the count-up\n" << Complaints();
+    const int runCoins = GameStats::Instance().coins();
+    ASSERT_EQ(PlayerInfo::Instance().amountOfCoins(), purseBefore + runCoins);
+    const ADSController* ads = ADSController::Instance();
+    ASSERT_TRUE(FramesUntil([ads] { return ads->IsRewardLoaded(); }, 5.0f)) << "no video loaded";
+
+    ASSERT_TRUE(TapOn("GameoverUI", "Double"));
+    EXPECT_TRUE(VideoShown());
+    ASSERT_TRUE(FramesUntil([] { return !VideoShown(); }, 8.0f)) << "the video never closed";
+
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), purseBefore + 2 * runCoins);
+    EXPECT_EQ(over->collectedCoinLabel->text, std::to_string(2 * runCoins));
+    EXPECT_EQ(engine::ToColor32(over->collectedCoinLabel->color), engine::ToColor32(over->yellow));
+    EXPECT_TRUE(over->doubleBtnBox->gameObject()->activeSelf());
+    EXPECT_FALSE(over->doubleBtnBox->enabled()) << "doubled once";
+    const FreeRewardPopupData& announced = FreeRewardManager::Instance()->GetRewardPopupData();
+    EXPECT_EQ(announced.rewardType, FreeRewardType::doublecoins);
+    EXPECT_EQ(announced.num, runCoins);
+
+    // The next video loads after the close.
+    EXPECT_TRUE(FramesUntil([ads] { return ads->IsRewardLoaded(); }, 5.0f));
+    EXPECT_EQ(OtherComplaints(), "");
+}
+
+TEST_F(HudVideoPlayTest, AdsOffTheVideoOffersTakeTheirNoVideoPathAndTheGameGoesOn) {
+    ASSERT_TRUE(UpToARun(false)) << "no run\n" << Complaints();
+    Game* game = Game::Instance();
+    const ADSController* ads = ADSController::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->isNoAds) << "a fresh install has ads off";
+
+    // The head start: the offer still comes and a tap uses it up, but no video plays and the run goes on.
+    ASSERT_TRUE(VideoOfferIn()) << "no video head-start offer";
+    const int notices = NetErrorNotices();
+    ASSERT_TRUE(TapVideoOffer());
+    EXPECT_FALSE(VideoShown());
+    EXPECT_FALSE(game->isPaused());
+    EXPECT_EQ(NetErrorNotices(), notices + 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("VidePowerCount"), 1);
+    autoplayer_->SetEnabled(true);
+    const float tappedAt = game->GetDuration();
+    Frames(60);
+    EXPECT_GT(game->GetDuration(), tappedAt);
+    EXPECT_NE(game->GetCharacterState(), game->GetJetpack()) << "a head start without a video";
+
+    // Double coins: nothing is paid and the button stays; over the game-over screen no notice is queued.
+    const int purseBefore = PlayerInfo::Instance().amountOfCoins();
+    GameStats::Instance().SetCoins(GameStats::Instance().coins() + 12);
+    const GameOverScreen* over = ToTheDoubleButton();
+    ASSERT_NE(over, nullptr) << "no double-coins button after the count-up\n" << Complaints();
+    const int runCoins = GameStats::Instance().coins();
+    ASSERT_TRUE(TapOn("GameoverUI", "Double"));
+    Frames(60);
+    EXPECT_FALSE(VideoShown());
+    EXPECT_EQ(PlayerInfo::Instance().amountOfCoins(), purseBefore + runCoins);
+    EXPECT_EQ(over->collectedCoinLabel->text, std::to_string(runCoins));
+    EXPECT_TRUE(over->doubleBtnBox->enabled()) << "still tappable";
+    EXPECT_EQ(NetErrorNotices(), notices + 1);
+    EXPECT_EQ(OtherComplaints(), "");
+
+    ASSERT_TRUE(TapOn("GameoverUI", "FootSlot/Foot/Home"));
+    EXPECT_EQ(controller().GetTopScreenName(), "FrontUI");
+}
+
+// The gift-video popup over the front screen, opened as the front screen's free-video box will open it:
+// with ads on its video plays to its end and offers the gift; with ads off it says "Net Error." and closes.
+TEST_F(HudVideoPlayTest, TheGiftVideoPopupPlaysItsVideoWithAdsOnAndSaysNetErrorWithAdsOff) {
+    for (bool adsOn : {true, false}) {
+        SCOPED_TRACE(adsOn ? "ads on" : "ads off");
+        TearDown();
+        SetUp();
+        if (adsOn) engine::PlayerPrefs::SetInt(ADSController::kNoAdsKey, 0);
+        engine::AdClient::SetCurrent(std::make_shared<engine::ui::AdStandIn>());
+        engine::Http::SetNetworkReachableForTests(true);
+        ASSERT_TRUE(LoadMerge());
+        if (!UISliderInController::Instance())
+            world().CreateGameObject("SlideIns")->AddComponent<UISliderInController>();
+        ASSERT_TRUE(FramesUntil([] { return FrontScreenStartButtonPoint().has_value(); }, 15.0f));
+        const ADSController* ads = ADSController::Instance();
+        if (adsOn) {
+            ASSERT_TRUE(FramesUntil([ads] { return ads->IsRewardLoaded(); }, 5.0f)) << "no video loaded";
+        }
+        FreeRewardManager::Instance()->SetFreeRewardType(FreeRewardType::notset, nullptr);
+        controller().PushPopup("WatchVideoPopup");
+
+        ASSERT_TRUE(TapOn("WatchVideoPopup", "GiftVideo"));
+        EXPECT_EQ(VideoShown(), adsOn);
+        if (adsOn) {
+            ASSERT_TRUE(FramesUntil([] { return !VideoShown(); }, 8.0f)) << "the video never closed";
+        }
+        Frames(2);
+
+        const FreeRewardType offered = FreeRewardManager::Instance()->GetRewardPopupData().rewardType;
+        if (adsOn) {
+            EXPECT_TRUE(offered == FreeRewardType::viewcoins || offered == FreeRewardType::viewkeys)
+                << engine::EnumName(offered);
+            EXPECT_EQ(NetErrorNotices(), 0);
+        } else {
+            EXPECT_EQ(offered, FreeRewardType::notset);
+            EXPECT_EQ(NetErrorNotices(), 1);
+            EXPECT_FALSE(controller().IsPopupAlreadyQueued("WatchVideoPopup")) << "it closes itself";
+        }
+        EXPECT_EQ(controller().GetTopScreenName(), "FrontUI");
+        EXPECT_EQ(OtherComplaints(), "");
+    }
 }
 
 }  // namespace

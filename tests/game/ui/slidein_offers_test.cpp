@@ -295,6 +295,26 @@ TEST_F(SlideinOffersTest, PressLightsTheBackgroundAndAReleaseFadesItBackInHalfAS
     EXPECT_FALSE(GameStats::Instance().scoreBoosterActivated()) << "no click";
 }
 
+// The pause screen switches the HUD off in the middle of a release's fade, which stops with it.
+TEST_F(SlideinOffersTest, AButtonSwitchedOffDuringItsFadeComesBackUnlit) {
+    Stock(0, 1);
+    ShowOffers();
+    const SlideinPowerupButton& button = *Button(1);
+    const glm::vec2 at = AimAt(kBooster);
+    Pointer(engine::InputEvent::Kind::PointerDown, at);
+    Pointer(engine::InputEvent::Kind::PointerMove, at + glm::vec2(300, 0));
+    Pointer(engine::InputEvent::Kind::PointerUp, at + glm::vec2(300, 0));
+    Seconds(0.1f);
+    ASSERT_NE(button._background->color, button.INACTIVE_BUTTON_BACKGROUND_COLOR);
+
+    partsObject->SetActive(false);
+    Frames(1);
+    partsObject->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(button._background->color, button.INACTIVE_BUTTON_BACKGROUND_COLOR);
+    ExpectOut(1);
+}
+
 TEST_F(SlideinOffersTest, ButtonTappedBeforeItsHelperInitialisedItLogs) {
     const auto stray = engine::Template::Load("Prefabs/hud/StrayButton");
     ASSERT_NE(stray, nullptr);
