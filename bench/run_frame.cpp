@@ -78,8 +78,9 @@ class MenuPlayer {
             event.position = pressedAt_;
             input_.Push(event);
             held_ = false;
-        } else if (const std::optional<glm::vec2> home = GameOverHomeButtonPoint()) {
-            Press(*home);
+        } else if (game && game->isDead && !game->IsInTopMenu.Value()) {
+            // Looked for only after a death: finding the screens is a search of the whole scene.
+            if (const std::optional<glm::vec2> home = GameOverHomeButtonPoint()) Press(*home);
         } else if (game && game->IsInTopMenu.Value()) {
             if (const std::optional<glm::vec2> start = FrontScreenStartButtonPoint()) {
                 Press(*start);
