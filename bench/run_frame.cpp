@@ -1,6 +1,7 @@
 // The whole game's frame while a run is in progress: "Merge" from the packaged resources on the null
 // back-ends, the tutorial done, the autoplayer running at 1/60 s frames for ten minutes of running. A death
-// starts the next run as a player would, with a tap on the front screen's start button. Only frames that
+// starts the next run as a player would: a tap on the game-over screen's home button, then one on the front
+// screen's start button. Only frames that
 // begin with the on-foot state current count. Reports the median, 99.9th percentile and worst frame, and the
 // heap allocations of the counted frames after the first minute of running: how many, and in how many frames.
 //
@@ -64,8 +65,8 @@ bool WantsStacks() {
     return value && std::string_view(value) != "0" && std::string_view(value) != "";
 }
 
-// Taps the front screen's start button once each time menu staging shows it: down in one frame, up in the
-// next, where it went down.
+// Taps the game-over screen's home button once it is ready, and the front screen's start button once each
+// time menu staging shows it: down in one frame, up in the next, where it went down.
 class MenuPlayer {
   public:
     explicit MenuPlayer(engine::World& world) : input_(world.GetSystem<engine::InputSystem>()) {}
@@ -77,12 +78,12 @@ class MenuPlayer {
             event.position = pressedAt_;
             input_.Push(event);
             held_ = false;
+        } else if (game && game->isDead && !game->IsInTopMenu.Value()) {
+            // Looked for only after a death: finding the screens is a search of the whole scene.
+            if (const std::optional<glm::vec2> home = GameOverHomeButtonPoint()) Press(*home);
         } else if (game && game->IsInTopMenu.Value()) {
             if (const std::optional<glm::vec2> start = FrontScreenStartButtonPoint()) {
-                event.kind = engine::InputEvent::Kind::PointerDown;
-                event.position = pressedAt_ = *start;
-                input_.Push(event);
-                held_ = true;
+                Press(*start);
                 ++presses_;
             }
         }
@@ -90,6 +91,14 @@ class MenuPlayer {
     int presses() const { return presses_; }
 
   private:
+    void Press(glm::vec2 at) {
+        engine::InputEvent event;
+        event.kind = engine::InputEvent::Kind::PointerDown;
+        event.position = pressedAt_ = at;
+        input_.Push(event);
+        held_ = true;
+    }
+
     engine::InputSystem& input_;
     bool held_ = false;
     glm::vec2 pressedAt_{0.0f};

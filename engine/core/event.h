@@ -4,19 +4,22 @@
 // its own subscribers (a popup freed from its close event): the call finishes its snapshot and leaves
 // the event's members alone. A subscription is made once and shared by the snapshots; a snapshot of a few
 // subscribers sits on the stack, a larger one reuses the event's buffer from call to call, so a call
-// allocates nothing once warm, and a first call to a few subscribers nothing at all.
+// allocates nothing once warm, and a first call to a few subscribers nothing at all. Subscriptions come from
+// a shared pool, so making one seldom takes memory from the heap.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/subscription_pool.h"
 #include "engine/util/small_vector.h"
 
 namespace engine {
@@ -72,7 +75,7 @@ class Event {
     // A free callback; `owner` (optional) ties its life to an object.
     Handle Add(std::function<void(Args...)> fn, const void* owner = nullptr,
                std::shared_ptr<detail::Life> life = nullptr) {
-        auto e = std::make_shared<Entry>();
+        auto e = NewEntry();
         e->fn = std::move(fn);
         e->owner = owner;
         e->life = std::move(life);
@@ -192,9 +195,14 @@ class Event {
         return key;
     }
 
+    static std::shared_ptr<Entry> NewEntry() {
+        return std::allocate_shared<Entry>(
+            std::pmr::polymorphic_allocator<Entry>(detail::SubscriptionPool()));
+    }
+
     template <class T>
     static std::shared_ptr<Entry> MakeEntry(T* owner) {
-        auto e = std::make_shared<Entry>();
+        auto e = NewEntry();
         e->owner = owner;
         if constexpr (std::is_base_of_v<Object, T>) e->life = static_cast<const Object*>(owner)->life();
         return e;

@@ -43,6 +43,12 @@ class Transform final : public Component {
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
+    // Asks the processor for the parent and the local pose ahead of reading them: walks over many
+    // transforms scattered on the heap (placing the renderers that moved) wait on memory otherwise.
+    void FetchPose() const {
+        __builtin_prefetch(&parent_);
+        __builtin_prefetch(&localScale_);
+    }
     void SetLocalPosition(const glm::vec3& p) {
         localPosition_ = p;
         MarkPoseChanged();

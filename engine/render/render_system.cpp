@@ -258,7 +258,21 @@ void RenderSystem::UpdateRenderers(World& world) {
     // Renderers that moved often share parents (the parts of a spinning pickup, a whole chunk laid): the
     // ancestors' matrices are kept for this call in a small table by address. Nothing moves while this runs.
     WorldMatrixCache parents;
-    for (Renderer* r : unplaced_) {
+    // The renderers, their transforms and the parents lie all over the heap: each is asked for a few turns
+    // ahead, a renderer first, its transform once the renderer has arrived, then the parent.
+    constexpr std::size_t kFetchAhead = 8;
+    const std::size_t count = unplaced_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + kFetchAhead < count) __builtin_prefetch(&unplaced_[k + kFetchAhead]->placedTransform_);
+        if (k + kFetchAhead / 2 < count) {
+            const Renderer& ahead = *unplaced_[k + kFetchAhead / 2];
+            ahead.placedTransform_->FetchPose();
+            __builtin_prefetch(&culling_.box(static_cast<std::size_t>(ahead.systemIndex_)));
+        }
+        if (k + kFetchAhead / 4 < count)
+            if (const Transform* parent = unplaced_[k + kFetchAhead / 4]->placedTransform_->parent())
+                parent->FetchPose();
+        Renderer* r = unplaced_[k];
         const Transform& t = *r->placedTransform_;
         r->worldMatrix_ = t.parent() ? parents.Of(*t.parent()) * LocalMatrix(t) : LocalMatrix(t);
         r->normalStale_ = true;

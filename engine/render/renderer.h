@@ -61,22 +61,22 @@ class Renderer : public Behaviour {
     std::vector<MaterialPtr> materials_;
     std::vector<bool> own_;  // per slot: the material is this renderer's own copy
     bool visible_ = false;
-    // Kept by the render system.
+    // Kept by the render system. What placing reads first sits together, ahead of the matrix it writes.
+    Transform* placedTransform_ = nullptr;  // its transform, kept while registered
     int systemIndex_ = -1;
-    bool visibleThisFrame_ = false;
-    std::uint32_t shownSlot_ = 0;  // index in the render system's renderers in view
-    glm::mat4 worldMatrix_{1.0f};
-    glm::mat3 normalMatrix_{1.0f};  // inverse transpose of worldMatrix_'s 3x3 part, unless stale
-    bool normalStale_ = false;
-    Bounds placedLocal_;  // the local box the world box was worked out from
+    // Queued to be placed again at the next frame (registered, moved, or its box changed).
+    bool dirty_ = false;
     // The local box is read again at the next placing (registered, or what it draws changed); a renderer
     // placed again only because it moved keeps placedLocal_.
     bool localStale_ = true;
-    Transform* placedTransform_ = nullptr;  // its transform, kept while registered
-    Renderer* nextOnTransform_ = nullptr;   // the next renderer on this transform (RendererTable)
-    // Queued to be placed again at the next frame (registered, moved, or its box changed).
-    bool dirty_ = false;
+    bool normalStale_ = false;
+    bool visibleThisFrame_ = false;
     std::uint32_t dirtySlot_ = 0;
+    std::uint32_t shownSlot_ = 0;          // index in the render system's renderers in view
+    Renderer* nextOnTransform_ = nullptr;  // the next renderer on this transform (RendererTable)
+    glm::mat4 worldMatrix_{1.0f};
+    glm::mat3 normalMatrix_{1.0f};  // inverse transpose of worldMatrix_'s 3x3 part, unless stale
+    Bounds placedLocal_;            // the local box the world box was worked out from
 };
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/glyph_atlas.h"
@@ -32,7 +34,13 @@ struct Face {
     int ascent = 0;
     char32_t replacement = 0xFFFD;  // drawn for every code point the font lacks
     GlyphTable glyphs;
-    std::unordered_map<std::uint64_t, int> kerning;  // by the pair's code points
+    // Pairs of printable ASCII (most labels' text, a score's digits) in a table made with the face: a map
+    // entry per pair met would take memory in the middle of a run. kUnknown until asked.
+    static constexpr char32_t kTableFirst = 32, kTableEnd = 127;
+    static constexpr std::size_t kTableSpan = kTableEnd - kTableFirst;
+    static constexpr std::int16_t kUnknown = INT16_MIN;
+    std::vector<std::int16_t> tableKerning = std::vector<std::int16_t>(kTableSpan * kTableSpan, kUnknown);
+    std::unordered_map<std::uint64_t, int> kerning;  // other pairs, by their code points
     TTF_Font* font() const { return file->font; }
 };
 
@@ -83,10 +91,18 @@ class FontCache {
     }
 
     int Kerning(Face& face, char32_t previous, char32_t cp) {
+        auto inTable = [](char32_t c) { return c >= Face::kTableFirst && c < Face::kTableEnd; };
+        if (inTable(previous) && inTable(cp)) {
+            std::int16_t& known = face.tableKerning[(previous - Face::kTableFirst) * Face::kTableSpan +
+                                                    (cp - Face::kTableFirst)];
+            if (known == Face::kUnknown)
+                known = static_cast<std::int16_t>(std::clamp(AskKerning(face, previous, cp), -32767, 32767));
+            return known;
+        }
         const std::uint64_t key = (static_cast<std::uint64_t>(previous) << 32) | cp;
         auto it = face.kerning.find(key);
         if (it != face.kerning.end()) return it->second;
-        const int kerning = Select(face) ? TTF_GetFontKerningSizeGlyphs32(face.font(), previous, cp) : 0;
+        const int kerning = AskKerning(face, previous, cp);
         face.kerning.emplace(key, kerning);
         return kerning;
     }
@@ -94,6 +110,10 @@ class FontCache {
     const std::shared_ptr<Texture2D>& Use(int page) { return atlas_.Use(page); }
 
   private:
+    static int AskKerning(Face& face, char32_t previous, char32_t cp) {
+        return Select(face) ? TTF_GetFontKerningSizeGlyphs32(face.font(), previous, cp) : 0;
+    }
+
     // Sets the face's size on its font.
     static bool Select(Face& face) {
         FontFile* file = face.file;

@@ -1,6 +1,7 @@
 // A warm event call takes nothing from the heap, whatever its subscribers, also after a nested call or a
 // call a subscriber ended by throwing; a first call to a few subscribers takes nothing either, and a method
-// subscription takes only the subscription itself, and an event's first two no list.
+// subscription takes only the subscription itself, and an event's first two no list; many subscriptions
+// share a few blocks from the heap.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -147,6 +148,28 @@ TEST_F(EventAllocationTest, TheFirstTwoSubscriptionsTakeNoList) {
     EXPECT_LE(made.count(), 2u);
     activated.Invoke();
     EXPECT_EQ(Total(), 2);
+}
+
+// Objects waking one after another in a run subscribe to their own events: the subscriptions share chunks
+// of blocks, so hundreds of them take only a few from the heap, and as many made again after they were
+// dropped take none.
+TEST_F(EventAllocationTest, ManySubscriptionsShareAFewBlocksFromTheHeap) {
+    Subscribe(1);
+    constexpr std::size_t kEvents = 600;
+    std::vector<engine::Event<>> events(kEvents);
+    {
+        AllocationsMade made;
+        for (engine::Event<>& activated : events) activated.Add(listeners[0], &Listener::Activate);
+        EXPECT_LE(made.count(), kEvents / 20);
+    }
+    for (engine::Event<>& activated : events) activated.Clear();
+    {
+        AllocationsMade made;
+        for (engine::Event<>& activated : events) activated.Add(listeners[0], &Listener::Activate);
+        EXPECT_EQ(made.count(), 0u);
+    }
+    for (engine::Event<>& activated : events) activated.Invoke();
+    EXPECT_EQ(Total(), static_cast<int>(kEvents));
 }
 
 }  // namespace
