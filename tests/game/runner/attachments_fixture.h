@@ -39,7 +39,9 @@ class SteppingGame : public RunnerTesting::SpeedGame {
   public:
     // False: no runner state is current (after a death), so nothing is stepped.
     bool stepping = true;
+    bool flying = false;
     void Update() override;
+    bool IsInFlypackMode() const override { return flying; }
 };
 
 class RecordingModel : public CharacterModel {
