@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/progression/player_info.h"
+#include "game/runner/particle_burst.h"
 #include "game/track/on_trigger_object.h"
 
 namespace AttachmentTesting {
@@ -111,6 +112,43 @@ TEST_F(AttachmentsTest, ASecondPickupRestartsEachOneWithAFullTimerAndWithoutItsE
     EXPECT_TRUE(MagnetLoopPlaying());
     EXPECT_EQ(Busy(), Strings{});
     EXPECT_EQ(GameStats::Instance().pickedUpPowerups(), 6);
+}
+
+TEST_F(AttachmentsTest, TheyKeepRunningThroughAFlightWhileTheirTimersStandStill) {
+    runner->SetIsStumbling(true);
+    AddAll(attachments());
+    Step();
+    EXPECT_FALSE(runner->IsStumbling()) << "a helmet or a magnet ends a stumble";
+    game->flying = true;
+    const float left = helmet->Powerup->timeLeft;
+    Step(static_cast<int>(Duration(PropType::coinmagnet) * 60.0f) + 60);
+    for (CharacterAttachment* attachment :
+         {static_cast<CharacterAttachment*>(helmet), static_cast<CharacterAttachment*>(magnet),
+          static_cast<CharacterAttachment*>(multiplier)}) {
+        SCOPED_TRACE(attachment->typeName());
+        EXPECT_TRUE(attachments().IsActive(*attachment));
+    }
+    EXPECT_FLOAT_EQ(helmet->Powerup->timeLeft, left);
+    EXPECT_TRUE(PlayerInfo::Instance().doubleScore());
+    EXPECT_TRUE(MagnetLoopPlaying());
+}
+
+TEST_F(AttachmentsTest, TheCrashBurstEmitsBrieflyAndSwitchesItselfOffForTheNextCrash) {
+    crashEffect->SetStartLifetime(0.5f);
+    auto* burst = crashEffect->gameObject()->AddComponent<ParticleBurst>();
+    burst->emitSeconds = 0.1f;
+    for (int crash = 0; crash < 2; ++crash) {
+        SCOPED_TRACE(crash == 0 ? "first crash" : "second crash");
+        crashEffect->gameObject()->SetActive(true);
+        crashEffect->Play();
+        Step(3);
+        EXPECT_TRUE(crashEffect->isPlaying());
+        Step(6);
+        EXPECT_FALSE(crashEffect->isPlaying());
+        EXPECT_TRUE(crashEffect->gameObject()->activeSelf()) << "its particles fly on";
+        Step(31);
+        EXPECT_FALSE(crashEffect->gameObject()->activeSelf());
+    }
 }
 
 // How a helmet ends, with the sounds it plays then and whether its crash shows.
