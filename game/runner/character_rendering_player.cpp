@@ -18,6 +18,7 @@
 #include "game/runner/character_model.h"
 #include "game/runner/character_rendering.h"
 #include "game/runner/character_rendering_effects.h"
+#include "game/runner/hhelmet.h"
 
 namespace {
 constexpr float kIntroFade = 0.1f;
@@ -135,7 +136,8 @@ void CharacterRendering::ShowBlobShadow(bool grounded) {
 
 bool CharacterRendering::HelmetActive() const {
     Game* controller = game.get();
-    return controller && controller->Attachment().HHelmet.IsActive();
+    const HHelmet* helmet = controller ? controller->Attachment().HHelmet() : nullptr;
+    return helmet && helmet->IsActive();
 }
 
 bool CharacterRendering::InFlightMode() const {

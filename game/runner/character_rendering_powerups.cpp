@@ -15,6 +15,7 @@
 #include "game/runner/character_model.h"
 #include "game/runner/character_rendering.h"
 #include "game/runner/character_rendering_effects.h"
+#include "game/runner/coin_magnet.h"
 #include "game/runner/moto_customize.h"
 
 namespace {
@@ -151,7 +152,8 @@ void CharacterRendering::OnRevive() {
     if (engine::IAnimationPlayer* animation = clipPlayer()) animation->Stop();
     PlayClip(jumpAnimation);
     Game* controller = game.get();
-    if (!controller || !controller->Attachment().CoinMagnet.IsActive()) return;
+    const CoinMagnet* magnet = controller ? controller->Attachment().CoinMagnet() : nullptr;
+    if (!magnet || !magnet->IsActive()) return;
     if (engine::IAnimationPlayer* animation = clipPlayer()) {
         if (engine::AnimationState* magnet = animation->GetState(kHoldMagnetClip)) magnet->SetEnabled(true);
         animation->Play(kHoldMagnetClip);

@@ -6,6 +6,9 @@
 #include "game/progression/statistics.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
+#include "game/runner/coin_magnet.h"
+#include "game/runner/hhelmet.h"
+#include "game/runner/score_multiplier.h"
 #include "game/track/pickup_particles.h"
 
 ENGINE_FIELDS(DoubleScoreMultiplierPickup, pickupCollider, meshRenderer, glow);
@@ -19,10 +22,11 @@ ENGINE_FIELDS(PickupSuperChest, pickupCollider, meshRenderer, glow);
 
 namespace {
 
-void AddAttachment(CharacterAttachment CharacterAttachmentCollection::*which) {
+template <class Attachment>
+void AddAttachment(Attachment* (CharacterAttachmentCollection::*which)()) {
     if (Game* game = Game::Instance()) {
         CharacterAttachmentCollection& attachments = game->Attachment();
-        attachments.Add(attachments.*which);
+        if (Attachment* attachment = (attachments.*which)()) attachments.Add(*attachment);
     }
 }
 

@@ -59,7 +59,9 @@ def runner_template():
             ("Speed", None),
             ("CharacterStats", None),
             ("Character", {"characterCollider": "HitVolume:CapsuleCollider", "speed": ".:Speed",
-                           "jumpHeightNormal": 20, "jumpHeightSuperShoes": 40}),
+                           "jumpHeightNormal": 20, "jumpHeightSuperShoes": 40,
+                           "coinMagnetCollider": "Attachments/CoinMagnetVolume:OnTriggerObject",
+                           "coinMagnetLongCollider": "Attachments/LongMagnetVolume:OnTriggerObject"}),
             ("CharacterRendering", rendering),
             ("CharacterAudio", audio),
         ],
@@ -68,6 +70,7 @@ def runner_template():
              "components": [("CapsuleCollider", {"isTrigger": True, "center": [0, 10, 1.5], "radius": 2, "height": 20}),
                             ("OnTriggerObject", None)]},
             {"template": "Prefabs/Track/Pickups/PickupParticles"},
+            {"template": "Prefabs/Run/RunnerAttachments"},
         ],
     }
 
@@ -77,7 +80,8 @@ origin: a standing runner meets the roll barriers (10 free below them), a rollin
 under. The hit volume, a trigger capsule with its relay, reaches 1.5 ahead of the body, so an obstacle
 is reported before the body stops at it, while the volume's middle is still short of the obstacle's
 front (a head-on hit, not a side hit). The rendering instantiates the model and plays its clip lists;
-the audio answers lane changes, stumbles, the head start and the score booster."""
+the audio answers lane changes, stumbles, the head start and the score booster. The timed power-ups
+ride along under it, with their magnet volumes and the helmet's crash burst."""
 
 GUARD_COMMENT = """The chaser: a guard and his dog as primitive figures in uniform colours. The guard is about 10.7
 high and the dog about 5, so from the running camera the guard hides no more than the runner's feet.

@@ -67,6 +67,11 @@ void RenderingFixture::Build(const RenderingOptions& options) {
     flypack_ = w.CreateGameObject("Flypack")->AddComponent<Flypack>();
     springJump_ = w.CreateGameObject("SpringJump")->AddComponent<SpringJump>();
     revive_ = w.CreateGameObject("Revive")->AddComponent<Revive>();
+    // The helmet and the magnet whose state the rendering reads; made before the runner, so they set up
+    // nothing of its clips.
+    engine::GameObject* attachments = w.CreateGameObject("Attachments");
+    attachments->AddComponent<HHelmet>();
+    attachments->AddComponent<CoinMagnet>();
     engine::GameObject* rig = w.CreateGameObject("Camera");
     rig->transform()->SetPosition({12.0f, 40.0f, -30.0f});
     camera_ = rig->AddComponent<RecordingCamera>();

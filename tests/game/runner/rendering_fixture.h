@@ -26,6 +26,8 @@
 #include "game/runner/character_model.h"
 #include "game/runner/character_rendering.h"
 #include "game/runner/character_rendering_effects.h"
+#include "game/runner/coin_magnet.h"
+#include "game/runner/hhelmet.h"
 #include "game/runner/moto_customize.h"
 #include "game/track/track.h"
 #include "still_game.h"

@@ -36,7 +36,7 @@ TEST_F(RenderingFlightTest, TheJetpackSwapsInItsSetAndItsEndRestoresTheRideAndTh
 
     for (const bool helmet : {false, true}) {
         SCOPED_TRACE(helmet ? "helmet" : "no helmet");
-        game().Attachment().HHelmet.SetActive(helmet);
+        game().Attachment().HHelmet()->SetActive(helmet);
         game().flying = true;
         flypack().OnStart.Invoke(false);
         model().calls.clear();
@@ -68,7 +68,7 @@ TEST_F(RenderingFlightTest, TheSpringShoesSwapInTheirSetWithoutTouchingTheRide) 
     EXPECT_EQ(Calls(), (Strings{"CrossFade springHangtime 0.2"}));
     EXPECT_EQ(effects().calls, (Strings{"spring on", "spring off"}));
 
-    game().Attachment().HHelmet.SetActive(true);
+    game().Attachment().HHelmet()->SetActive(true);
     clips().ClearCalls();
     effects().calls.clear();
     springJump().OnStop.Invoke();

@@ -143,7 +143,7 @@ TEST_F(RenderingMovesTest, TheBlobShadowAndShadowShowExactlyWhileGrounded) {
 TEST_F(RenderingMovesTest, ARevivePlaysAJumpAndTheMagnetClipWhileTheMagnetRuns) {
     for (const bool magnet : {false, true}) {
         SCOPED_TRACE(magnet ? "magnet" : "no magnet");
-        game().Attachment().CoinMagnet.SetActive(magnet);
+        game().Attachment().CoinMagnet()->SetActive(magnet);
         clips().GetState("hold_magnet")->SetEnabled(false);
         clips().ClearCalls();
         revive().OnRevive.Invoke();

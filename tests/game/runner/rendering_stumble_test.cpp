@@ -90,7 +90,7 @@ TEST_F(RenderingStumbleTest, EachStumbleAnswersWithItsClipFadeAndFollowUp) {
     for (const StumbleCase& c : cases) {
         SCOPED_TRACE(c.what);
         runner().SetIsStumbling((c.state & kStillStumbling) != 0);
-        game().Attachment().HHelmet.SetActive((c.state & kHelmet) != 0);
+        game().Attachment().HHelmet()->SetActive((c.state & kHelmet) != 0);
         game().flying = (c.state & kFlight) != 0;
         runner().SetIsJumping((c.state & kJumping) != 0);
         clips().ClearCalls();
@@ -127,7 +127,7 @@ TEST_F(RenderingStumbleTest, AMovingTrainOnTheTutorialTrackOrWithTheHelmetNeithe
     for (const bool tutorial : {true, false}) {
         SCOPED_TRACE(tutorial ? "tutorial track" : "helmet active");
         track().SetIsRunningOnTutorialTrack(tutorial);
-        game().Attachment().HHelmet.SetActive(!tutorial);
+        game().Attachment().HHelmet()->SetActive(!tutorial);
         const glm::vec3 start{-20.0f, 2.0f, 300.0f};
         body().transform()->SetPosition(start);
         clips().ClearCalls();

@@ -1,5 +1,9 @@
 #include "pickup_fixture.h"
 
+#include "game/runner/coin_magnet.h"
+#include "game/runner/hhelmet.h"
+#include "game/runner/score_multiplier.h"
+
 #include <memory>
 
 #include "engine/core/game_object.h"
@@ -22,6 +26,9 @@ void PickupFixture::SetUp() {
 void PickupFixture::MakeScene(int idleCoins) {
     engine::GameObject* run = world().CreateGameObject("Game");
     game = run->AddComponent<RecordingGame>();
+    run->AddComponent<HHelmet>();
+    run->AddComponent<CoinMagnet>();
+    run->AddComponent<ScoreMultiplier>();
     engine::GameObject* runner = world().CreateUnderConstruction("Character", nullptr);
     character = runner->AddComponent<Character>();
     character->jumpHeightNormal = 20.0f;

@@ -23,7 +23,7 @@ namespace PickupTesting {
 class RecordingAttachments : public CharacterAttachmentCollection {
   public:
     std::vector<std::string> added;
-    void Add(CharacterAttachment& attachment) override { added.push_back(attachment.name); }
+    void Add(CharacterAttachment& attachment) override { added.push_back(attachment.typeName()); }
 };
 
 class RecordingGame : public Game {
