@@ -23,9 +23,9 @@ class InAirCoinsManager : public engine::Behaviour {
 
     // Lays a trail from `startZ` over `length` at `height`, starting in the centre lane. A trail still
     // being laid stops where it is.
-    void Spawn(float startZ, float length, float height);
+    virtual void Spawn(float startZ, float length, float height);
     // Returns the trail's coins to the pool (no deactivation) and stops laying.
-    void ReleaseCoins();
+    virtual void ReleaseCoins();
 
   private:
     void BuildCurve(float startZ, float length);

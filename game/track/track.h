@@ -69,7 +69,7 @@ class Track : public SceneSingleton<Track> {
     void LayTrackPieces(float characterZ);
     void LayRacePieces(int id, float characterZ);
     // Returns the distance from characterZ to the start of the landing chunk.
-    float LayJetpackPieces(float characterZ, float flyLength);
+    virtual float LayJetpackPieces(float characterZ, float flyLength);
     void LayEmptyPieces(float characterZ, float removeDistance);
     void RemovePieceObstacles(float removeDistance);
     void DeactivateTrackPieces();
