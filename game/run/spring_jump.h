@@ -144,4 +144,6 @@ class SpringJump : public CharacterState {
     glm::vec3 cameraTargetOffset_{0.0f};
     glm::vec3 startCameraOffset_{0.0f};
     std::optional<SmoothDampFloat> cameraX_;
+    // The clean-up of the latest bounce.
+    engine::Coroutine cleanUp_;
 };

@@ -80,7 +80,9 @@ void SpringJump::Enter() {
 
     startPosition_ = character.position();
     endPosition_ = startPosition_ + kForward * jumpDistance;
-    StartCoroutine(RemovePickups(endPosition_.z));
+    // A clean-up still waiting for an earlier bounce would clear this one's coins and box at its point.
+    StopCoroutine(cleanUp_);
+    cleanUp_ = StartCoroutine(RemovePickups(endPosition_.z));
     speed_ = game ? game->CurrentSpeed() : 0.0f;
 
     const CharacterCamera* camera = characterCamera_.get();

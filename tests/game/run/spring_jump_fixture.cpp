@@ -126,11 +126,11 @@ void SpringJumpFixture::MakeBounceScene(const std::function<void(SpringJump&)>& 
     Frame(2);  // the menu is staged
 }
 
-void SpringJumpFixture::PickUpSpringShoes(bool willShowPickup) {
+void SpringJumpFixture::PickUpSpringShoes(bool willShowPickup, float z) {
     runner->x = 20.0f;  // the middle lane, at world x 0
     runner->trackIndex = 1;
-    runner->transform()->SetPosition({0.0f, kTakeOffHeight, 0.0f});
-    runner->z = 0.0f;
+    runner->transform()->SetPosition({0.0f, kTakeOffHeight, z});
+    runner->z = z;
     speed->currentSpeed = kSpeed;
     game->ChangeState(running);
     Frame();

@@ -67,8 +67,8 @@ class SpringJumpFixture : public ControllerTesting::ControllerFixture {
     void WriteBox(std::initializer_list<const char*> childNames);
     // Builds the scene; `configure` sets the spring state's fields before it wakes.
     void MakeBounceScene(const std::function<void(SpringJump&)>& configure = {});
-    // The runner on foot at the take-off height in the middle lane, then the spring-shoe pickup.
-    void PickUpSpringShoes(bool willShowPickup = false);
+    // The runner on foot at the take-off height in the middle lane at `z`, then the spring-shoe pickup.
+    void PickUpSpringShoes(bool willShowPickup = false, float z = 0.0f);
     // One mouse stroke of touch 0: press, one move, release, over three frames.
     void Stroke(glm::vec2 delta);
     // Steps until the controller's state is no longer the bounce (or `maxFrames` pass).

@@ -227,6 +227,31 @@ TEST_F(SpringJumpBounceTest, AJetpackStopsABounceWithoutTheHandOverAndTheNextBou
     EXPECT_EQ(hangtimes, 2);
 }
 
+TEST_F(SpringJumpBounceTest, ABounceStartedSoonAfterALandingKeepsItsCoinsAndBoxUntilItsOwnEnd) {
+    MakeBounceScene([](SpringJump& s) {
+        s.startRowPosition = 0;
+        s.endRowPosition = 5;
+    });
+    PickUpSpringShoes(true);
+    BounceToTheEnd();
+    // Spring shoes again 50 after the landing, before the first bounce's clean-up point at 900.
+    PickUpSpringShoes(true, spring->jumpDistance + 50.0f);
+    Frame();
+    ASSERT_TRUE(game->IsInSpringJumpMode());
+    const float secondEnd = 2.0f * spring->jumpDistance + 50.0f;
+    EXPECT_NEAR(spring->box()->transform()->position().z, secondEnd, kNear);
+    headless().RunUntil([this] { return runner->z > spring->jumpDistance + 150.0f; }, 1000);
+    ASSERT_TRUE(game->IsInSpringJumpMode());
+    EXPECT_EQ(coins->coins().size(), 24u);  // the first bounce's rows go with the second's
+    EXPECT_TRUE(spring->box()->activeSelf());
+
+    BounceToTheEnd();
+    runner->z = secondEnd + 100.0f;
+    Frame();
+    EXPECT_TRUE(coins->coins().empty());
+    EXPECT_FALSE(spring->box()->activeSelf());
+}
+
 struct RowCase {
     const char* name;
     int rows;
