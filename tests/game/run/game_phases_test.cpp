@@ -243,8 +243,7 @@ TEST_F(GamePhasesTest, PowerUpStatesHandBackToRunningAtOnce) {
         const char* name;
         std::function<void()> pickup;
     } cases[] = {{"jetpack", [this] { game->PickupFlypack(); }},
-                 {"head start", [this] { game->Megaheadstart(); }},
-                 {"spring shoes", [this] { game->PickupPogostick(true); }}};
+                 {"head start", [this] { game->Megaheadstart(); }}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.pickup();
@@ -252,6 +251,10 @@ TEST_F(GamePhasesTest, PowerUpStatesHandBackToRunningAtOnce) {
         Frame(1);
         EXPECT_EQ(game->GetCharacterState(), running);
     }
+    // The spring shoes bounce before they hand back.
+    game->PickupPogostick(true);
+    Frame(1);
+    EXPECT_TRUE(game->IsInSpringJumpMode());
     EXPECT_EQ(game->springJumpsLeft, 3);
     EXPECT_EQ(stats->flypackPickups(), 1);
     EXPECT_EQ(stats->powerJumperPickups(), 1);
