@@ -1,4 +1,6 @@
 // The spring-shoe bounce routine: the runner along the curve, the camera, the coin rows and the box.
+#include <algorithm>
+
 #include <glm/common.hpp>
 
 #include "engine/core/game_object.h"
