@@ -31,17 +31,17 @@ engine::Routine CharacterAttachment::TimedRoutine() {
 
 ::CoinMagnet* CharacterAttachmentCollection::CoinMagnet() {
     if (!coinMagnet_) coinMagnet_.Reset(CachedInstance<::CoinMagnet>());
-    return coinMagnet_.get();
+    return neighbours_.Need(coinMagnet_.get(), "CoinMagnet", nullptr);
 }
 
 ::ScoreMultiplier* CharacterAttachmentCollection::ScoreMultiplier() {
     if (!scoreMultiplier_) scoreMultiplier_.Reset(CachedInstance<::ScoreMultiplier>());
-    return scoreMultiplier_.get();
+    return neighbours_.Need(scoreMultiplier_.get(), "ScoreMultiplier", nullptr);
 }
 
 ::HHelmet* CharacterAttachmentCollection::HHelmet() {
     if (!hhelmet_) hhelmet_.Reset(::HHelmet::Instance());
-    return hhelmet_.get();
+    return neighbours_.Need(hhelmet_.get(), "HHelmet", nullptr);
 }
 
 void CharacterAttachmentCollection::Add(CharacterAttachment& attachment) {

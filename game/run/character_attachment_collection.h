@@ -10,6 +10,7 @@
 #include "engine/core/routine.h"
 #include "engine/util/enum_table.h"
 #include "game/run/active_prop.h"
+#include "game/run/game_neighbours.h"
 
 class CoinMagnet;
 class HHelmet;
@@ -68,7 +69,8 @@ class CharacterAttachmentCollection {
   public:
     virtual ~CharacterAttachmentCollection() = default;
 
-    // The scene's attachments, found by type on first use; null while the scene has none.
+    // The scene's attachments, found by type on first use; null (said once) while the scene has none, and
+    // a pickup of that kind then starts nothing.
     ::CoinMagnet* CoinMagnet();
     ::ScoreMultiplier* ScoreMultiplier();
     ::HHelmet* HHelmet();
@@ -91,4 +93,5 @@ class CharacterAttachmentCollection {
     engine::Ref<::CoinMagnet> coinMagnet_;
     engine::Ref<::ScoreMultiplier> scoreMultiplier_;
     engine::Ref<::HHelmet> hhelmet_;
+    GameNeighbours neighbours_;
 };

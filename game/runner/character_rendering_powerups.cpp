@@ -152,8 +152,8 @@ void CharacterRendering::OnRevive() {
     if (engine::IAnimationPlayer* animation = clipPlayer()) animation->Stop();
     PlayClip(jumpAnimation);
     Game* controller = game.get();
-    const CoinMagnet* magnet = controller ? controller->Attachment().CoinMagnet() : nullptr;
-    if (!magnet || !magnet->IsActive()) return;
+    const CoinMagnet* coinMagnet = controller ? controller->Attachment().CoinMagnet() : nullptr;
+    if (!coinMagnet || !coinMagnet->IsActive()) return;
     if (engine::IAnimationPlayer* animation = clipPlayer()) {
         if (engine::AnimationState* magnet = animation->GetState(kHoldMagnetClip)) magnet->SetEnabled(true);
         animation->Play(kHoldMagnetClip);
