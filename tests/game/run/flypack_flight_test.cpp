@@ -216,5 +216,26 @@ TEST_F(FlypackFlightTest, TheHeadStartButtonEventsFireInTheFirstFlightOfARunOnly
     EXPECT_EQ(hides.size(), hidesInFirst);
 }
 
+TEST_F(FlypackFlightTest, ARunLeftForTheMenuInMidFlightGivesTheRunnerItsCollisionsBack) {
+    MakeScene();
+    int stops = 0;
+    flypack->OnStop.Add(flypack, [&] { ++stops; });
+    StartJetpack();
+    Frames(10);  // in the take-off: collisions and hit volume off
+    ASSERT_FALSE(runner->characterController->detectCollisions);
+    ASSERT_FALSE(runner->characterCollider->enabled());
+
+    // The menu replaces the run controller's routine; the flight is never stepped again.
+    driver->routine = engine::Routine();
+    game->OnStageMenuSequence.Invoke();
+    EXPECT_FALSE(flypack->isActive);
+    EXPECT_TRUE(runner->characterController->detectCollisions);
+    EXPECT_TRUE(runner->characterCollider->enabled());
+    EXPECT_EQ(stops, 1);
+
+    game->OnStageMenuSequence.Invoke();  // staged again without a flight
+    EXPECT_EQ(stops, 1);
+}
+
 }  // namespace
 }  // namespace FlypackTesting
