@@ -57,6 +57,7 @@ void Flypack::Awake() {
     CacheNeighbours();
     if (Game* game = game_.get()) {
         game->OnStageMenuSequence.Add(this, &Flypack::ResetPickups);
+        game->OnStageMenuSequence.Add(this, &Flypack::EndAbandonedFlight);
         subscribedGame_.Reset(game);
     }
     const engine::Template* source = TurboHeadstartPickupTemplate.get();
@@ -82,7 +83,10 @@ void Flypack::Awake() {
 }
 
 void Flypack::OnDestroy() {
-    if (Game* game = subscribedGame_.get()) game->OnStageMenuSequence.Remove(this, &Flypack::ResetPickups);
+    if (Game* game = subscribedGame_.get()) {
+        game->OnStageMenuSequence.Remove(this, &Flypack::ResetPickups);
+        game->OnStageMenuSequence.Remove(this, &Flypack::EndAbandonedFlight);
+    }
     subscribedGame_.Reset();
 }
 

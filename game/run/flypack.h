@@ -123,6 +123,9 @@ class Flypack : public CharacterState {
     void BurstCeilingIfUnder(float pivotHeight);
     void CruiseStep(Flight& flight, float ratio);
     void Land();
+    // A run left for the menu in mid-flight never lands: the runner gets its collisions back, and the
+    // flight's listeners hear it end.
+    void EndAbandonedFlight();
     void SetCollisions(bool on);
     void StartFieldOfViewTween(float to, bool onlyWhileFlyingOrRunning);
 

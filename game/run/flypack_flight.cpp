@@ -269,6 +269,19 @@ void Flypack::Land() {
     game.Attachment().ResumeAll();
 }
 
+void Flypack::EndAbandonedFlight() {
+    if (!isActive) return;
+    isActive = false;
+    activateTurboHeadstart = false;
+    SetCollisions(true);
+    if (Character* character = character_.get()) {
+        if (engine::CapsuleCollider* collider = character->characterCollider.get())
+            collider->SetEnabled(true);
+    }
+    if (engine::ParticleSystem* burst = ceilingBrickExpolsion.get()) burst->Stop();
+    OnStop.Invoke();
+}
+
 void Flypack::SetCollisions(bool on) {
     Character* character = character_.get();
     engine::CharacterController* controller = character ? character->characterController.get() : nullptr;

@@ -80,6 +80,35 @@ TEST_F(FlypackFlightTest, AJetpackFliesToJustBeforeTheLandingChunkAndLandsRunnin
     EXPECT_EQ(game->changes.size(), 2u);  // into the flight, back on foot
 }
 
+TEST_F(FlypackFlightTest, TheTakeOffRisesOnASmoothStepWhileTheCameraFollowsTheFlyAheadCurve) {
+    MakeScene();
+    flypack->flyAhead = engine::AnimationCurve();
+    flypack->flyAhead.AddKey(engine::Keyframe(0.0f, 0.0f, 1.0f, 1.0f));
+    flypack->flyAhead.AddKey(engine::Keyframe(1.0f, 1.0f, 1.0f, 1.0f));
+    std::vector<float> ratios;
+    flypack->OnFlyAheadUpdate.Add(flypack, [&](float ratio) { ratios.push_back(ratio); });
+    const float cameraStartY = camera->position.y;
+
+    StartJetpack();
+    for (int frame = 0; frame < 74; ++frame) {
+        Frame();
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(ratios.size(), static_cast<std::size_t>(frame) + 1);
+        const float ratio = ratios.back();
+        EXPECT_NEAR(ratio, static_cast<float>(frame) * kFrame / 1.5f, 1e-4f);
+        const float s = ratio * ratio * (3.0f - 2.0f * ratio);
+        const float height = 95.0f * s;
+        EXPECT_NEAR(runner->position().y, height, 1e-3f);
+        // The running and flying camera offsets are alike here, so only the curve's blend moves it up.
+        EXPECT_NEAR(camera->position.y, cameraStartY + (height + 33.0f - cameraStartY) * ratio, 1e-3f);
+        EXPECT_NEAR(runner->z, 1000.0f + 220.0f * kFrame * static_cast<float>(frame + 1), 1e-2f);
+    }
+    EXPECT_FALSE(runner->characterCollider->enabled());
+    Frames(2);
+    EXPECT_EQ(ratios.size(), 75u);  // the take-off's last step; the cruise follows
+    EXPECT_TRUE(runner->characterCollider->enabled());
+}
+
 TEST_F(FlypackFlightTest, FlightsTheTrackLeavesLittleRoomForStillEnd) {
     // Cruise = (laid − 50) / 220 − 1.5 seconds; the coin trail is cruise × 220 − 200 long.
     const struct {
@@ -214,6 +243,27 @@ TEST_F(FlypackFlightTest, TheHeadStartButtonEventsFireInTheFirstFlightOfARunOnly
     ASSERT_TRUE(FlyUntilLanded());
     EXPECT_EQ(deactivations.size(), 1u);
     EXPECT_EQ(hides.size(), hidesInFirst);
+}
+
+TEST_F(FlypackFlightTest, ARunLeftForTheMenuInMidFlightGivesTheRunnerItsCollisionsBack) {
+    MakeScene();
+    int stops = 0;
+    flypack->OnStop.Add(flypack, [&] { ++stops; });
+    StartJetpack();
+    Frames(10);  // in the take-off: collisions and hit volume off
+    ASSERT_FALSE(runner->characterController->detectCollisions);
+    ASSERT_FALSE(runner->characterCollider->enabled());
+
+    // The menu replaces the run controller's routine; the flight is never stepped again.
+    driver->routine = engine::Routine();
+    game->OnStageMenuSequence.Invoke();
+    EXPECT_FALSE(flypack->isActive);
+    EXPECT_TRUE(runner->characterController->detectCollisions);
+    EXPECT_TRUE(runner->characterCollider->enabled());
+    EXPECT_EQ(stops, 1);
+
+    game->OnStageMenuSequence.Invoke();  // staged again without a flight
+    EXPECT_EQ(stops, 1);
 }
 
 }  // namespace
