@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/core/subscription_pool.h"
+#include "engine/core/small_block_pool.h"
 #include "engine/util/small_vector.h"
 
 namespace engine {
@@ -196,8 +196,7 @@ class Event {
     }
 
     static std::shared_ptr<Entry> NewEntry() {
-        return std::allocate_shared<Entry>(
-            std::pmr::polymorphic_allocator<Entry>(detail::SubscriptionPool()));
+        return std::allocate_shared<Entry>(std::pmr::polymorphic_allocator<Entry>(detail::SmallBlockPool()));
     }
 
     template <class T>

@@ -3,6 +3,7 @@
 // Axes: x right, y up, z forward. Euler angles are degrees, applied z first, then x, then y.
 #include <array>
 #include <cstdint>
+#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/small_block_pool.h"
 
 namespace engine {
 
@@ -29,7 +31,7 @@ class Transform final : public Component {
     Transform* root();
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::pmr::vector<Transform*>& children() const { return children_; }
     // Room for `count` more children than it has, made at once (an owner that parents a known number).
     void ReserveChildren(std::size_t count) { children_.reserve(children_.size() + count); }
     int GetSiblingIndex() const;
@@ -123,10 +125,11 @@ class Transform final : public Component {
     void UnlinkWatchedChild();
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // From the shared pool: objects waking in the middle of a run take their first children then.
+    std::pmr::vector<Transform*> children_{detail::SmallBlockPool()};
     std::uint64_t poseStamp_ = 0;
     struct Watching {
         std::uint32_t watchers = 0;

@@ -23,7 +23,8 @@ void Glow::Awake() {
     engine::GameObject* grandparent = parent ? parent->parentObject() : nullptr;
     const bool weakDevice = DeviceInfo::Instance().performanceLevel == DeviceInfo::PerformanceLevel::Low;
     if (weakDevice && (NamedCoin(parent) || NamedCoin(grandparent))) {
-        for (engine::Transform* child : std::vector<engine::Transform*>(transform()->children()))
+        const auto& children = transform()->children();
+        for (engine::Transform* child : std::vector<engine::Transform*>(children.begin(), children.end()))
             world().Destroy(child->gameObject());
         if (engine::MeshRenderer* renderer = GetComponentInChildren<engine::MeshRenderer>(true)) {
             renderer->SetEnabled(false);

@@ -1,5 +1,6 @@
 // An owner that knows how many children it will hold makes their room at once: parenting them afterwards,
-// and again after they left, takes nothing from the heap.
+// and again after they left, takes nothing from the heap. Transforms taking their first children one
+// after another (coins laid under objects that woke in the middle of a run) share a few blocks.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -29,6 +30,23 @@ TEST(ChildRoomTest, ReservedChildrenJoinWithoutAllocating) {
         EXPECT_EQ(made.count(), 0u);
         EXPECT_EQ(line->childCount(), 10);
         for (engine::Transform* coin : coins) coin->SetParent(pool);
+    }
+}
+
+TEST(ChildRoomTest, FirstChildrenOfManyTransformsShareAFewBlocks) {
+    engine::World world;
+    constexpr std::size_t kPlaces = 600;
+    std::vector<engine::Transform*> places, coins;
+    for (std::size_t i = 0; i < kPlaces; ++i) {
+        places.push_back(world.CreateGameObject("Place")->transform());
+        coins.push_back(world.CreateGameObject("Coin")->transform());
+    }
+    AllocationsMade made;
+    for (std::size_t i = 0; i < kPlaces; ++i) coins[i]->SetParent(places[i]);
+    EXPECT_LE(made.count(), kPlaces / 20);
+    for (std::size_t i = 0; i < kPlaces; ++i) {
+        ASSERT_EQ(places[i]->childCount(), 1);
+        EXPECT_EQ(places[i]->GetChild(0), coins[i]);
     }
 }
 

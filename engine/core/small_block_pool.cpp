@@ -1,10 +1,10 @@
-#include "engine/core/subscription_pool.h"
+#include "engine/core/small_block_pool.h"
 
 #include <new>
 
 namespace engine::detail {
 
-std::pmr::memory_resource* SubscriptionPool() {
+std::pmr::memory_resource* SmallBlockPool() {
     // Never destroyed: an event in a static object may drop its subscriptions after this would have gone.
     using Pool = std::pmr::synchronized_pool_resource;
     alignas(Pool) static unsigned char room[sizeof(Pool)];
