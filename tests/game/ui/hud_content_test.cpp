@@ -505,9 +505,15 @@ class HudVideoPlayTest : public HudPlayTest {
             },
             5.0f);
     }
+    // A tap on the moving button that did not reach it (the run's flag shows every tap that did) is
+    // tried again, as a player would.
     bool TapVideoOffer() {
         StopAutoplayer();
-        return TapOn("IngameUI", "VideoPowerSlot/VideoHeadStart");
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!TapOn("IngameUI", "VideoPowerSlot/VideoHeadStart")) return false;
+            if (Game::Instance()->isInVideoPowerups) return true;
+        }
+        return false;
     }
     void StopAutoplayer() { HudPlayTest::StopAutoplayer(*autoplayer_); }
 
