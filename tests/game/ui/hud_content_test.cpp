@@ -352,6 +352,16 @@ class HudPlayTest : public ContentFixture {
         Tap(*at);
         return true;
     }
+    // Switched off in the middle of a swipe, the autoplayer would leave its touch down and the next tap
+    // would not be one: the touch is let go in the middle of the world, away from every button.
+    void StopAutoplayer(Autoplayer& autoplayer) {
+        autoplayer.SetEnabled(false);
+        engine::InputEvent up;
+        up.kind = engine::InputEvent::Kind::PointerUp;
+        up.position = {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+        world().GetSystem<engine::InputSystem>().Push(up);
+        Frames(1);
+    }
     UIScreenController& controller() { return *UIScreenController::Instance(); }
     IngameScreen* hud() { return dynamic_cast<IngameScreen*>(controller().GetScreenFromCache("IngameUI")); }
     static int Number(const std::string& text) {
@@ -396,7 +406,7 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
     EXPECT_EQ(screen->coinLabel->text, std::to_string(GameStats::Instance().coins()));
 
     // Pause: the clock stops and so does the score.
-    autoplayer->SetEnabled(false);
+    StopAutoplayer(*autoplayer);
     ASSERT_TRUE(TapOn("IngameUI", "TopLeft/Pause"));
     ASSERT_EQ(controller().GetTopScreenName(), "PauseUI");
     EXPECT_TRUE(game->isPaused());
@@ -422,7 +432,7 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
 
     // A fatal hit: the game-over screen counts the score and the coins up and banks the coins.
     ASSERT_FALSE(game->isDead) << "the runner ran into something";
-    autoplayer->SetEnabled(false);
+    StopAutoplayer(*autoplayer);
     // The run may have picked coins up since the pause.
     const int runCoins = GameStats::Instance().coins();
     ASSERT_NE(Character::Instance(), nullptr);
@@ -495,20 +505,17 @@ class HudVideoPlayTest : public HudPlayTest {
             },
             5.0f);
     }
+    // A tap on the moving button that did not reach it (the run's flag shows every tap that did) is
+    // tried again, as a player would.
     bool TapVideoOffer() {
         StopAutoplayer();
-        return TapOn("IngameUI", "VideoPowerSlot/VideoHeadStart");
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!TapOn("IngameUI", "VideoPowerSlot/VideoHeadStart")) return false;
+            if (Game::Instance()->isInVideoPowerups) return true;
+        }
+        return false;
     }
-    // Switched off in the middle of a swipe, the autoplayer would leave its touch down and the next tap
-    // would not be one: the touch is let go in the middle of the world, away from every button.
-    void StopAutoplayer() {
-        autoplayer_->SetEnabled(false);
-        engine::InputEvent up;
-        up.kind = engine::InputEvent::Kind::PointerUp;
-        up.position = {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
-        world().GetSystem<engine::InputSystem>().Push(up);
-        Frames(1);
-    }
+    void StopAutoplayer() { HudPlayTest::StopAutoplayer(*autoplayer_); }
 
     // A fatal hit, then the game-over screen up to its double-coins button.
     const GameOverScreen* ToTheDoubleButton() {

@@ -23,6 +23,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_codec.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ad_stand_in.h"
 #include "engine/ui/ad_stand_in_view.h"
 #include "engine/ui/label.h"
@@ -94,9 +95,21 @@ class HudScreenshotTest : public WindowedContentFixture {
         return game && PumpedUntil([game] { return game->GetCharacterState() == game->GetRunning(); }, 10.0f);
     }
 
+    // Switched off in the middle of a swipe, the autoplayer would leave its touch down and the next tap
+    // would not be one: the touch is let go in the middle of the world, away from every button.
+    void StopAutoplayer() {
+        if (!autoplayer_ || !autoplayer_->enabled()) return;
+        autoplayer_->SetEnabled(false);
+        engine::InputEvent up;
+        up.kind = engine::InputEvent::Kind::PointerUp;
+        up.position = {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+        world().GetSystem<engine::InputSystem>().Push(up);
+        Pumped(1);
+    }
+
     // Taps the object at `path` of `screen` once that screen is in front; whether it was.
     bool TapOn(const std::string& screen, const std::string& path) {
-        if (autoplayer_) autoplayer_->SetEnabled(false);
+        StopAutoplayer();
         std::optional<glm::vec2> at;
         if (!PumpedUntil([&] { return (at = ShownScreenPoint(screen, path)).has_value(); }, 5.0f))
             return false;
@@ -106,7 +119,7 @@ class HudScreenshotTest : public WindowedContentFixture {
 
     // A fatal hit, then the game-over screen up to the end of its count-up.
     const GameOverScreen* ToTheEndOfTheCountUp() {
-        if (autoplayer_) autoplayer_->SetEnabled(false);
+        StopAutoplayer();
         if (Game::Instance()->isDead) return nullptr;
         Character::Instance()->OnCriticalHit.Invoke(BasePlayer::CriticalHitType::HitObstacle);
         if (!PumpedUntil([this] { return controller().GetTopScreenName() == "GameoverUI"; }, 8.0f))
