@@ -9,6 +9,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/util/mathf.h"
+#include "game/runner/coin_magnet.h"
 #include "game/track/pickup.h"
 #include "game/track/track_object.h"
 #include "spring_jump_fixture.h"
@@ -93,8 +94,10 @@ TEST_P(SpringJumpLandingTest, TheBounceEnds800AheadAndHandsBackToRunningWithTheS
     game->springLevel = c.springLevel;
     // An attachment that was paused comes back with the landing.
     CharacterAttachmentCollection& attachments = game->Attachment();
-    attachments.Add(attachments.CoinMagnet);
-    attachments.CoinMagnet.PauseAttachment();
+    CoinMagnet* magnet = runner->gameObject()->AddComponent<CoinMagnet>();
+    ASSERT_EQ(attachments.CoinMagnet(), magnet);
+    attachments.Add(*magnet);
+    magnet->PauseAttachment();
     PickUpSpringShoes();
 
     Frame(10);
@@ -105,7 +108,7 @@ TEST_P(SpringJumpLandingTest, TheBounceEnds800AheadAndHandsBackToRunningWithTheS
     EXPECT_FALSE(model->meshBlobShadow->enabled());
     EXPECT_EQ(bounceGame->enemyResets, 1);
     EXPECT_EQ(stats->pickedUpPowerups(), 1);
-    EXPECT_TRUE(attachments.CoinMagnet.IsPaused());
+    EXPECT_TRUE(magnet->IsPaused());
 
     BounceToTheEnd();
     EXPECT_EQ(game->GetCharacterState(), running);
@@ -115,7 +118,7 @@ TEST_P(SpringJumpLandingTest, TheBounceEnds800AheadAndHandsBackToRunningWithTheS
     EXPECT_TRUE(running->transitionFromPogostick);
     EXPECT_FLOAT_EQ(runner->verticalSpeed, std::sqrt(2.0f * spring->finalJumpSpeed * runner->gravity));
     EXPECT_TRUE(body->detectCollisions);
-    EXPECT_FALSE(attachments.CoinMagnet.IsPaused());
+    EXPECT_FALSE(magnet->IsPaused());
     EXPECT_EQ(stops, c.stopsRaised);
     EXPECT_EQ(bounceGame->enemyResets, 1);
 }

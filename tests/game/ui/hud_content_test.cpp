@@ -480,10 +480,8 @@ class HudVideoPlayTest : public HudPlayTest {
         if (adsOn) engine::PlayerPrefs::SetInt(ADSController::kNoAdsKey, 0);
         engine::AdClient::SetCurrent(std::make_shared<engine::ui::AdStandIn>());
         engine::Http::SetNetworkReachableForTests(true);
-        if (!LoadMerge()) return false;
-        // The scene holds no notice queue yet; the offers' no-video path needs one.
-        if (!UISliderInController::Instance())
-            world().CreateGameObject("SlideIns")->AddComponent<UISliderInController>();
+        // The offers' no-video path queues its notice in the scene's own queue.
+        if (!LoadMerge() || !UISliderInController::Instance()) return false;
         std::optional<glm::vec2> start;
         if (!FramesUntil([&] { return (start = FrontScreenStartButtonPoint()).has_value(); }, 15.0f))
             return false;
@@ -717,8 +715,7 @@ TEST_F(HudVideoPlayTest, TheGiftVideoPopupPlaysItsVideoWithAdsOnAndSaysNetErrorW
         engine::AdClient::SetCurrent(std::make_shared<engine::ui::AdStandIn>());
         engine::Http::SetNetworkReachableForTests(true);
         ASSERT_TRUE(LoadMerge());
-        if (!UISliderInController::Instance())
-            world().CreateGameObject("SlideIns")->AddComponent<UISliderInController>();
+        ASSERT_NE(UISliderInController::Instance(), nullptr);
         ASSERT_TRUE(FramesUntil([] { return FrontScreenStartButtonPoint().has_value(); }, 15.0f));
         const ADSController* ads = ADSController::Instance();
         if (adsOn) {
