@@ -106,12 +106,7 @@ class SeededRunTest : public ContentFixture {
 TEST_F(SeededRunTest, AMagnetMetOnTheTrackPullsTheCoinsOfEveryLaneAhead) {
     ASSERT_TRUE(LoadMerge());
     Game* game = Game::Instance();
-    std::optional<glm::vec2> start;
-    for (int frame = 0; frame < 900 && !(start = FrontScreenStartButtonPoint()); ++frame) Frames(1);
-    ASSERT_TRUE(start) << "the front screen never showed";
-    Touch(*start, *start);
-    for (int frame = 0; frame < 600 && game->GetCharacterState() != game->GetRunning(); ++frame) Frames(1);
-    ASSERT_EQ(game->GetCharacterState(), game->GetRunning());
+    ASSERT_TRUE(StartRunFromTheFrontScreen());
 
     Character* runner = Character::Instance();
     const Track* track = Track::Instance();

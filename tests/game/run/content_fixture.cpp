@@ -5,6 +5,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
 #include "game/progression/player_info.h"
+#include "game/run/game.h"
+#include "game/run/running.h"
+#include "game/run/start_button.h"
 
 namespace ContentTesting {
 
@@ -17,6 +20,24 @@ void ContentFixture::SetUp() {
 
 void ContentFixture::TearDown() {
     scene_.reset();
+}
+
+bool ContentFixture::StartRunFromTheFrontScreen() {
+    std::optional<glm::vec2> start;
+    for (int frame = 0; frame < 900 && !(start = FrontScreenStartButtonPoint()); ++frame) Frames(1);
+    if (!start) {
+        ADD_FAILURE() << "the front screen never showed";
+        return false;
+    }
+    Touch(*start, *start);
+    Game* game = Game::Instance();
+    for (int frame = 0; frame < 600 && game && game->GetCharacterState() != game->GetRunning(); ++frame)
+        Frames(1);
+    if (!game || game->GetCharacterState() != game->GetRunning()) {
+        ADD_FAILURE() << "the run never started";
+        return false;
+    }
+    return true;
 }
 
 bool ContentFixture::LoadMerge() {

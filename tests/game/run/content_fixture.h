@@ -26,6 +26,9 @@ class ContentFixture : public ::testing::Test {
     // the failure) when it does not load.
     bool LoadMerge();
     void Frames(int count);
+    // Taps the front screen's start button once it shows and steps until the run's intro has handed over
+    // to running; false (with the reason in the failure) when it does not get there.
+    bool StartRunFromTheFrontScreen();
     // A key pressed in one frame and released in the next.
     void PressKey(engine::KeyCode key);
     // Touch 0 down at `at` in one frame and up at `to` in the next.

@@ -56,12 +56,7 @@ TEST_F(FlypackSceneTest, AJetpackOnTheRunFliesThroughItsCoinTrailAndLandsOnFoot)
     Flypack* flypack = Flypack::Instance();
     Track* track = Track::Instance();
     ASSERT_TRUE(game && runner && flypack && track);
-    std::optional<glm::vec2> start;
-    for (int frame = 0; frame < 900 && !(start = FrontScreenStartButtonPoint()); ++frame) Frames(1);
-    ASSERT_TRUE(start) << "the front screen never showed";
-    Touch(*start, *start);
-    for (int frame = 0; frame < 600 && game->GetCharacterState() != game->GetRunning(); ++frame) Frames(1);
-    ASSERT_EQ(game->GetCharacterState(), game->GetRunning());
+    ASSERT_TRUE(StartRunFromTheFrontScreen());
 
     // A jetpack just ahead in the runner's lane, as a laid chunk shows it.
     auto jetpack = engine::Template::Load("Prefabs/Track/Pickups/Jetpack");

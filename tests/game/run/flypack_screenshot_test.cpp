@@ -21,6 +21,7 @@
 #include "game/track/track.h"
 #include "game/track/track_object.h"
 #include "game/track/track_random.h"
+#include "tests/game/run/pixel_checks.h"
 #include "tests/game/run/windowed_content_fixture.h"
 #include "tests/support/lit_colours.h"
 
@@ -37,13 +38,6 @@ class FlypackScreenshotTest : public WindowedContentFixture {
 
     engine::RandomGenerator draws_{3};
 };
-
-engine::Color32 PixelAt(const engine::DecodedImage& image, int x, int y) {
-    x = std::clamp(x, 0, image.width - 1);
-    y = std::clamp(y, 0, image.height - 1);
-    return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                        static_cast<std::size_t>(x)];
-}
 
 bool Gold(engine::Color32 p) {
     return p.r > 170 && p.g > 110 && p.b < 110 && p.r > p.b + 90;

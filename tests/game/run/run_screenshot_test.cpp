@@ -40,6 +40,7 @@
 #include "game/track/track_random.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/run/pixel_checks.h"
 #include "tests/game/run/windowed_content_fixture.h"
 #include "tests/support/lit_colours.h"
 
@@ -62,13 +63,6 @@ class RunScreenshotTest : public WindowedContentFixture {
 
     engine::RandomGenerator draws_{3};
 };
-
-engine::Color32 PixelAt(const engine::DecodedImage& image, int x, int y) {
-    x = std::clamp(x, 0, image.width - 1);
-    y = std::clamp(y, 0, image.height - 1);
-    return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                        static_cast<std::size_t>(x)];
-}
 
 // The screen point of a renderer's middle and whether it shows the renderer's own colour there.
 struct Sighting {

@@ -81,12 +81,7 @@ TEST_F(SpringJumpContentTest, ARunnerMeetingSpringShoesBouncesTakesItsLanesCoins
     SpringJumpCoinsManager* coins = spring ? spring->coinsManager.get() : nullptr;
     ASSERT_TRUE(game && runner && spring && track && coins);
 
-    std::optional<glm::vec2> start;
-    for (int frame = 0; frame < 900 && !(start = FrontScreenStartButtonPoint()); ++frame) Frames(1);
-    ASSERT_TRUE(start) << "the front screen never showed";
-    Touch(*start, *start);
-    for (int frame = 0; frame < 600 && game->GetCharacterState() != game->GetRunning(); ++frame) Frames(1);
-    ASSERT_EQ(game->GetCharacterState(), game->GetRunning());
+    ASSERT_TRUE(StartRunFromTheFrontScreen());
     Frames(30);
 
     // Shipped spring shoes on the runner's lane a little ahead, shown as a laid chunk shows its pickups.

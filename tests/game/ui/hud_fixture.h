@@ -42,6 +42,7 @@
 #include "game/ui/ingame_screen.h"
 #include "game/ui/message_center.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/ui/ui_root_scene.h"
 #include "tests/support/game_test_scene.h"
 
 namespace HudTesting {
@@ -125,26 +126,9 @@ class HudFixture : public ::testing::Test {
             game->track.Reset(track);
         }
 
-        engine::GameObject* rootObject = w.CreateUnderConstruction("UI Root", nullptr);
-        auto* uiRoot = rootObject->AddComponent<engine::ui::UiRoot>();
-        uiRoot->manualHeight = 1280;
-        uiRoot->manualWidth = 720;
-        engine::GameObject* cameraObject = w.CreateUnderConstruction("Camera", rootObject->transform());
-        cameraObject->transform()->SetLocalPosition({0, 0, -100});
-        cameraObject->AddComponent<engine::Camera>();
-        auto* uiCamera = cameraObject->AddComponent<engine::ui::UiCamera>();
-        engine::GameObject* background = w.CreateUnderConstruction("Background", rootObject->transform());
-        engine::GameObject* screens = w.CreateUnderConstruction("Screens", rootObject->transform());
-        engine::GameObject* popups = w.CreateUnderConstruction("Popups", rootObject->transform());
-        engine::GameObject* centre = w.CreateUnderConstruction("MessageCenter", rootObject->transform());
-        centre->AddComponent<MessageCenter>();
-        controller = centre->AddComponent<UIScreenController>();
-        controller->backgroundAnchor.Reset(background->transform());
-        controller->screenAnchor.Reset(screens->transform());
-        controller->popupAnchor.Reset(popups->transform());
-        controller->uiCamera.Reset(uiCamera);
-        controller->root.Reset(uiRoot);
-        w.FinishConstruction(*rootObject);
+        const GameTesting::UiRootScene ui = GameTesting::BeginUiRootScene(w);
+        controller = ui.controller;
+        w.FinishConstruction(*ui.rootObject);
 
         Frame();
     }

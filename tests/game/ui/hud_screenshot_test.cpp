@@ -41,6 +41,7 @@
 #include "game/ui/ingame_screen.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/run/pixel_checks.h"
 #include "tests/game/run/screen_points.h"
 #include "tests/game/run/windowed_content_fixture.h"
 
@@ -48,27 +49,6 @@ namespace ContentTesting {
 namespace {
 
 using engine::Color32;
-
-int Distance(Color32 a, Color32 b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
-
-// Whether `pixel` lies within `tolerance` of a blend of `a` and `b` (edges are filtered).
-bool BlendOf(Color32 pixel, Color32 a, Color32 b, int tolerance) {
-    for (int step = 0; step <= 16; ++step) {
-        const float t = static_cast<float>(step) / 16.0f;
-        const auto mixed = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
-        const Color32 m{static_cast<std::uint8_t>(mixed(a.r, b.r)),
-                        static_cast<std::uint8_t>(mixed(a.g, b.g)),
-                        static_cast<std::uint8_t>(mixed(a.b, b.b)), 255};
-        if (Distance(pixel, m) <= tolerance) return true;
-    }
-    return false;
-}
-
-std::string Text(Color32 c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
 
 class HudScreenshotTest : public WindowedContentFixture {
   protected:
@@ -151,13 +131,6 @@ class HudScreenshotTest : public WindowedContentFixture {
         const engine::Transform* found = controller().GetScreenFromCache(screen)->transform()->Find(path);
         EXPECT_NE(found, nullptr) << screen << "/" << path;
         return found ? *found : *controller().transform();
-    }
-
-    static Color32 PixelAt(const engine::DecodedImage& image, glm::vec2 at) {
-        const int x = std::clamp(static_cast<int>(at.x), 0, image.width - 1);
-        const int y = std::clamp(static_cast<int>(at.y), 0, image.height - 1);
-        return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                            static_cast<std::size_t>(x)];
     }
 
     // The pixels of a label's box that pass `test`.

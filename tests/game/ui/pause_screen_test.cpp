@@ -35,6 +35,7 @@
 #include "game/ui/pause_screen.h"
 #include "game/ui/resume_button_helper.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/ui/ui_root_scene.h"
 #include "tests/support/game_test_scene.h"
 
 namespace {
@@ -99,26 +100,9 @@ class PauseScreenTest : public ::testing::Test {
         game = w.CreateGameObject("Game")->AddComponent<StandInGame>();
         runner = withRunner ? w.CreateGameObject("Runner")->AddComponent<Character>() : nullptr;
 
-        engine::GameObject* rootObject = w.CreateUnderConstruction("UI Root", nullptr);
-        auto* uiRoot = rootObject->AddComponent<engine::ui::UiRoot>();
-        uiRoot->manualHeight = 1280;
-        uiRoot->manualWidth = 720;
-        engine::GameObject* cameraObject = w.CreateUnderConstruction("Camera", rootObject->transform());
-        cameraObject->transform()->SetLocalPosition({0, 0, -100});
-        cameraObject->AddComponent<engine::Camera>();
-        auto* uiCamera = cameraObject->AddComponent<engine::ui::UiCamera>();
-        engine::GameObject* background = w.CreateUnderConstruction("Background", rootObject->transform());
-        engine::GameObject* screens = w.CreateUnderConstruction("Screens", rootObject->transform());
-        engine::GameObject* popups = w.CreateUnderConstruction("Popups", rootObject->transform());
-        engine::GameObject* centre = w.CreateUnderConstruction("MessageCenter", rootObject->transform());
-        centre->AddComponent<MessageCenter>();
-        controller = centre->AddComponent<UIScreenController>();
-        controller->backgroundAnchor.Reset(background->transform());
-        controller->screenAnchor.Reset(screens->transform());
-        controller->popupAnchor.Reset(popups->transform());
-        controller->uiCamera.Reset(uiCamera);
-        controller->root.Reset(uiRoot);
-        w.FinishConstruction(*rootObject);
+        const GameTesting::UiRootScene ui = GameTesting::BeginUiRootScene(w);
+        controller = ui.controller;
+        w.FinishConstruction(*ui.rootObject);
 
         headless_.emplace(w, engine::HeadlessOptions{kFrame});
         driver_.emplace(*headless_);

@@ -1,4 +1,5 @@
 #include "tests/game/ui/screen_fixture.h"
+#include "tests/game/ui/ui_root_scene.h"
 
 #include <filesystem>
 #include <memory>
@@ -145,25 +146,14 @@ void ScreenFixture::MakeScene(const ScreenSceneOptions& options) {
     if (options.game) game = Child(w, "Game", nullptr)->AddComponent<RecordingGame>();
 
     // The UI root with its camera and anchors; the controller under the message centre comes last.
-    uiRootObject = w.CreateUnderConstruction("UI Root", nullptr);
-    uiRoot = uiRootObject->AddComponent<engine::ui::UiRoot>();
-    uiRoot->manualHeight = 1280;
-    uiRoot->manualWidth = 720;
-    engine::GameObject* uiCameraObject = w.CreateUnderConstruction("Camera", uiRootObject->transform());
-    uiCameraObject->transform()->SetLocalPosition({0, 0, -100});
-    uiCameraObject->AddComponent<engine::Camera>();
-    uiCamera = uiCameraObject->AddComponent<engine::ui::UiCamera>();
-    backgroundAnchor = w.CreateUnderConstruction("Background", uiRootObject->transform());
-    screenAnchor = w.CreateUnderConstruction("Screens", uiRootObject->transform());
-    popupAnchor = w.CreateUnderConstruction("Popups", uiRootObject->transform());
-    engine::GameObject* center = w.CreateUnderConstruction("MessageCenter", uiRootObject->transform());
-    center->AddComponent<MessageCenter>();
-    controller = center->AddComponent<UIScreenController>();
-    controller->backgroundAnchor.Reset(backgroundAnchor->transform());
-    controller->screenAnchor.Reset(screenAnchor->transform());
-    controller->popupAnchor.Reset(popupAnchor->transform());
-    controller->uiCamera.Reset(uiCamera);
-    if (options.rootSet) controller->root.Reset(uiRoot);
+    const GameTesting::UiRootScene ui = GameTesting::BeginUiRootScene(w, options.rootSet);
+    uiRootObject = ui.rootObject;
+    uiRoot = ui.uiRoot;
+    uiCamera = ui.uiCamera;
+    backgroundAnchor = ui.background;
+    screenAnchor = ui.screens;
+    popupAnchor = ui.popups;
+    controller = ui.controller;
     controller->MenuElements3D.Reset(models);
     controller->messageHelper.Reset(messageHelper);
     controller->LoadMenuOnStart = options.loadMenuOnStart;
