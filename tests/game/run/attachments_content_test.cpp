@@ -87,21 +87,7 @@ TEST_F(AttachmentsContentTest, TheRunnerCarriesThePowerUpsWithTheirVolumesSounds
     EXPECT_NE(clips->GetState("hold_magnet"), nullptr);
 }
 
-// The track drawn from a fixed seed, so each run meets the same chunks.
-class SeededRunTest : public ContentFixture {
-  protected:
-    void SetUp() override {
-        ContentFixture::SetUp();
-        TrackRandom::SetSource(&trackRandom_);
-    }
-    void TearDown() override {
-        TrackRandom::SetSource(nullptr);
-        ContentFixture::TearDown();
-    }
-
-  private:
-    engine::RandomGenerator trackRandom_{7};
-};
+using SeededRunTest = SeededContentFixture;
 
 TEST_F(SeededRunTest, AMagnetMetOnTheTrackPullsTheCoinsOfEveryLaneAhead) {
     ASSERT_TRUE(LoadMerge());

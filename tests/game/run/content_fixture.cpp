@@ -8,6 +8,7 @@
 #include "game/run/game.h"
 #include "game/run/running.h"
 #include "game/run/start_button.h"
+#include "game/track/track_random.h"
 
 namespace ContentTesting {
 
@@ -20,6 +21,16 @@ void ContentFixture::SetUp() {
 
 void ContentFixture::TearDown() {
     scene_.reset();
+}
+
+void SeededContentFixture::SetUp() {
+    ContentFixture::SetUp();
+    TrackRandom::SetSource(&trackRandom_);
+}
+
+void SeededContentFixture::TearDown() {
+    TrackRandom::SetSource(nullptr);
+    ContentFixture::TearDown();
 }
 
 bool ContentFixture::StartRunFromTheFrontScreen() {

@@ -4,12 +4,14 @@
 // logging off, the game's layer names known, a fixed frame time, and input pushed as a player gives it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/util/random.h"
 #include "tests/support/game_test_scene.h"
 
 namespace ContentTesting {
@@ -40,6 +42,17 @@ class ContentFixture : public ::testing::Test {
 
   private:
     std::optional<GameTesting::GameTestScene> scene_;
+};
+
+// The track drawn from a fixed seed, so each run meets the same chunks.
+class SeededContentFixture : public ContentFixture {
+  protected:
+    explicit SeededContentFixture(std::uint32_t seed = 7) : trackRandom_(seed) {}
+    void SetUp() override;
+    void TearDown() override;
+
+  private:
+    engine::RandomGenerator trackRandom_;
 };
 
 }  // namespace ContentTesting

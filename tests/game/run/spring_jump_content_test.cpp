@@ -29,6 +29,11 @@ namespace ContentTesting {
 namespace {
 
 using SpringJumpContentTest = ContentFixture;
+// A run on a fixed track, so the runner meets the shoes before anything else.
+class SpringJumpPlayTest : public SeededContentFixture {
+  protected:
+    SpringJumpPlayTest() : SeededContentFixture(3) {}
+};
 
 TEST_F(SpringJumpContentTest, TheSceneBouncesOverFourRowsToABoxOfWeightedPickups) {
     ASSERT_TRUE(LoadMerge());
@@ -72,7 +77,7 @@ TEST_F(SpringJumpContentTest, TheSceneBouncesOverFourRowsToABoxOfWeightedPickups
     EXPECT_EQ(keys, 3);
 }
 
-TEST_F(SpringJumpContentTest, ARunnerMeetingSpringShoesBouncesTakesItsLanesCoinsAndLandsOnFoot) {
+TEST_F(SpringJumpPlayTest, ARunnerMeetingSpringShoesBouncesTakesItsLanesCoinsAndLandsOnFoot) {
     ASSERT_TRUE(LoadMerge());
     Game* game = Game::Instance();
     Character* runner = Character::Instance();

@@ -70,6 +70,7 @@
 #include "game/ui/ui_powerup_helper.h"
 #include "game/ui/ui_screen_controller.h"
 #include "tests/game/run/content_fixture.h"
+#include "tests/game/run/fatal_hit.h"
 #include "tests/game/run/screen_points.h"
 
 namespace ContentTesting {
@@ -435,8 +436,9 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
     StopAutoplayer(*autoplayer);
     // The run may have picked coins up since the pause.
     const int runCoins = GameStats::Instance().coins();
-    ASSERT_NE(Character::Instance(), nullptr);
-    Character::Instance()->OnCriticalHit.Invoke(BasePlayer::CriticalHitType::HitObstacle);
+    ASSERT_TRUE(FramesUntil(ReadyForAFatalHit, 15.0f)) << "the runner never came back on foot";
+    ASSERT_FALSE(game->isDead) << "the runner ran into something";
+    HitFatally();
     ASSERT_TRUE(FramesUntil([&] { return game->isDead; }, 2.0f)) << "the hit did not end the run";
     ASSERT_TRUE(FramesUntil([&] { return controller().GetTopScreenName() == "GameoverUI"; }, 6.0f))
         << "no game-over screen after the death";
@@ -518,8 +520,9 @@ class HudVideoPlayTest : public HudPlayTest {
     // A fatal hit, then the game-over screen up to its double-coins button.
     const GameOverScreen* ToTheDoubleButton() {
         StopAutoplayer();
-        if (Game::Instance()->isDead) return nullptr;
-        Character::Instance()->OnCriticalHit.Invoke(BasePlayer::CriticalHitType::HitObstacle);
+        // A run the runner ended itself goes on to the game-over screen as well.
+        if (!FramesUntil(ReadyForAFatalHit, 15.0f)) return nullptr;
+        HitFatally();
         if (!FramesUntil([this] { return controller().GetTopScreenName() == "GameoverUI"; }, 8.0f))
             return nullptr;
         const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));

@@ -41,6 +41,7 @@
 #include "game/ui/ingame_screen.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/run/fatal_hit.h"
 #include "tests/game/run/pixel_checks.h"
 #include "tests/game/run/screen_points.h"
 #include "tests/game/run/windowed_content_fixture.h"
@@ -100,8 +101,9 @@ class HudScreenshotTest : public WindowedContentFixture {
     // A fatal hit, then the game-over screen up to the end of its count-up.
     const GameOverScreen* ToTheEndOfTheCountUp() {
         StopAutoplayer();
-        if (Game::Instance()->isDead) return nullptr;
-        Character::Instance()->OnCriticalHit.Invoke(BasePlayer::CriticalHitType::HitObstacle);
+        // A run the runner ended itself goes on to the game-over screen as well.
+        if (!PumpedUntil(ReadyForAFatalHit, 15.0f)) return nullptr;
+        HitFatally();
         if (!PumpedUntil([this] { return controller().GetTopScreenName() == "GameoverUI"; }, 8.0f))
             return nullptr;
         const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));
