@@ -72,6 +72,7 @@
 #include "tests/game/run/content_fixture.h"
 #include "tests/game/run/fatal_hit.h"
 #include "tests/game/run/screen_points.h"
+#include "tests/game/ui/template_checks.h"
 
 namespace ContentTesting {
 namespace {
@@ -89,50 +90,18 @@ class HudTemplatesTest : public ContentFixture {
     }
 };
 
-void ForEachObject(engine::GameObject& root, const std::function<void(engine::GameObject&)>& visit) {
-    visit(root);
-    for (engine::Transform* child : root.transform()->children()) ForEachObject(*child->gameObject(), visit);
-}
-
-engine::GameObject* Instantiated(engine::World& world, const std::string& path) {
-    auto loaded = engine::Template::Load(path);
-    if (!loaded) return nullptr;
-    return engine::InstantiateTemplate(world, *loaded);
-}
-
 engine::GameObject* Child(engine::GameObject* root, const char* path) {
     engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
     return found ? found->gameObject() : nullptr;
 }
 
 TEST_F(HudTemplatesTest, EveryRunScreenTemplateLoadsOnTheUiLayerWithSpritesItsAtlasHas) {
-    const struct {
-        const char* path;
-        bool screenRoot;
-    } templates[] = {
+    const UiTemplateCase templates[] = {
         {"Prefabs/screens/IngameUI", true},         {"Prefabs/screens/PauseUI", true},
         {"Prefabs/screens/GameoverUI", true},       {"Prefabs/popups/WatchVideoPopup", true},
         {"Prefabs/DynamicLoad/PowerupSlot", false},
     };
-    const int uiLayer = Layers::Instance()._2DGUI;
-    ASSERT_GE(uiLayer, 0);
-    for (const auto& t : templates) {
-        SCOPED_TRACE(t.path);
-        engine::GameObject* root = Instantiated(world(), t.path);
-        ASSERT_NE(root, nullptr) << Complaints();
-        EXPECT_EQ(root->GetComponent<UIBaseScreen>() != nullptr, t.screenRoot);
-        int sprites = 0;
-        ForEachObject(*root, [&](engine::GameObject& object) {
-            EXPECT_EQ(object.layer(), uiLayer) << object.name();
-            for (const engine::ui::Sprite* sprite : object.GetComponents<engine::ui::Sprite>()) {
-                ++sprites;
-                // The flag of the week's tab is named at run time.
-                if (sprite->spriteName.empty()) continue;
-                EXPECT_NE(sprite->currentSprite(), nullptr) << object.name() << ": " << sprite->spriteName;
-            }
-        });
-        EXPECT_GT(sprites, 0);
-    }
+    for (const UiTemplateCase& t : templates) ExpectOnTheUiLayerWithKnownSprites(world(), t);
     EXPECT_EQ(Complaints(), "");
 }
 

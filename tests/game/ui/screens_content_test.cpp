@@ -38,53 +38,20 @@
 #include "game/ui/ui_height_scaler.h"
 #include "game/ui/ui_screen_controller.h"
 #include "tests/game/run/content_fixture.h"
+#include "tests/game/ui/template_checks.h"
 
 namespace ContentTesting {
 namespace {
 
 using ScreensContentTest = ContentFixture;
 
-// Every object of a tree, the root first.
-void ForEachObject(engine::GameObject& root, const std::function<void(engine::GameObject&)>& visit) {
-    visit(root);
-    for (engine::Transform* child : root.transform()->children()) ForEachObject(*child->gameObject(), visit);
-}
-
-engine::GameObject* Instantiated(engine::World& world, const std::string& path) {
-    auto loaded = engine::Template::Load(path);
-    if (!loaded) return nullptr;
-    return engine::InstantiateTemplate(world, *loaded);
-}
-
 TEST_F(ScreensContentTest, EveryScreenTemplateLoadsOnTheUiLayerWithSpritesItsAtlasHas) {
-    const struct {
-        const char* path;
-        bool screenRoot;  // the controller takes a UIBaseScreen from the root
-    } templates[] = {
+    const UiTemplateCase templates[] = {
         {"Prefabs/Screens/NotebookPanel", true}, {"Prefabs/screens/FrontUI", true},
-        {"Prefabs/screens/IngameUI", true},      {"Prefabs/popups/QuitPopup", true},
-        {"Prefabs/popups/SecretPopup", true},    {"Prefabs/DynamicLoad/Footer", false},
+        {"Prefabs/popups/QuitPopup", true},      {"Prefabs/popups/SecretPopup", true},
+        {"Prefabs/DynamicLoad/Footer", false},
     };
-    const int uiLayer = Layers::Instance()._2DGUI;
-    ASSERT_GE(uiLayer, 0);
-    for (const auto& t : templates) {
-        SCOPED_TRACE(t.path);
-        engine::GameObject* root = Instantiated(world(), t.path);
-        ASSERT_NE(root, nullptr) << Complaints();
-        EXPECT_EQ(root->GetComponent<UIBaseScreen>() != nullptr, t.screenRoot);
-        int sprites = 0;
-        ForEachObject(*root, [&](engine::GameObject& object) {
-            // Another layer is drawn by no UI camera, or by the world camera's, and takes no touches.
-            EXPECT_EQ(object.layer(), uiLayer) << object.name();
-            for (const engine::ui::Sprite* sprite : object.GetComponents<engine::ui::Sprite>()) {
-                ++sprites;
-                EXPECT_NE(sprite->currentSprite(), nullptr) << object.name() << ": " << sprite->spriteName;
-            }
-        });
-        if (t.screenRoot && std::string(t.path) != "Prefabs/screens/IngameUI") {
-            EXPECT_GT(sprites, 0);
-        }
-    }
+    for (const UiTemplateCase& t : templates) ExpectOnTheUiLayerWithKnownSprites(world(), t);
     EXPECT_EQ(Complaints(), "");
 }
 
