@@ -132,13 +132,9 @@ class ControllerFixture : public ::testing::Test {
         engine::Time::SetTimeScale(1.0f);
     }
 
-    // The neighbours first, the controller last, so everything it looks up when it wakes is there.
-    void MakeScene(bool withChaser = true) {
-        engine::GameObject* runner = world().CreateGameObject("Character");
-        speed = runner->AddComponent<RecordingSpeed>();
-        character = runner->AddComponent<RecordingCharacter>();
-        character->speed.Reset(speed);
-        engine::GameObject* modelObject = world().CreateGameObject("Model", runner->transform());
+    // The runner's model under `runner`: the intro clip and the blob shadow.
+    RecordingModel* MakeModel(engine::GameObject& runner) {
+        engine::GameObject* modelObject = world().CreateGameObject("Model", runner.transform());
         model = modelObject->AddComponent<RecordingModel>();
         engine::Animation* animation = modelObject->AddComponent<engine::Animation>();
         auto intro = std::make_shared<engine::AnimationClip>("introRun");
@@ -148,14 +144,27 @@ class ControllerFixture : public ::testing::Test {
         model->meshBlobShadow.Reset(world()
                                         .CreateGameObject("BlobShadow", modelObject->transform())
                                         ->AddComponent<engine::MeshRenderer>());
-        character->characterModel.Reset(model);
+        return model;
+    }
 
+    // The camera rig with the main camera and its character camera.
+    void MakeCameraRig() {
         engine::GameObject* rig = world().CreateGameObject("CameraRig");
         engine::GameObject* cameraObject = world().CreateGameObject("Main Camera", rig->transform());
         cameraObject->SetTag("MainCamera");
         camera = cameraObject->AddComponent<engine::Camera>();
         camera->SetAspect(kAspect);
         characterCamera = cameraObject->AddComponent<CharacterCamera>();
+    }
+
+    // The neighbours first, the controller last, so everything it looks up when it wakes is there.
+    void MakeScene(bool withChaser = true) {
+        engine::GameObject* runner = world().CreateGameObject("Character");
+        speed = runner->AddComponent<RecordingSpeed>();
+        character = runner->AddComponent<RecordingCharacter>();
+        character->speed.Reset(speed);
+        character->characterModel.Reset(MakeModel(*runner));
+        MakeCameraRig();
 
         if (withChaser) guard = world().CreateGameObject("Enemies")->AddComponent<RecordingGuard>();
         engine::GameObject* states = world().CreateGameObject("States");

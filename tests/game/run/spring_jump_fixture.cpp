@@ -77,24 +77,8 @@ void SpringJumpFixture::MakeBounceScene(const std::function<void(SpringJump&)>& 
     runner = runnerObject->AddComponent<BouncingRunner>();
     runner->speed.Reset(speed);
     runner->characterController.Reset(body);
-    engine::GameObject* modelObject = world().CreateGameObject("Model", runnerObject->transform());
-    model = modelObject->AddComponent<ControllerTesting::RecordingModel>();
-    engine::Animation* animation = modelObject->AddComponent<engine::Animation>();
-    auto intro = std::make_shared<engine::AnimationClip>("introRun");
-    intro->SetLength(kIntroLength);
-    animation->AddClip(intro, "introRun");
-    model->characterAnimation.Reset(animation);
-    model->meshBlobShadow.Reset(world()
-                                    .CreateGameObject("BlobShadow", modelObject->transform())
-                                    ->AddComponent<engine::MeshRenderer>());
-    runner->characterModel.Reset(model);
-
-    engine::GameObject* rig = world().CreateGameObject("CameraRig");
-    engine::GameObject* cameraObject = world().CreateGameObject("Main Camera", rig->transform());
-    cameraObject->SetTag("MainCamera");
-    camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetAspect(kAspect);
-    characterCamera = cameraObject->AddComponent<CharacterCamera>();
+    runner->characterModel.Reset(MakeModel(*runnerObject));
+    MakeCameraRig();
 
     engine::GameObject* states = world().CreateGameObject("States");
     running = states->AddComponent<ControllerTesting::RecordingRunning>();
