@@ -73,6 +73,11 @@ void Driver::Type(std::string_view utf8) {
     headless_.Step(1);
 }
 
+void Driver::Send(InputEvent::Kind kind, glm::vec2 at) {
+    headless_.ScheduleInput(headless_.framesRun() + 1, Pointer(kind, at));
+    headless_.Step(1);
+}
+
 void Driver::Key(KeyCode key) {
     headless_.PressKey(key);
     headless_.Step(2);

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/input.h"
+#include "engine/input/input_event.h"
 
 namespace engine {
 class GameObject;
@@ -36,6 +37,8 @@ class Driver {
     void Type(std::string_view utf8);
     // A key pressed and released (one frame, then one more for the release to be seen).
     void Key(KeyCode key);
+    // One pointer event at a screen point, played at the start of the next frame, and that frame.
+    void Send(InputEvent::Kind kind, glm::vec2 at);
     // Where a touch aimed at the target lands on screen; false (with `why`) when it cannot be aimed.
     bool Aim(std::string_view path, glm::vec2& screen, std::string& why) const;
 

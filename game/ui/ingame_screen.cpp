@@ -312,10 +312,12 @@ void IngameScreen::WriteScoreLabel() {
 }
 
 void IngameScreen::UpdateVideoOffer() {
-    if (VideoPowerAllowance::IsDayUsedUp()) return;
+    // The run's flag first: the allowance reads the preferences and the date, which need not happen every
+    // frame.
     Game* game = Game::Instance();
     if (!game || !game->isReadyForVideoPowerups) return;
-    if (OnTutorialTrack() || !VideoPowerAllowance::HasOfferLeft() || !VideoPowerAllowance::IsWaitOver())
+    if (VideoPowerAllowance::IsDayUsedUp() || OnTutorialTrack() || !VideoPowerAllowance::HasOfferLeft() ||
+        !VideoPowerAllowance::IsWaitOver())
         return;
     game->isReadyForVideoPowerups = false;
     VideoPowerButton* button = neighbours_.Need(VideoPowerButton::instance(), "VideoPowerButton", this);

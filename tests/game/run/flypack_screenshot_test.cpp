@@ -28,15 +28,9 @@
 namespace ContentTesting {
 namespace {
 
-class FlypackScreenshotTest : public WindowedContentFixture {
+class FlypackScreenshotTest : public SeededWindowedFixture {
   protected:
-    FlypackScreenshotTest() : WindowedContentFixture("flight screenshot test", "zarvo-flight") {}
-
-    // Fixed draws, so the start of the run is the same on every run.
-    void BeforeWindow() override { TrackRandom::SetSource(&draws_); }
-    void AfterWindow() override { TrackRandom::SetSource(nullptr); }
-
-    engine::RandomGenerator draws_{3};
+    FlypackScreenshotTest() : SeededWindowedFixture("flight screenshot test", "zarvo-flight") {}
 };
 
 bool Gold(engine::Color32 p) {

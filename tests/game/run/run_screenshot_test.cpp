@@ -53,15 +53,9 @@ bool LitShadeOf(engine::Color32 pixel, const engine::Color& colour, float tolera
     return engine::test::LitShadeOf(pixel, colour, tolerance);
 }
 
-class RunScreenshotTest : public WindowedContentFixture {
+class RunScreenshotTest : public SeededWindowedFixture {
   protected:
-    RunScreenshotTest() : WindowedContentFixture("run screenshot test", "zarvo-run") {}
-
-    // The first chunks come from fixed draws, so the lanes looked at are the same on every run.
-    void BeforeWindow() override { TrackRandom::SetSource(&draws_); }
-    void AfterWindow() override { TrackRandom::SetSource(nullptr); }
-
-    engine::RandomGenerator draws_{3};
+    RunScreenshotTest() : SeededWindowedFixture("run screenshot test", "zarvo-run") {}
 };
 
 // The screen point of a renderer's middle and whether it shows the renderer's own colour there.

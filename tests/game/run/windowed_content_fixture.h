@@ -12,6 +12,8 @@
 #include "engine/render/gl_window.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/render_system.h"
+#include "engine/util/random.h"
+#include "game/track/track_random.h"
 #include "tests/game/run/content_fixture.h"
 #include "tests/support/captured_frame.h"
 
@@ -65,6 +67,17 @@ class WindowedContentFixture : public ContentFixture {
   private:
     std::string title_;
     std::string captureName_;
+};
+
+// The first chunks come from fixed draws, so the lanes looked at are the same on every run.
+class SeededWindowedFixture : public WindowedContentFixture {
+  protected:
+    using WindowedContentFixture::WindowedContentFixture;
+    void BeforeWindow() override { TrackRandom::SetSource(&draws_); }
+    void AfterWindow() override { TrackRandom::SetSource(nullptr); }
+
+  private:
+    engine::RandomGenerator draws_{3};
 };
 
 }  // namespace ContentTesting

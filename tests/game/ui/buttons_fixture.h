@@ -192,14 +192,7 @@ class ButtonsTest : public ::testing::Test {
         ASSERT_TRUE(result.ok) << result.message;
     }
     void Back() { driver.Key(engine::KeyCode::Escape); }
-    // One pointer event played at the start of the next frame, aimed at the object's collider or at a point.
-    void Pointer(engine::InputEvent::Kind kind, glm::vec2 at) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.position = at;
-        headless.ScheduleInput(headless.framesRun() + 1, e);
-        headless.Step(1);
-    }
+    void Pointer(engine::InputEvent::Kind kind, glm::vec2 at) { driver.Send(kind, at); }
     glm::vec2 AimAt(const std::string& path) {
         glm::vec2 at{0.0f};
         std::string why;

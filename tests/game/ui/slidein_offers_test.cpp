@@ -73,13 +73,6 @@ class SlideinOffersTest : public HudBarsTest {
     engine::ui::SpringPosition* Spring(int index) {
         return Button(index)->GetComponent<engine::ui::SpringPosition>();
     }
-    void Pointer(engine::InputEvent::Kind kind, glm::vec2 at) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.position = at;
-        headless.ScheduleInput(headless.framesRun() + 1, e);
-        headless.Step(1);
-    }
     glm::vec2 AimAt(const std::string& path) {
         glm::vec2 at{0.0f};
         std::string why;
@@ -226,11 +219,11 @@ TEST_F(SlideinOffersTest, TapsWhileThePausedRunAreIgnored) {
     for (const char* path : {kHeadstart, kBooster}) {
         SCOPED_TRACE(path);
         const glm::vec2 at = AimAt(path);
-        Pointer(engine::InputEvent::Kind::PointerDown, at);
+        driver.Send(engine::InputEvent::Kind::PointerDown, at);
         const SlideinPowerupButton& button = *Button(path == kHeadstart ? 0 : 1);
         EXPECT_EQ(button._background->color, button.INACTIVE_BUTTON_BACKGROUND_COLOR)
             << "no light while paused";
-        Pointer(engine::InputEvent::Kind::PointerUp, at);
+        driver.Send(engine::InputEvent::Kind::PointerUp, at);
     }
     EXPECT_EQ(game->headstarts, 0);
     EXPECT_FALSE(GameStats::Instance().scoreBoosterActivated());
@@ -279,12 +272,12 @@ TEST_F(SlideinOffersTest, PressLightsTheBackgroundAndAReleaseFadesItBackInHalfAS
     ShowOffers();
     const SlideinPowerupButton& button = *Button(1);
     const glm::vec2 at = AimAt(kBooster);
-    Pointer(engine::InputEvent::Kind::PointerDown, at);
+    driver.Send(engine::InputEvent::Kind::PointerDown, at);
     EXPECT_EQ(button._background->color, button.ACTIVE_BUTTON_BACKGROUND_COLOR);
 
     // Let go away from the button: a release without a click.
-    Pointer(engine::InputEvent::Kind::PointerMove, at + glm::vec2(300, 0));
-    Pointer(engine::InputEvent::Kind::PointerUp, at + glm::vec2(300, 0));
+    driver.Send(engine::InputEvent::Kind::PointerMove, at + glm::vec2(300, 0));
+    driver.Send(engine::InputEvent::Kind::PointerUp, at + glm::vec2(300, 0));
     Seconds(0.25f);
     const engine::Color halfway = engine::Color::Lerp(button.ACTIVE_BUTTON_BACKGROUND_COLOR,
                                                       button.INACTIVE_BUTTON_BACKGROUND_COLOR, 0.5f);
@@ -301,9 +294,9 @@ TEST_F(SlideinOffersTest, AButtonSwitchedOffDuringItsFadeComesBackUnlit) {
     ShowOffers();
     const SlideinPowerupButton& button = *Button(1);
     const glm::vec2 at = AimAt(kBooster);
-    Pointer(engine::InputEvent::Kind::PointerDown, at);
-    Pointer(engine::InputEvent::Kind::PointerMove, at + glm::vec2(300, 0));
-    Pointer(engine::InputEvent::Kind::PointerUp, at + glm::vec2(300, 0));
+    driver.Send(engine::InputEvent::Kind::PointerDown, at);
+    driver.Send(engine::InputEvent::Kind::PointerMove, at + glm::vec2(300, 0));
+    driver.Send(engine::InputEvent::Kind::PointerUp, at + glm::vec2(300, 0));
     Seconds(0.1f);
     ASSERT_NE(button._background->color, button.INACTIVE_BUTTON_BACKGROUND_COLOR);
 
