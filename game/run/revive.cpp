@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "game/common/cached_instance.h"
 #include "game/run/game.h"
+#include "game/run/save_me_manager.h"
 
 ENGINE_FIELDS(Revive, WaitForParticlesDelay, RemoveObstaclesDistance);
 
@@ -20,5 +21,9 @@ void Revive::SendRevive() {
 }
 
 void Revive::SendSkipRevive() {
+    SaveMeManager::ResolveOffer(SaveMeManager::Continue::GiveUp, "SendSkipRevive");
+}
+
+void Revive::StartSkip() {
     if (Game* game = Game::Instance()) StartCoroutine(game->SkipRevive());
 }

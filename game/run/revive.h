@@ -19,5 +19,8 @@ class Revive : public engine::Behaviour {
 
     virtual engine::Routine ReviveNow();
     virtual void SendRevive();
+    // Gives up the open continue offer (see SaveMeManager::ResolveOffer).
     virtual void SendSkipRevive();
+    // Starts the run controller's skipped continue on this component.
+    virtual void StartSkip();
 };

@@ -1,5 +1,8 @@
 #pragma once
-// The key price of a continue in the current run and the in-run purchase flags.
+// The key price of a continue in the current run, the in-run purchase flags, and the one open continue
+// offer of a death.
+#include <string_view>
+
 class SaveMeManager {
   public:
     SaveMeManager() = delete;
@@ -9,9 +12,24 @@ class SaveMeManager {
     // An in-run key purchase is open: the run clock and the speed ramp stand still.
     static inline bool IS_PURCHASE_RUNNING_INGAME = false;
 
+    // How an open offer ends.
+    enum class Continue { Revive, GiveUp };
+
     static int GetNumberOfKeysToSaveMe();
     static void IncrementNumberOfUsedKeys();
     static void ResetSaveMeForNewRun();
     static void SkipReviveIfPurchaseFailed();
     static void SendReviveIfPurchaseSucceeded();
+
+    // The death wait opens an offer when it queues "SaveMePopup".
+    static void OpenOffer();
+    static bool IsOfferOpen() { return offerOpen_; }
+    // Every way out of an offer comes here, so only the first of them acts: it closes "SaveMePopup" and
+    // every popup above it, clears both purchase flags, sets the time scale to 1, then revives (the next
+    // continue costs twice as much) or starts the skipped continue. Without an open offer it logs and
+    // returns false; `path` names the caller in that line.
+    static bool ResolveOffer(Continue outcome, std::string_view path);
+
+  private:
+    static inline bool offerOpen_ = false;
 };

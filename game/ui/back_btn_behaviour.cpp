@@ -12,7 +12,6 @@
 #include "game/popups/save_me_cancel_button.h"
 #include "game/progression/player_info.h"
 #include "game/run/game.h"
-#include "game/run/revive.h"
 #include "game/run/save_me_manager.h"
 #include "game/startup/strings.h"
 #include "game/ui/message_center.h"
@@ -120,8 +119,8 @@ void BackBtnBehaviour::Send() {
         if (controller) controller->ClosePopup(nullptr);
         const Game* game = Game::Instance();
         if (game && game->IsInGame.Value()) {
-            if (Revive* revive = Revive::Instance()) revive->SendSkipRevive();
-            SaveMeManager::ResetSaveMeForNewRun();
+            if (SaveMeManager::ResolveOffer(SaveMeManager::Continue::GiveUp, functionName))
+                SaveMeManager::ResetSaveMeForNewRun();
         }
         return;
     }

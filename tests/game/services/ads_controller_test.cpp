@@ -255,6 +255,7 @@ TEST_F(AdsControllerTest, EachRewardIdGrantsWhatTheTableSays) {
         ASSERT_NE(rewards, nullptr);
         rewards->SetFreeRewardType(FreeRewardType::notset, nullptr);
         SaveMeManager::ResetSaveMeForNewRun();
+        if (c.id == 3) SaveMeManager::OpenOffer();
         screens.closed = 0;
         engine::ScriptedRandom random;
         if (c.draw) random.Push(*c.draw);
@@ -290,7 +291,7 @@ TEST_F(AdsControllerTest, EachRewardIdGrantsWhatTheTableSays) {
         }
         EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), c.price);
         if (c.id == 3) {
-            EXPECT_EQ(screens.closed, 1);
+            EXPECT_FALSE(SaveMeManager::IsOfferOpen()) << "the continue was taken";
         }
         EXPECT_EQ(game.headStarts, c.headStarts);
         EXPECT_EQ(game.isInVideoPowerups, c.headStarts == 0);

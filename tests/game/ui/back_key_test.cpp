@@ -130,15 +130,19 @@ TEST_F(BackKeyTest, ABackKeyInNoScreenReactsWhateverIsInFrontButNotUnderTheCeleb
 TEST_F(BackKeyTest, TheCurrencyAndContinuePopupsGiveUpTheContinueOnlyInARun) {
     struct Case {
         const char* popup;
-        int game;  // 0 none, 1 in the menus, 2 in a run
+        int game;    // 0 none, 1 in the menus, 2 in a run
+        bool offer;  // a death's continue offer is open
         int skips;
         int keyPrice;  // 3 before the key
     };
     const Case cases[] = {
-        {"NotEnoughCurencyPopup", 0, 0, 3},
-        {"NotEnoughCurencyPopup", 1, 0, 3},
-        {"NotEnoughCurencyPopup", 2, 1, 1},
-        {"SaveMePopup", 2, 1, 1},
+        {"NotEnoughCurencyPopup", 0, false, 0, 3},
+        {"NotEnoughCurencyPopup", 1, false, 0, 3},
+        {"NotEnoughCurencyPopup", 2, true, 1, 1},
+        {"SaveMePopup", 2, true, 1, 1},
+        // Already given up or revived: the offer gone, nothing is skipped twice.
+        {"NotEnoughCurencyPopup", 2, false, 0, 3},
+        {"SaveMePopup", 2, false, 0, 3},
     };
     auto* revive = world().CreateGameObject("Revive")->AddComponent<RecordingRevive>();
     controller->ShowScreen("Shop");
@@ -149,11 +153,19 @@ TEST_F(BackKeyTest, TheCurrencyAndContinuePopupsGiveUpTheContinueOnlyInARun) {
         if (game) game->IsInGame.SetValue(c.game == 2);
         revive->skips = 0;
         SaveMeManager::_numberOfUsedKeysInCurrentRun = 3;
+        if (c.offer) SaveMeManager::OpenOffer();
         controller->QueueQuietly(c.popup);
         controller->calls.clear();
         Back();
-        EXPECT_EQ(controller->calls, (std::vector<Call>{{"ClosePopup", "null"}}));
-        EXPECT_TRUE(controller->IsPopupQueueEmpty());
+        const bool saveMe = std::string(c.popup) == "SaveMePopup";
+        // The currency popup closes itself; the continue popup is closed by the offer's end, which a
+        // screen test follows on the real templates.
+        const std::vector<Call> closedItself{{"ClosePopup", "null"}};
+        EXPECT_EQ(controller->calls, saveMe ? std::vector<Call>() : closedItself);
+        if (!saveMe) {
+            EXPECT_TRUE(controller->IsPopupQueueEmpty());
+        }
+        if (!controller->IsPopupQueueEmpty()) controller->ClosePopup(nullptr);
         EXPECT_EQ(revive->skips, c.skips);
         EXPECT_EQ(SaveMeManager::_numberOfUsedKeysInCurrentRun, c.keyPrice);
     }

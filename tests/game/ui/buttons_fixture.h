@@ -138,7 +138,7 @@ class StandInGame : public Game {
 class RecordingRevive : public Revive {
   public:
     int skips = 0;
-    void SendSkipRevive() override { ++skips; }
+    void StartSkip() override { ++skips; }
 };
 
 inline GameTesting::GameTestSceneOptions ButtonsContent() {

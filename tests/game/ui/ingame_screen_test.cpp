@@ -520,6 +520,7 @@ TEST_F(HudTest, ContinueShowsThePauseButtonOnlyOnTheHud) {
         controller->PushScreen(c.topScreen);
         hud->SetPauseButtonVisibility(false);
         log().Clear();
+        SaveMeManager::OpenOffer();
         SaveMeButton::ReviveGameSuc();
         EXPECT_EQ(pauseButton->activeSelf(), c.shown);
         EXPECT_EQ(log().Contains(engine::LogLevel::Error, "IngameScreen == NULL"), c.logged)
