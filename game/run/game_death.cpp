@@ -3,9 +3,16 @@
 #include "engine/core/routine.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
+#include "game/runner/character.h"
+#include "game/track/track.h"
 #include "game/ui/ui_screen_controller.h"
 
 void Game::Die() {
+    // The tutorial has no death: the runner goes back to its last checkpoint, once at a time.
+    if (track && track->IsRunningOnTutorialTrack()) {
+        if (!goingBackToCheckpoint) StartCoroutine(BackToCheckPointSequence());
+        return;
+    }
     GameStats& runStats = GameStats::Instance();
     runStats.duration = GetDuration();
     runStats.pausePowerups = true;
@@ -40,8 +47,17 @@ engine::Routine Game::StumbleDeathSequence() {
 }
 
 engine::Routine Game::BackToCheckPointSequence() {
-    // TODO(death): the tutorial's return to its last checkpoint.
-    co_return;
+    goingBackToCheckpoint = true;
+    // No state while the runner is carried back; the running routine goes on being stepped.
+    ChangeState(nullptr);
+    co_await engine::WaitForSeconds(backToCheckpointDelayTime);
+    if (!IsInGame.Value()) {
+        goingBackToCheckpoint = false;
+        co_return;
+    }
+    if (character) character->SetBackToCheckPoint(backToCheckpointZoomTime);
+    co_await engine::WaitForSeconds(backToCheckpointZoomTime);
+    goingBackToCheckpoint = false;
 }
 
 engine::Routine Game::SkipRevive() {
