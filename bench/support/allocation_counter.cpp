@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kTraceDepth = 24;
 constexpr std::size_t kSiteCapacity = 1024;
+constexpr std::size_t kHeldCapacity = 4096;
 
 // One call stack that allocated, with how often it did and the tags of its first and last allocation.
 struct Site {
@@ -28,6 +29,13 @@ struct Site {
     long lastTag = 0;
 };
 
+// A call stack taken while traces are held, waiting to be kept or dropped.
+struct Held {
+    std::array<void*, kTraceDepth> frames{};
+    int depth = 0;
+    std::size_t bytes = 0;
+};
+
 std::size_t gAllocations = 0;
 // The store is static so that tracing allocates nothing itself.
 std::array<Site, kSiteCapacity> gSites;
@@ -36,13 +44,11 @@ std::size_t gTracesArmed = 0;
 std::size_t gTracesKept = 0;
 long gTraceTag = 0;
 bool gTracing = false;  // inside backtrace(): what it allocates is not traced again
+bool gHolding = false;
+std::array<Held, kHeldCapacity> gHeld;
+std::size_t gHeldCount = 0;
 
-[[gnu::noinline]] void KeepTrace(std::size_t size) {
-    if (gTracesArmed == 0 || gTracing) return;
-    gTracing = true;
-    --gTracesArmed;
-    std::array<void*, kTraceDepth> frames{};
-    const int depth = ::backtrace(frames.data(), kTraceDepth);
+void Count(const std::array<void*, kTraceDepth>& frames, int depth, std::size_t size) {
     Site* const kept = gSites.data() + gSitesKept;
     Site* site = std::find_if(gSites.data(), kept, [&](const Site& other) {
         return other.depth == depth &&
@@ -60,6 +66,19 @@ bool gTracing = false;  // inside backtrace(): what it allocates is not traced a
         ++site->count;
         site->lastTag = gTraceTag;
         ++gTracesKept;
+    }
+}
+
+[[gnu::noinline]] void KeepTrace(std::size_t size) {
+    if (gTracesArmed == 0 || gTracing) return;
+    gTracing = true;
+    --gTracesArmed;
+    std::array<void*, kTraceDepth> frames{};
+    const int depth = ::backtrace(frames.data(), kTraceDepth);
+    if (!gHolding) {
+        Count(frames, depth, size);
+    } else if (gHeldCount < kHeldCapacity) {
+        gHeld[gHeldCount++] = Held{frames, depth, size};
     }
     gTracing = false;
 }
@@ -99,6 +118,18 @@ void ArmAllocationTraces(std::size_t count, long tag) {
 
 void DisarmAllocationTraces() {
     gTracesArmed = 0;
+}
+
+void HoldAllocationTraces() {
+    gHolding = true;
+    gHeldCount = 0;
+}
+
+void SettleAllocationTraces(bool keep) {
+    if (keep)
+        for (std::size_t i = 0; i < gHeldCount; ++i) Count(gHeld[i].frames, gHeld[i].depth, gHeld[i].bytes);
+    gHeldCount = 0;
+    gHolding = false;
 }
 
 std::size_t AllocationTracesKept() {

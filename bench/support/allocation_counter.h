@@ -17,6 +17,10 @@ void WarmAllocationTracer();
 // The next `count` allocations have their call stacks counted (new stacks as long as the store has room).
 void ArmAllocationTraces(std::size_t count, long tag);
 void DisarmAllocationTraces();
+// The stacks taken from here on wait until settled: kept (counted with the tag then set) or dropped, for a
+// benchmark that knows only after a frame whether it counts.
+void HoldAllocationTraces();
+void SettleAllocationTraces(bool keep);
 // Allocations counted against a kept stack.
 std::size_t AllocationTracesKept();
 // Writes the kept stacks to `out`, most frequent first, each with its count and the tags of its first and

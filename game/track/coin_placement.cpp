@@ -27,11 +27,14 @@ namespace CoinPlacement {
 
 TrackObject* Place(CoinPool& pool, engine::Transform* parent, const glm::vec3& at) {
     engine::GameObject* coin = pool.GetCoin();
-    if (!coin) return nullptr;
-    TrackObject* hook = coin->GetComponent<TrackObject>();
-    if (!hook) hook = coin->AddComponent<TrackObject>();
-    if (parent) coin->transform()->SetParent(parent);
-    coin->transform()->SetPosition(at);
+    return coin ? Place(*coin, parent, at) : nullptr;
+}
+
+TrackObject* Place(engine::GameObject& coin, engine::Transform* parent, const glm::vec3& at) {
+    TrackObject* hook = coin.GetComponent<TrackObject>();
+    if (!hook) hook = coin.AddComponent<TrackObject>();
+    if (parent) coin.transform()->SetParent(parent);
+    coin.transform()->SetPosition(at);
     hook->Activate();
     return hook;
 }

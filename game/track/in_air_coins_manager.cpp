@@ -1,7 +1,9 @@
 #include "game/track/in_air_coins_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/util/random.h"
@@ -43,7 +45,33 @@ void InAirCoinsManager::Spawn(float startZ, float length, float height) {
         engine::Log::Error("InAirCoinsManager coinDistance must be above 0; no trail laid", this);
         return;
     }
+    const float count = std::ceil(length / coinDistance);
+    if (std::isfinite(count) && count > 0.0f) TakeCoins(static_cast<std::size_t>(count));
     placing_ = StartCoroutine(PlaceCoins(startZ, length, height));
+}
+
+void InAirCoinsManager::TakeCoins(std::size_t count) {
+    CoinPool* pool = CoinPool::Instance();
+    if (!pool) return;
+    coins_.reserve(coins_.size() + count);
+    taken_.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (engine::GameObject* coin = pool->GetCoin()) taken_.emplace_back(coin);
+}
+
+TrackObject* InAirCoinsManager::PlaceCoin(CoinPool& pool, const glm::vec3& at) {
+    while (nextTaken_ < taken_.size())
+        if (engine::GameObject* coin = taken_[nextTaken_++].get())
+            return CoinPlacement::Place(*coin, nullptr, at);
+    return CoinPlacement::Place(pool, nullptr, at);
+}
+
+void InAirCoinsManager::ReturnTakenCoins() {
+    CoinPool* pool = CoinPool::Instance();
+    for (std::size_t i = nextTaken_; i < taken_.size(); ++i)
+        if (engine::GameObject* coin = taken_[i].get(); coin && pool) pool->Put(*coin);
+    taken_.clear();
+    nextTaken_ = 0;
 }
 
 engine::Routine InAirCoinsManager::PlaceCoins(float startZ, float length, float height) {
@@ -52,14 +80,16 @@ engine::Routine InAirCoinsManager::PlaceCoins(float startZ, float length, float 
         const Track* track = Track::Instance();
         if (!pool || !track) co_return;
         const glm::vec3 at = track->GetPosition(curve_.Evaluate(z), z) + glm::vec3(0.0f, height, 0.0f);
-        if (TrackObject* coin = CoinPlacement::Place(*pool, nullptr, at)) coins_.emplace_back(coin);
+        if (TrackObject* coin = PlaceCoin(*pool, at)) coins_.emplace_back(coin);
         co_await engine::NextFrame();
     }
+    ReturnTakenCoins();
 }
 
 void InAirCoinsManager::StopPlacing() {
     if (placing_) StopCoroutine(placing_);
     placing_ = {};
+    ReturnTakenCoins();
 }
 
 void InAirCoinsManager::ReleaseCoins() {

@@ -1,11 +1,19 @@
 #pragma once
 // The winding trail of coins at flight height during a jetpack flight, laid one coin per frame and given
-// back when the flight ends.
+// back when the flight ends. The trail's coins are taken from the pool at the take-off, so that the pool
+// makes none while the runner cruises.
+#include <cstddef>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/anim/animation_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+
+namespace engine {
+class GameObject;
+}
 
 class CoinPool;
 class Flypack;
@@ -31,8 +39,14 @@ class InAirCoinsManager : public engine::Behaviour {
     void BuildCurve(float startZ, float length);
     engine::Routine PlaceCoins(float startZ, float length, float height);
     void StopPlacing();
+    void TakeCoins(std::size_t count);
+    // The next taken coin, or one from the pool when all are laid.
+    TrackObject* PlaceCoin(CoinPool& pool, const glm::vec3& at);
+    void ReturnTakenCoins();
 
     engine::AnimationCurve curve_;
     std::vector<engine::Ref<TrackObject>> coins_;
+    std::vector<engine::Ref<engine::GameObject>> taken_;
+    std::size_t nextTaken_ = 0;
     engine::Coroutine placing_;
 };
