@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     if (!ParseAppOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: zarvo-runner [--headless] [--frames N] [--screenshot FILE] [--track-preview]"
-                     " [--ads on|off]\n");
+                     " [--ads on|off] [--prepared-profile]\n");
         return 2;
     }
     return options.headless ? RunHeadless(options) : RunWindowed(options);

@@ -12,6 +12,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out) {
             char* end = nullptr;
             out.frames = std::strtol(argv[++i], &end, 10);
             if (!end || *end || out.frames < 0) return false;
+        } else if (arg == "--prepared-profile") {
+            out.preparedProfile = true;
         } else if (arg == "--track-preview") {
             out.trackPreview = true;
         } else if (arg == "--ads" && i + 1 < argc) {

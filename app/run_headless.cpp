@@ -3,6 +3,7 @@
 
 #include "app/ads_option.h"
 #include "app/autoplayed_run.h"
+#include "app/prepared_profile.h"
 #include "app/run_summary.h"
 #include "app/runs.h"
 #include "engine/core/log.h"
@@ -24,6 +25,7 @@ int RunHeadless(const AppOptions& options) {
     engine::World world;
     engine::Headless headless(world);
     PrepareAds(options);
+    PrepareProfile(options);
     // Scenes name layers, so the game's layer names must be known before the first one loads.
     Layers::RegisterLayerNames();
     if (!engine::SceneManager::Current().LoadScene(0)) return 1;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/ads_option.h"
+#include "app/prepared_profile.h"
 #include "app/runs.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -55,6 +56,7 @@ int RunWindowed(const AppOptions& options) {
     ConnectFullscreenKey(*window);
     engine::ConnectWindowInput(*window, input);
     PrepareAds(options);
+    PrepareProfile(options);
     // Scenes name layers, so the game's layer names must be known before the first one loads.
     Layers::RegisterLayerNames();
     if (!engine::SceneManager::Current().LoadScene(0)) return 1;
