@@ -53,6 +53,20 @@ TEST_F(NotEnoughPopupTest, OverTheOfferItTellsOfTheKeysAndItsBuyGoesBackToTheRun
     EXPECT_EQ(revive->skips + revive->revives, 0);
 }
 
+TEST_F(NotEnoughPopupTest, OfflineItsBuyLeavesItOpenOverTheOffer) {
+    ShortOfKeys();
+    engine::Http::SetNetworkReachableForTests(false);
+    Tap(kBuy);
+    Frame();
+    // "NoNetworkPopup" is asked for above it; whether or not it shows, this popup stays.
+    EXPECT_TRUE(controller->IsPopupAlreadyQueued("NotEnoughCurencyPopup"));
+    EXPECT_TRUE(controller->IsPopupAlreadyQueued("SaveMePopup"));
+    EXPECT_TRUE(Shown(kNotEnough));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(SaveMeManager::IsOfferOpen());
+    EXPECT_EQ(revive->skips + revive->revives, 0);
+}
+
 TEST_F(NotEnoughPopupTest, TheFreeVideoGrantsOnlyForAWatchedVideo) {
     ads->videoLoaded = true;
     ShortOfKeys();
