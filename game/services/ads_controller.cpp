@@ -97,6 +97,7 @@ void ADSController::ShowRewardBasedVideo(int id, const std::string& tag,
     if (rewardedCallback) rewarded = std::move(rewardedCallback);
     if (closedCallback) rewardClosed = std::move(closedCallback);
     if (rewardBasedVideo && rewardBasedVideo->IsLoaded()) {
+        rewardShowing_ = true;
         rewardBasedVideo->Show();
         rewardState = AdsState::None;
         rewardVideoAutoShow = false;
@@ -257,6 +258,7 @@ void ADSController::HandleRewardBasedVideoRewarded() {
 }
 
 void ADSController::HandleRewardBasedVideoClosed() {
+    rewardShowing_ = false;
     if (isNoAds) return;
     engine::Log::Info("Reward Based Video: Đã đóng");
     if (rewardClosed) rewardClosed();

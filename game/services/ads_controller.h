@@ -57,6 +57,8 @@ class ADSController : public SceneSingleton<ADSController> {
     void Start() override;
 
     virtual bool IsRewardLoaded() const;
+    // A rewarded video is on the screen: from its show until it closes.
+    virtual bool IsRewardShowing() const { return rewardShowing_; }
     // Stores the reward id and tag (also while ads are off) and the callbacks given, and shows a loaded
     // rewarded video.
     virtual void ShowRewardBasedVideo(int rewardedId, const std::string& tag,
@@ -103,4 +105,5 @@ class ADSController : public SceneSingleton<ADSController> {
     void ReadSettings();
 
     bool reportedNoClient_ = false;
+    bool rewardShowing_ = false;
 };

@@ -200,6 +200,21 @@ TEST_F(AdsControllerTest, ARewardAfterTheCloseStillGrantsByTheStoredId) {
     EXPECT_TRUE(log().Contains(",Id:6,tag:"));
 }
 
+// The continue offer's clock asks this: a phone stops the game under the video, the stand-in does not.
+TEST_F(AdsControllerTest, ARewardedVideoShowsFromItsShowUntilItCloses) {
+    ADSController& ads = MakeAdsOn();
+    ads.ShowRewardBasedVideo(3, "", nullptr, nullptr);
+    EXPECT_FALSE(ads.IsRewardShowing()) << "nothing was loaded to show";
+    client().videoLoads.Push(AdLoadResult::Loaded());
+    client().DeliverLoads();
+    ads.ShowRewardBasedVideo(3, "", nullptr, nullptr);
+    EXPECT_TRUE(ads.IsRewardShowing());
+    client().video().OnAdRewarded.Invoke();
+    EXPECT_TRUE(ads.IsRewardShowing());
+    client().video().OnAdClosed.Invoke();
+    EXPECT_FALSE(ads.IsRewardShowing());
+}
+
 TEST_F(AdsControllerTest, AFailedVideoLoadLogsTheMessageAndStaysUnloaded) {
     client().videoLoads.Push(AdLoadResult::Failed("no fill"));
     ADSController& ads = MakeAdsOn();
