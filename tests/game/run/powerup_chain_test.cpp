@@ -1,9 +1,9 @@
 // Power-ups one after another in a played run of the main scene: the track draws only the test's chunks
 // (tests/data/powerup_chain), so the run meets a coin magnet, a double score and a jetpack in its lane, and
 // spring shoes soon after the landing. The runner flies at its cruising height through its coin trail,
-// lands, dodges what the landing chunk holds with a swipe, bounces, lands again, and the magnet and the
-// double score run on throughout: their timers stand still while it flies or bounces and count down again
-// once it is back on foot.
+// lands, dodges what the landing chunk holds with a swipe, bounces through the coin rows, lands again, and
+// the magnet and the double score run on throughout: their timers stand still while it flies or bounces
+// and count down again once it is back on foot.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,6 +30,7 @@
 #include "game/runner/coin_magnet.h"
 #include "game/runner/score_multiplier.h"
 #include "game/track/environment_set.h"
+#include "game/track/in_air_coins_manager.h"
 #include "game/track/track.h"
 #include "game/track/track_piece.h"
 #include "game/track/track_piece_controller.h"
@@ -199,6 +200,9 @@ TEST_F(PowerupChainTest, AJetpackThenSpringShoesFlyBounceAndLandWhileMagnetAndDo
     EXPECT_GT(cruiseFrames, 60);
     EXPECT_GT(stats.coins(), coinsAtCruiseStart) << "no in-air coin was taken in the cruise";
     EXPECT_GT(stats.coinsWithFlypack(), 0);
+    const InAirCoinsManager* trail = world().FindObjectOfType<InAirCoinsManager>();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_TRUE(trail->coins().empty()) << "the landing gives the trail's coins back";
 
     // Landed on foot: the magnet and the double score count down again.
     ASSERT_EQ(game->GetCharacterState(), game->GetRunning());
@@ -223,6 +227,7 @@ TEST_F(PowerupChainTest, AJetpackThenSpringShoesFlyBounceAndLandWhileMagnetAndDo
         << "the runner never took the spring shoes, at z " << runner->z;
     ASSERT_FALSE(game->isDead);
     EXPECT_TRUE(spring->isActive);
+    const int coinsAtBounceStart = stats.coins();
     const float magnetInBounce = magnetTimer->timeLeft;
     const float multiplierInBounce = multiplierTimer->timeLeft;
     ASSERT_GT(magnetInBounce, 0.0f) << "the magnet ran out before the bounce";
@@ -237,6 +242,7 @@ TEST_F(PowerupChainTest, AJetpackThenSpringShoesFlyBounceAndLandWhileMagnetAndDo
     }
     EXPECT_GT(bounceFrames, 60);
     EXPECT_EQ(hangtimes, 1);
+    EXPECT_GT(stats.coins(), coinsAtBounceStart) << "no coin of the bounce's rows was taken";
     ASSERT_EQ(game->GetCharacterState(), game->GetRunning());
     EXPECT_FALSE(spring->isActive);
     // The landing frame is the first whose step starts at the bounce's end.
