@@ -13,6 +13,7 @@
 #include "game/run/revive.h"
 #include "game/run/save_me_manager.h"
 #include "game/runner/character.h"
+#include "game/runner/hhelmet.h"
 #include "game/runner/particle_burst.h"
 #include "game/track/flag_object.h"
 #include "game/track/track.h"
@@ -80,6 +81,27 @@ TEST_F(DeathSceneTest, APaidContinueClearsTheTrackAheadAndTheRunGoesOnFromAJump)
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     Frames(30);
     EXPECT_FALSE(game->isDead);
+}
+
+TEST_F(DeathSceneTest, AHelmetTakesTheFatalHitClearsTheTrackAheadAndTheRunnerJumpsOn) {
+    ASSERT_TRUE(LoadMerge());
+    ASSERT_TRUE(StartRunFromTheFrontScreen());
+    Game* game = Game::Instance();
+    Character* runner = Character::Instance();
+    Track* track = Track::Instance();
+    ASSERT_TRUE(game && runner && track);
+    for (int i = 0; i < 900 && !ReadyForAFatalHit(); ++i) Frames(1);
+    ASSERT_FALSE(game->isDead) << "the runner ran into something";
+    HHelmet* helmet = game->Attachment().HHelmet();
+    ASSERT_NE(helmet, nullptr);
+    helmet->SetActive(true);
+    HitFatally();
+    EXPECT_FALSE(game->isDead);
+    EXPECT_EQ(helmet->stop, CharacterAttachment::StopFlag::Stop);
+    EXPECT_TRUE(runner->IsJumping());
+    const float clearedTo = runner->z + 250.0f * game->NormalizedGameSpeed() - 5.0f;
+    EXPECT_EQ(ShownObstaclesBetween(*track, runner->z + 5.0f, clearedTo), 0);
+    EXPECT_EQ(game->GetCharacterState(), game->GetRunning());
 }
 
 }  // namespace
