@@ -43,6 +43,7 @@
 #include "game/run/autoplayer.h"
 #include "game/run/game.h"
 #include "game/run/running.h"
+#include "game/run/save_me_manager.h"
 #include "game/run/start_button.h"
 #include "game/startup/layers.h"
 #include "game/track/track_random.h"
@@ -72,15 +73,19 @@ class MenuPlayer {
     explicit MenuPlayer(engine::World& world) : input_(world.GetSystem<engine::InputSystem>()) {}
 
     void BeforeFrame(const Game* game) {
+        // Every death is the run's last: no continue is offered, the game-over screen follows.
+        if (game && game->IsInGame.Value() && !game->isDead) SaveMeManager::_numberOfUsedKeysInCurrentRun = 8;
         engine::InputEvent event;
+        std::optional<glm::vec2> home;
         if (held_) {
             event.kind = engine::InputEvent::Kind::PointerUp;
             event.position = pressedAt_;
             input_.Push(event);
             held_ = false;
-        } else if (game && game->isDead && !game->IsInTopMenu.Value()) {
-            // Looked for only after a death: finding the screens is a search of the whole scene.
-            if (const std::optional<glm::vec2> home = GameOverHomeButtonPoint()) Press(*home);
+        } else if (game && game->isDead && (home = GameOverHomeButtonPoint())) {
+            // Looked for only after a death: finding the screens is a search of the whole scene. The menu
+            // is staged under the game-over screen.
+            Press(*home);
         } else if (game && game->IsInTopMenu.Value()) {
             if (const std::optional<glm::vec2> start = FrontScreenStartButtonPoint()) {
                 Press(*start);

@@ -223,9 +223,6 @@ class Game : public engine::Behaviour {
     CharacterModel* RunnerModel() const;
     // The audio manager, or null.
     SoundManager* Sound() const;
-    // The hand-over after a death: the menu is staged after waitTimeBeforeScreen seconds.
-    engine::Routine StageMenuAfterDeath();
-
     bool isInEndless_ = true;
     CharacterAttachmentCollection attachment_;
     mutable GameNeighbours neighbours_;

@@ -1,11 +1,24 @@
-// The run controller's death path. Until it is built, Die only hands over: to the game-over screen when
-// the scene has a screen controller, to menu staging alone when it has none.
+// The run controller's death entry: the tutorial's move back, the helmet that takes a hit, and the death
+// itself; plus the hits that lead there (a second stumble, the chaser's catch).
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_state.h"
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "game/audio/sound_manager.h"
 #include "game/run/game.h"
 #include "game/run/game_stats.h"
 #include "game/runner/character.h"
+#include "game/runner/following_guard.h"
+#include "game/runner/hhelmet.h"
+#include "game/track/moving_coin.h"
 #include "game/track/track.h"
-#include "game/ui/ui_screen_controller.h"
+
+namespace {
+// World units ahead of the runner, times the normalised speed, cleared when the helmet takes a hit.
+constexpr float kHelmetClearDistance = 250.0f;
+constexpr float kStumbleDeathDelay = 0.2f;
+}  // namespace
 
 void Game::Die() {
     // The tutorial has no death: the runner goes back to its last checkpoint, once at a time.
@@ -13,37 +26,38 @@ void Game::Die() {
         if (!goingBackToCheckpoint) StartCoroutine(BackToCheckPointSequence());
         return;
     }
+    HHelmet* helmet = Attachment().HHelmet();
+    if (type != BasePlayer::CriticalHitType::FallIntoWater && helmet && helmet->IsActive()) {
+        // Ends at its next step, with its crash.
+        helmet->stop = CharacterAttachment::StopFlag::Stop;
+        if (track && character)
+            track->LayEmptyPieces(character->z, kHelmetClearDistance * NormalizedGameSpeed());
+        if (character) character->Jump();
+        return;
+    }
+
+    SoundManager* sound = Sound();
+    if (sound) sound->PlayAudioClip(DieSound);
     GameStats& runStats = GameStats::Instance();
-    runStats.duration = GetDuration();
     runStats.pausePowerups = true;
     isDead = true;
+    MovingCoin::ActivateAutoPilot();
+    if (sound) sound->SetMotoState(false, true);
+    if (enemies && enemies->isShowing) {
+        engine::AnimationState* intoWater =
+            characterAnimation ? characterAnimation->GetState("intoWater") : nullptr;
+        if (intoWater && intoWater->enabled())
+            enemies->FallIntoWater();
+        else if (character && track)
+            enemies->CatchPlayer(track->GetTrackX(character->trackIndex));
+    }
+    runStats.duration = GetDuration();
+    if (enemies) enemies->SetEnabled(false);
     OnGameOver.Invoke(runStats);
     OnGameEnded.Invoke();
-    // No current state: swipes, hits and attachments rest until the menu is staged.
-    ChangeState(nullptr, StageMenuAfterDeath());
-}
-
-engine::Routine Game::StageMenuAfterDeath() {
-    co_await engine::WaitForSeconds(waitTimeBeforeScreen);
-    // The game-over screen closes the run; its home and play buttons lead on from there.
-    if (UIScreenController::isInstanced())
-        UIScreenController::Instance()->GameOverTriggered();
-    else
-        StartTopMenu();
-}
-
-engine::Routine Game::DieSequence() {
-    // TODO(death): the death sequence.
-    co_return;
-}
-engine::Routine Game::SwitchToDieStateWhenGrounded() {
-    // TODO(death): wait for the ground, then the death sequence.
-    co_return;
-}
-
-engine::Routine Game::StumbleDeathSequence() {
-    // TODO(death): the second stumble turns fatal after 0.2 s.
-    co_return;
+    // A pending stumble death or move back must not act on the dead run.
+    StopAllCoroutines();
+    ChangeState(nullptr, SwitchToDieStateWhenGrounded());
 }
 
 engine::Routine Game::BackToCheckPointSequence() {
@@ -60,30 +74,28 @@ engine::Routine Game::BackToCheckPointSequence() {
     goingBackToCheckpoint = false;
 }
 
-engine::Routine Game::SkipRevive() {
-    // TODO(death): the declined continue.
-    co_return;
-}
-
-engine::Routine Game::DelayGameOverScreen() {
-    // TODO(death): the game-over screen after the wait.
-    co_return;
-}
-
-void Game::Revive() {
-    // TODO(death): the runner back in Running after a continue.
-}
-
-void Game::ResetEnemy() {
-    // TODO(death): the chaser falls back.
-}
-
 void Game::OnStumble(BasePlayer::StumbleType /*stumbleType*/,
                      BasePlayer::StumbleHorizontalHit /*horizontalHit*/,
                      BasePlayer::StumbleVerticalHit /*verticalHit*/, const std::string& /*colliderName*/) {
-    // TODO(death): a stumble while stumbling turns fatal.
+    // The runner raises the event before it marks itself stumbling: only a second stumble gets here.
+    if (character && character->IsStumbling() && characterState_) StartCoroutine(StumbleDeathSequence());
+}
+
+engine::Routine Game::StumbleDeathSequence() {
+    co_await engine::WaitForSeconds(kStumbleDeathDelay);
+    if (IsInFlypackMode() || IsInSpringJumpMode() || !IsInGame.Value()) co_return;
+    HHelmet* helmet = Attachment().HHelmet();
+    if (!(helmet && helmet->IsActive()) && characterAnimation) {
+        characterAnimation->CrossFade("stumble", 0.1f);
+        characterAnimation->CrossFadeQueued("run2", 0.2f);
+    }
+    if (CharacterState* state = characterState_.get()) {
+        type = BasePlayer::CriticalHitType::None;
+        state->HandleCriticalHit(BasePlayer::CriticalHitType::None);
+    }
 }
 
 void Game::OnCatchPlayer() {
-    // TODO(death): the chaser caught the runner.
+    // Kept for later runs too.
+    waitTimeBeforeScreen = reviveWaitTime;
 }

@@ -1,9 +1,18 @@
 #pragma once
-// The revive sequence that puts the runner back on the track after a paid continue. Declared with what
-// the run and the runner's look use; the sequence itself comes with the death path.
+// The revive sequence that puts the runner back on the track after a paid continue: a short effect, the
+// obstacles ahead hidden, the run controller back in Running, then a jump.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/object.h"
 #include "engine/core/routine.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+class Character;
+class Game;
+class Track;
 
 class Revive : public engine::Behaviour {
   public:
@@ -12,10 +21,14 @@ class Revive : public engine::Behaviour {
 
     float WaitForParticlesDelay = 0.144f;
     float RemoveObstaclesDistance = 250.0f;
+    // Played at the runner; its object is switched off again after the jump starts.
+    engine::Ref<engine::ParticleSystem> reviveParticle;
 
     // Raised just before the runner is put back.
     engine::Event<> OnRevive;
     engine::Event<> OnSwitchToRunning;
+
+    void Awake() override;
 
     virtual engine::Routine ReviveNow();
     virtual void SendRevive();
@@ -23,4 +36,12 @@ class Revive : public engine::Behaviour {
     virtual void SendSkipRevive();
     // Starts the run controller's skipped continue on this component.
     virtual void StartSkip();
+
+  private:
+    void FindNeighbours();
+    void SetEffectActive(bool active);
+
+    engine::Ref<Game> game_;
+    engine::Ref<Character> character_;
+    engine::Ref<Track> track_;
 };

@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/singletons.h"
 #include "engine/core/time.h"
+#include "game/progression/mission_reports.h"
+#include "game/progression/player_info.h"
 #include "game/run/revive.h"
 #include "game/ui/ingame_screen.h"
 #include "game/ui/ui_screen_controller.h"
@@ -32,12 +34,57 @@ void SaveMeManager::ResetSaveMeForNewRun() {
     offerOpen_ = false;
 }
 
+namespace {
+constexpr const char* kNoScreenController = "SaveMeManager: UIScreenController instance null";
+
+// A key purchase started from the save-me offer is still waiting for its outcome.
+bool PurchaseFromTheRunIsOpen() {
+    return UIScreenController::Instance()->GetTopScreenName() == "IngameUI" &&
+           SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME;
+}
+}  // namespace
+
 void SaveMeManager::SkipReviveIfPurchaseFailed() {
-    // TODO(death): the declined continue after a failed purchase.
+    if (!UIScreenController::isInstanced()) {
+        engine::Log::Warning(kNoScreenController);
+        return;
+    }
+    if (PurchaseFromTheRunIsOpen()) {
+        IS_PURCHASE_MADE_FROM_INGAME = false;
+        IS_PURCHASE_RUNNING_INGAME = false;
+        if (Revive* revive = Revive::Instance())
+            revive->SendSkipRevive();
+        else
+            engine::Log::Warning("SaveMeManager: reviveInstance is null");
+    }
+    engine::Time::SetTimeScale(1.0f);
 }
 
 void SaveMeManager::SendReviveIfPurchaseSucceeded() {
-    // TODO(death): the continue after a purchase.
+    if (!UIScreenController::isInstanced()) {
+        engine::Log::Warning(kNoScreenController);
+        return;
+    }
+    if (!PurchaseFromTheRunIsOpen()) return;
+    PlayerInfo& profile = PlayerInfo::Instance();
+    const int price = GetNumberOfKeysToSaveMe();
+    // Keys are taken only for a continue that is still on offer, and a continue is given only for keys
+    // taken; anything else ends as a failed purchase.
+    if (!offerOpen_ || profile.amountOfKeys() < price) {
+        SkipReviveIfPurchaseFailed();
+        return;
+    }
+    profile.SetAmountOfKeys(profile.amountOfKeys() - price);
+    MissionReports::PlayerDidThis(TaskTarget::SpendKeys, price, -1);
+    ResolveOffer(Continue::Revive, "SendReviveIfPurchaseSucceeded");
+}
+
+void SaveMeManager::HasShownKeysPopup() {
+    PlayerInfo::Instance().SetHasShownKeysPopup(true);
+}
+
+bool SaveMeManager::IsSaveMePopupEnabled() {
+    return PlayerInfo::Instance().isSaveMePopupEnabled();
 }
 
 void SaveMeManager::OpenOffer() {

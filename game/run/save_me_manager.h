@@ -18,8 +18,14 @@ class SaveMeManager {
     static int GetNumberOfKeysToSaveMe();
     static void IncrementNumberOfUsedKeys();
     static void ResetSaveMeForNewRun();
+    // The key purchase started from the offer failed: the offer is given up.
     static void SkipReviveIfPurchaseFailed();
+    // The key purchase started from the offer succeeded: the price is taken and the runner revived, or,
+    // when the keys still fall short or the offer has closed meanwhile, it ends as a failed purchase.
     static void SendReviveIfPurchaseSucceeded();
+    // Marks the keys popup as shown in the profile.
+    static void HasShownKeysPopup();
+    static bool IsSaveMePopupEnabled();
 
     // The death wait opens an offer when it queues "SaveMePopup".
     static void OpenOffer();

@@ -157,16 +157,18 @@ class ControllerFixture : public ::testing::Test {
         characterCamera = cameraObject->AddComponent<CharacterCamera>();
     }
 
-    // The neighbours first, the controller last, so everything it looks up when it wakes is there.
+    // The neighbours first, the controller last, so everything it looks up when it wakes is there. A test
+    // that records more of the runner or the chaser hands in its own kinds of them.
+    template <class Runner = RecordingCharacter, class Guard = RecordingGuard>
     void MakeScene(bool withChaser = true) {
         engine::GameObject* runner = world().CreateGameObject("Character");
         speed = runner->AddComponent<RecordingSpeed>();
-        character = runner->AddComponent<RecordingCharacter>();
+        character = runner->AddComponent<Runner>();
         character->speed.Reset(speed);
         character->characterModel.Reset(MakeModel(*runner));
         MakeCameraRig();
 
-        if (withChaser) guard = world().CreateGameObject("Enemies")->AddComponent<RecordingGuard>();
+        if (withChaser) guard = world().CreateGameObject("Enemies")->AddComponent<Guard>();
         engine::GameObject* states = world().CreateGameObject("States");
         running = states->AddComponent<RecordingRunning>();
         flypack = states->AddComponent<Flypack>();

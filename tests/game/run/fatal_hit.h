@@ -6,6 +6,7 @@
 #include "game/run/character_state.h"
 #include "game/run/game.h"
 #include "game/run/running.h"
+#include "game/run/save_me_manager.h"
 #include "game/runner/character.h"
 #include "game/runner/hhelmet.h"
 
@@ -29,6 +30,18 @@ inline void HitFatally() {
     Character* runner = Character::Instance();
     if (game && runner && !game->isDead)
         runner->OnCriticalHit.Invoke(BasePlayer::CriticalHitType::HitObstacle);
+}
+
+// The run's fourth death: the continue price is past the last offer, so the death wait goes straight on to
+// the game over. Call it after the run started (a new run sets the price back to 1).
+inline void SpendEveryContinue() {
+    SaveMeManager::_numberOfUsedKeysInCurrentRun = 8;
+}
+
+// A fatal hit that ends the run on the game-over screen, with no continue offered.
+inline void HitFatallyWithNoContinueLeft() {
+    SpendEveryContinue();
+    HitFatally();
 }
 
 }  // namespace ContentTesting

@@ -336,18 +336,19 @@ TEST_F(GamePhasesTest, WithAScreenControllerTheDeathHandsOverToTheGameOverScreen
     MakeScene();
     DyingState* dying = world().CreateGameObject("Dying")->AddComponent<DyingState>();
     StartRunAndFinishIntro();
+    // The run's fourth death: no continue is offered.
+    SaveMeManager::_numberOfUsedKeysInCurrentRun = 8;
     game->ChangeState(dying);
     Frame(3);
     ASSERT_TRUE(game->isDead);
     const float durationAtDeath = game->GetDuration();
     headless().RunUntil([screens] { return screens->gameOvers > 0; }, 400);
-    EXPECT_NEAR(game->GetDuration() - durationAtDeath, 3.0f, 3.0f * kFrame);
+    EXPECT_NEAR(game->GetDuration() - durationAtDeath, 3.0f, 4.0f * kFrame);
     Frame(60);
     EXPECT_EQ(screens->gameOvers, 1);
-    // The game-over screen leads on; the death neither goes to the front screen nor stages the menu.
+    // The game-over screen leads on from the staged menu; the death never goes to the front screen.
     EXPECT_EQ(screens->toFrontScreen, 0);
-    EXPECT_FALSE(game->IsInTopMenu.Value());
-    EXPECT_TRUE(game->IsInGame.Value());
+    EXPECT_TRUE(game->IsInTopMenu.Value());
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "engine/scene/template.h"
 #include "engine/util/enum_table.h"
 #include "engine/util/random.h"
+#include "fatal_hit.h"
 #include "game/progression/player_info.h"
 #include "game/progression/tasks_data.h"
 #include "game/progression/tasks_manager.h"
@@ -263,6 +264,8 @@ TEST_F(RunEndToEndTest, AutoplayedRunEndsWithItsFiguresInTheStatisticsAndTheMiss
     EXPECT_TRUE(TasksManager::Instance().inRun());
     ASSERT_TRUE(FramesUntil([&] { return Running(*game); }, 10.0f)) << "the intro never handed over";
     EXPECT_TRUE(introStarted);
+    // The run's one death ends it: no continue is offered.
+    ContentTesting::SpendEveryContinue();
 
     // Once it has shown every move, it stops dodging.
     const auto everyMoveShown = [&] {

@@ -388,7 +388,6 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
 
     // Resume: back to the HUD, whose countdown ends the pause after about 1.7 s of real time.
     ASSERT_TRUE(TapOn("PauseUI", "Resume"));
-    autoplayer->SetEnabled(true);
     ASSERT_EQ(controller().GetTopScreenName(), "IngameUI");
     EXPECT_TRUE(screen->countingDown());
     EXPECT_TRUE(game->isPaused());
@@ -396,6 +395,9 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
     EXPECT_TRUE(game->isPaused()) << "the countdown ended early";
     EXPECT_FALSE(screen->countdownLabel->text.empty());
     ASSERT_TRUE(FramesUntil([&] { return !game->isPaused(); }, 3.0f)) << "the countdown never unpaused";
+    // Back to dodging only now: swipes made over the frozen run would be dropped, and the autoplayer, which
+    // reads a frozen run as a running one, would wait out its settle frames for moves that never happened.
+    autoplayer->SetEnabled(true);
     EXPECT_FALSE(screen->countingDown());
     Frames(30);
     EXPECT_GT(game->GetDuration(), pausedAt);
@@ -407,7 +409,7 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
     const int runCoins = GameStats::Instance().coins();
     ASSERT_TRUE(FramesUntil(ReadyForAFatalHit, 15.0f)) << "the runner never came back on foot";
     ASSERT_FALSE(game->isDead) << "the runner ran into something";
-    HitFatally();
+    HitFatallyWithNoContinueLeft();
     ASSERT_TRUE(FramesUntil([&] { return game->isDead; }, 2.0f)) << "the hit did not end the run";
     ASSERT_TRUE(FramesUntil([&] { return controller().GetTopScreenName() == "GameoverUI"; }, 6.0f))
         << "no game-over screen after the death";
@@ -491,7 +493,7 @@ class HudVideoPlayTest : public HudPlayTest {
         StopAutoplayer();
         // A run the runner ended itself goes on to the game-over screen as well.
         if (!FramesUntil(ReadyForAFatalHit, 15.0f)) return nullptr;
-        HitFatally();
+        HitFatallyWithNoContinueLeft();
         if (!FramesUntil([this] { return controller().GetTopScreenName() == "GameoverUI"; }, 8.0f))
             return nullptr;
         const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));

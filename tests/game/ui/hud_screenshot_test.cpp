@@ -103,7 +103,7 @@ class HudScreenshotTest : public WindowedContentFixture {
         StopAutoplayer();
         // A run the runner ended itself goes on to the game-over screen as well.
         if (!PumpedUntil(ReadyForAFatalHit, 15.0f)) return nullptr;
-        HitFatally();
+        HitFatallyWithNoContinueLeft();
         if (!PumpedUntil([this] { return controller().GetTopScreenName() == "GameoverUI"; }, 8.0f))
             return nullptr;
         const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));
