@@ -113,6 +113,7 @@ void NotEnoughCurencyPopup::OnOkClicked(engine::GameObject* /*go*/) {
 void NotEnoughCurencyPopup::OnCancelClicked() {
     const bool fromTheOffer = FromTheContinueOffer();
     CloseFrontPopup();
-    // The offer closes with the popup under this one; the price stays until the next run.
-    if (fromTheOffer) SaveMeManager::ResolveOffer(SaveMeManager::Continue::GiveUp, "OnCancelClicked");
+    // A failed purchase gives the offer up with the popup under this one; the price stays until the next
+    // run.
+    if (fromTheOffer) SaveMeManager::SkipReviveIfPurchaseFailed();
 }
