@@ -44,6 +44,11 @@ void UISliderInController::OnNetErrorPickedUp() {
     QueueSlideIn(SlideIn(SlideInType::ErrorMessage, "Net Error."));
 }
 
+// Showing them comes with the centre-message label.
+void UISliderInController::QueueMessage(std::string message) {
+    messages_.push_back(std::move(message));
+}
+
 bool UISliderInController::Stop() {
     const UISliderInController* controller = Instance();
     return controller && controller->stopping_;

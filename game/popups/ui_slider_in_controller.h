@@ -50,6 +50,11 @@ class UISliderInController : public engine::Behaviour {
     // The "Net Error." notice for a video that is not ready; nothing over "GameoverUI", which holds the
     // notices while it counts up.
     virtual void OnNetErrorPickedUp();
+    // Queues a centre message, a line in the middle of the in-run screen (the tutorial's lessons). It waits
+    // beside the notices, in a queue of its own.
+    virtual void QueueMessage(std::string message);
+    // The centre messages queued and not yet shown, oldest first.
+    const std::vector<std::string>& queuedMessages() const { return messages_; }
 
     // While set, queued notices wait; the game-over screen sets it while it shows. No controller reads false.
     static bool Stop();
@@ -61,6 +66,7 @@ class UISliderInController : public engine::Behaviour {
   private:
     bool stopping_ = false;
     std::vector<SlideIn> queue_;
+    std::vector<std::string> messages_;
 };
 
 ENGINE_ENUM_TABLE(UISliderInController::SlideInType, ZARVO_SLIDEINTYPE);

@@ -12,6 +12,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import arrow_art  # noqa: E402
 import flag_art  # noqa: E402
 import icon_art  # noqa: E402
 import menu_art  # noqa: E402
@@ -28,6 +29,7 @@ def main():
         sprites = draw()
         width, height = write_atlas(name, sprites, folder)
         print("%s: %d sprites, %d x %d" % (name, len(sprites), width, height))
+    arrow_art.write(folder if len(sys.argv) > 1 else arrow_art.FOLDER)
 
 
 if __name__ == "__main__":

@@ -451,6 +451,56 @@ def build_jetpack_chunks(prefix, count, length, is_train):
     return chunks
 
 
+# The tutorial's lessons: (name, z, text, arrow angle about the view axis or None, ends the tutorial). The
+# runner leaves each volume 10 past its z; a checkpoint lies just before each, and the obstacles that put
+# the lesson to use follow about 120 after it.
+TUTORIAL_LESSONS = (
+    ("LeftLesson", 40, "Swipe left to change lanes!", 90, False),
+    ("RightLesson", 240, "Swipe right to change lanes!", -90, False),
+    ("JumpLesson", 440, "Swipe up to jump!", 0, False),
+    ("RollLesson", 640, "Swipe down to roll!", 180, False),
+    ("MixedLesson", 840, "Now dodge, jump and roll!", None, False),
+    ("End", 1200, "Well done! Keep running!", None, True),
+)
+TUTORIAL_CHECKPOINTS = (20, 220, 420, 620, 820, 1030)
+TUTORIAL_ARROW_SECONDS = 1.5
+
+
+def tutorial_chunk():
+    """The first run: a lesson for each move, then one that mixes them, then the end of the tutorial. The
+    runner starts in the middle lane; a fatal hit takes it back to the last checkpoint in that lane."""
+    c = Chunk("Tutorial", 1260, "The first run: a lesson for each move, a checkpoint before each, then the end.",
+              noRandom=True, isTutorial=True,
+              CheckPoints=[{"TrackNumber": 1, "Z": z} for z in TUTORIAL_CHECKPOINTS])
+    # Left: trains close the middle and the right lane. Right: trains close the left and the middle lane.
+    c.add(train("LeftTrainM", 1, 160, 1, False, "TrainRed"))
+    c.add(train("LeftTrainR", 2, 160, 1, False, "TrainBlue"))
+    c.add(train("RightTrainL", 0, 360, 1, False, "TrainGreen"))
+    c.add(train("RightTrainM", 1, 360, 1, False, "TrainRed"))
+    c.add(barrier_row("Jumps", 540, jump, ((0, 1, 2),)))
+    c.add(barrier_row("Rolls", 740, roll, ((0, 1, 2),)))
+    # Mixed: each row asks for a different move in each lane, and a train closes one lane.
+    c.add(jump("MixedAJump", 0, 950))
+    c.add(train("MixedATrain", 1, 950, 1, False, "TrainBlue"))
+    c.add(roll("MixedARoll", 2, 950))
+    c.add(roll("MixedBRoll", 0, 1100))
+    c.add(jump("MixedBJump", 1, 1100))
+    c.add(train("MixedBTrain", 2, 1100, 1, False, "TrainGreen"))
+    volumes = []
+    for name, z, text, arrow, end in TUTORIAL_LESSONS:
+        fields = {"displayText": True, "text": text}
+        if arrow is not None:
+            fields.update({"displayMesh": True, "meshDir": arrow, "time": TUTORIAL_ARROW_SECONDS})
+        if end:
+            fields["endTutorial"] = True
+        # Across all three lanes and the walls, and as high as a jump goes.
+        volumes.append(node(name, (0, 0, z), components=[("BoxCollider", {"isTrigger": True, "center": [0, 20, 5],
+                                                                          "size": [60, 40, 10]}),
+                                                         ("Tutorial", fields)]))
+    c.extra.append(node("Lessons", children=volumes))
+    return c
+
+
 def build_special_chunks():
     """The chunks laid by reference: landings, the tutorial, the end and start of environment 0."""
     landing = Chunk("JetpackLanding", 200, "Where a flight comes down: open at first.", noRandom=True)
@@ -459,25 +509,7 @@ def build_special_chunks():
     train_landing = Chunk("TrainJetpackLanding", 240, "Where a flight comes down among trains.", noRandom=True)
     train_landing.add(one_of("RowA", 90, [[train("T", lane, 0, 1, True, "TrainBlue")] for lane in (0, 2)]))
 
-    tutorial = Chunk("Tutorial", 800, "The first run: jump, roll and change lanes, a checkpoint before each.",
-                     noRandom=True, isTutorial=True,
-                     CheckPoints=[{"TrackNumber": 1, "Z": 20}, {"TrackNumber": 1, "Z": 220},
-                                  {"TrackNumber": 1, "Z": 420}])
-    tutorial.add(barrier_row("Jumps", 150, jump, ((0, 1, 2),)))
-    tutorial.add(barrier_row("Rolls", 350, roll, ((0, 1, 2),)))
-    tutorial.add(train("Train", 1, 560, 2, False, "TrainRed"))
-    lessons = [("JumpLesson", 60, "Swipe up to jump!", False),
-               ("RollLesson", 260, "Swipe down to roll!", False),
-               ("LaneLesson", 460, "Swipe left or right to change lanes!", False),
-               ("End", 760, None, True)]
-    volumes = []
-    for name, z, text, end in lessons:
-        fields = {"endTutorial": True} if end else {"displayText": True, "text": text}
-        v = node(name, (0, 0, z), components=[("BoxCollider", {"isTrigger": True, "center": [0, 20, 5],
-                                                               "size": [60, 40, 10]}),
-                                              ("Tutorial", fields)])
-        volumes.append(v)
-    tutorial.extra.append(node("Lessons", children=volumes))
+    tutorial = tutorial_chunk()
 
     end = Chunk("Env0End", 120, "The end of the town: a gate, no environment decision.", noRandom=True)
     end.scenery = "fixed"
