@@ -70,13 +70,7 @@ void NotEnoughCurencyPopup::BindBuy(const char* handler) {
 
 void NotEnoughCurencyPopup::OnFreeViewClick() {
     if (!FreeVideoOffer::NetworkOrPopup()) return;
-    if (!FreeVideoOffer::LoadedAds()) {
-        if (UISliderInController* slider = UISliderInController::Instance())
-            slider->OnNetErrorPickedUp();
-        else
-            engine::Log::Warning("UISliderInController is missing: no net-error notice", this);
-        return;
-    }
+    if (!FreeVideoOffer::LoadedAdsOrNetErrorNotice(this)) return;
     Game* game = Game::Instance();
     if (!game) {
         engine::Log::Warning("Game is missing: the rewarded video is not shown", this);

@@ -42,13 +42,7 @@ void SaveMeButton::OnClick() {
 
 void SaveMeButton::WatchVideoOnClick() {
     if (!FreeVideoOffer::NetworkOrPopup()) return;
-    if (!FreeVideoOffer::LoadedAds()) {
-        if (UISliderInController* slider = UISliderInController::Instance())
-            slider->OnNetErrorPickedUp();
-        else
-            engine::Log::Warning("UISliderInController is missing: no net-error notice", this);
-        return;
-    }
+    if (!FreeVideoOffer::LoadedAdsOrNetErrorNotice(this)) return;
     FreeVideoOffer::ShowRewardAd(ADSController::kRewardSaveMe);
 }
 

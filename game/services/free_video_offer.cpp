@@ -1,6 +1,7 @@
 #include "game/services/free_video_offer.h"
 
 #include "engine/core/log.h"
+#include "game/popups/ui_slider_in_controller.h"
 #include "game/run/game.h"
 #include "game/services/ads_controller.h"
 #include "game/ui/ui_screen_controller.h"
@@ -16,6 +17,15 @@ bool NetworkOrPopup() {
 ADSController* LoadedAds() {
     ADSController* ads = ADSController::Instance();
     return ads && ads->IsRewardLoaded() ? ads : nullptr;
+}
+
+ADSController* LoadedAdsOrNetErrorNotice(const engine::Object* context) {
+    if (ADSController* ads = LoadedAds()) return ads;
+    if (UISliderInController* slider = UISliderInController::Instance())
+        slider->OnNetErrorPickedUp();
+    else
+        engine::Log::Warning("UISliderInController is missing: no net-error notice", context);
+    return nullptr;
 }
 
 void ShowRewardAd(int rewardId) {

@@ -33,6 +33,7 @@
 #include "game/run/save_me_manager.h"
 #include "game/services/ads_controller.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/run/recording_revive.h"
 #include "tests/game/ui/ui_root_scene.h"
 #include "tests/support/game_test_scene.h"
 
@@ -83,16 +84,7 @@ class CountingSlider : public UISliderInController {
     void OnNetErrorPickedUp() override { ++netErrors; }
 };
 
-class RecordingRevive : public Revive {
-  public:
-    int revives = 0;
-    int skips = 0;
-    engine::Routine ReviveNow() override {
-        ++revives;
-        co_return;
-    }
-    void StartSkip() override { ++skips; }
-};
+using RunTesting::RecordingRevive;
 
 struct SpentKeys {
     TaskTarget target;

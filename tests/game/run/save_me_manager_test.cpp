@@ -14,20 +14,12 @@
 #include "game/run/revive.h"
 #include "game/run/save_me_manager.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/run/recording_revive.h"
 #include "tests/support/game_test_scene.h"
 
 namespace {
 
-class RecordingRevive : public Revive {
-  public:
-    int revives = 0;
-    int skips = 0;
-    engine::Routine ReviveNow() override {
-        ++revives;
-        co_return;
-    }
-    void StartSkip() override { ++skips; }
-};
+using RunTesting::RecordingRevive;
 
 class TopScreenOnly : public UIScreenController {
   public:

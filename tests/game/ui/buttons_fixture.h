@@ -31,6 +31,7 @@
 #include "game/ui/message_center.h"
 #include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/run/recording_revive.h"
 #include "tests/support/game_test_scene.h"
 
 namespace ButtonsTesting {
@@ -135,11 +136,7 @@ class StandInGame : public Game {
     void StartNewRun(bool duel) override { starts.push_back(duel); }
 };
 
-class RecordingRevive : public Revive {
-  public:
-    int skips = 0;
-    void StartSkip() override { ++skips; }
-};
+using RunTesting::RecordingRevive;
 
 inline GameTesting::GameTestSceneOptions ButtonsContent() {
     GameTesting::GameTestSceneOptions options;
