@@ -25,6 +25,7 @@
 
 #include "bench/support/allocation_counter.h"
 #include "bench/support/frame_times.h"
+#include "bench/support/measured_frame.h"
 #include "bench/support/sandbox.h"
 #include "engine/core/game_object.h"
 #include "engine/core/singletons.h"
@@ -326,16 +327,10 @@ void TimeFrames(benchmark::State& state, Scene& scene, int warmUp) {
         if (stacks)
             bench::ArmAllocationTraces(std::numeric_limits<std::size_t>::max(),
                                        static_cast<long>(micros.size()));
-        const std::size_t before = bench::AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
-        scene.Frame();
-        const auto end = std::chrono::steady_clock::now();
-        const std::size_t made = bench::AllocationCount() - before;
-        bench::DisarmAllocationTraces();
-        allocations += made;
-        if (made) ++framesAllocating;
-        if (micros.size() < micros.capacity())
-            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        const bench::MeasuredFrame frame = bench::MeasureFrame([&] { scene.Frame(); });
+        allocations += frame.allocations;
+        if (frame.allocations) ++framesAllocating;
+        if (micros.size() < micros.capacity()) micros.push_back(frame.micros);
     }
     bench::ReportFrameTimes(state, micros);
     state.counters["allocs_per_frame"] =

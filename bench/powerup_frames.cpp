@@ -31,6 +31,7 @@
 
 #include "bench/support/allocation_counter.h"
 #include "bench/support/frame_times.h"
+#include "bench/support/measured_frame.h"
 #include "bench/support/sandbox.h"
 #include "engine/core/world.h"
 #include "engine/input/input_event.h"
@@ -149,20 +150,16 @@ class PowerupRun {
             }
             const int coinsBefore = GameStats::Instance().coins();
             const int takenBefore = coinsTakenByMagnet_;
-            const std::size_t allocationsBefore = bench::AllocationCount();
-            const auto begin = std::chrono::steady_clock::now();
-            headless_.Step();
-            const auto end = std::chrono::steady_clock::now();
-            const std::size_t allocations = bench::AllocationCount() - allocationsBefore;
-            bench::DisarmAllocationTraces();
+            const bench::MeasuredFrame frame = bench::MeasureFrame([&] { headless_.Step(); });
             ++framesInState_;
             // The landing frame hands over to Running; it is not a frame of the state.
             const bool counted = countable && InSteadyState(bounce);
             if (counted) ++steadyFrames_;
             FrameRecord record;
-            record.micros = std::chrono::duration<double, std::micro>(end - begin).count();
-            record.logicMicros = std::chrono::duration<double, std::micro>(logicEnd_->at - begin).count();
-            record.allocations = allocations;
+            record.micros = frame.micros;
+            record.logicMicros =
+                std::chrono::duration<double, std::micro>(logicEnd_->at - frame.start).count();
+            record.allocations = frame.allocations;
             record.caughtCoin =
                 GameStats::Instance().coins() != coinsBefore || coinsTakenByMagnet_ != takenBefore;
             const bool kept = counted && warm && !(kind == Kind::CruiseCatchingNoCoin && record.caughtCoin);

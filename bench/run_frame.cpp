@@ -24,6 +24,7 @@
 
 #include "bench/support/allocation_counter.h"
 #include "bench/support/frame_times.h"
+#include "bench/support/measured_frame.h"
 #include "bench/support/sandbox.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -158,15 +159,11 @@ void BM_MergeRunFrame(benchmark::State& state) {
             if (warm && stacks)
                 bench::ArmAllocationTraces(std::numeric_limits<std::size_t>::max(),
                                            static_cast<long>(micros.size()));
-            const std::size_t allocationsBefore = bench::AllocationCount();
-            const auto start = std::chrono::steady_clock::now();
-            headless.Step();
-            const auto end = std::chrono::steady_clock::now();
-            const std::size_t allocations = bench::AllocationCount() - allocationsBefore;
-            bench::DisarmAllocationTraces();
+            const bench::MeasuredFrame frame = bench::MeasureFrame([&] { headless.Step(); });
+            const std::size_t allocations = frame.allocations;
             ++frames;
             if (!counted) continue;
-            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            micros.push_back(frame.micros);
             frameOfRun.push_back(runFrame++);
             fatal.push_back(!Running(Game::Instance()));
             if (warm && allocations > 0) {

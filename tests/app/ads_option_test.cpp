@@ -10,16 +10,12 @@
 #include "engine/device/ad_client.h"
 #include "engine/device/player_prefs.h"
 #include "engine/ui/ad_stand_in.h"
+#include "tests/app/parse_options.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-bool Parse(std::vector<std::string> args, AppOptions& out) {
-    args.insert(args.begin(), "zarvo-runner");
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    return ParseAppOptions(static_cast<int>(argv.size()), argv.data(), out);
-}
+using AppTesting::Parse;
 
 struct ParseCase {
     std::vector<std::string> args;

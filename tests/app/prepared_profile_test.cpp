@@ -14,16 +14,12 @@
 #include "engine/device/files.h"
 #include "engine/device/resources.h"
 #include "game/progression/player_info.h"
+#include "tests/app/parse_options.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-bool Parse(std::vector<std::string> args, AppOptions& out) {
-    args.insert(args.begin(), "zarvo-runner");
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    return ParseAppOptions(static_cast<int>(argv.size()), argv.data(), out);
-}
+using AppTesting::Parse;
 
 TEST(PreparedProfileOption, IsAFlagOfItsOwn) {
     struct Case {
