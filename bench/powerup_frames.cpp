@@ -150,16 +150,16 @@ class PowerupRun {
             }
             const int coinsBefore = GameStats::Instance().coins();
             const int takenBefore = coinsTakenByMagnet_;
-            const bench::MeasuredFrame frame = bench::MeasureFrame([&] { headless_.Step(); });
+            const bench::MeasuredFrame measured = bench::MeasureFrame([&] { headless_.Step(); });
             ++framesInState_;
             // The landing frame hands over to Running; it is not a frame of the state.
             const bool counted = countable && InSteadyState(bounce);
             if (counted) ++steadyFrames_;
             FrameRecord record;
-            record.micros = frame.micros;
+            record.micros = measured.micros;
             record.logicMicros =
-                std::chrono::duration<double, std::micro>(logicEnd_->at - frame.start).count();
-            record.allocations = frame.allocations;
+                std::chrono::duration<double, std::micro>(logicEnd_->at - measured.start).count();
+            record.allocations = measured.allocations;
             record.caughtCoin =
                 GameStats::Instance().coins() != coinsBefore || coinsTakenByMagnet_ != takenBefore;
             const bool kept = counted && warm && !(kind == Kind::CruiseCatchingNoCoin && record.caughtCoin);
