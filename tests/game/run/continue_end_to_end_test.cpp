@@ -177,6 +177,10 @@ TEST_F(ContinueEndToEndTest, AKeyContinueRunsOnThroughAPauseAndTheSecondOfferGiv
     // The second death: the price doubled; the give-up button takes no tap until the clock is below 9.
     ASSERT_TRUE(DieAndGetTheOffer());
     EXPECT_EQ(PopupText("UseKeys/Price"), "2");
+    ASSERT_GE(popup()->getAnimationTimeLeft(), 9.0f);
+    ASSERT_TRUE(TapOn(kSaveMe, "GiveUp"));
+    EXPECT_TRUE(SaveMeManager::IsOfferOpen()) << "a give-up tap was taken as soon as the offer showed";
+    EXPECT_EQ(controller().GetCurrentPopupName(), kSaveMe);
     ASSERT_TRUE(FramesUntil([&] { return popup()->getAnimationTimeLeft() < 9.0f; }, 2.0f));
     ASSERT_TRUE(TapOn(kSaveMe, "GiveUp"));
     EXPECT_FALSE(SaveMeManager::IsOfferOpen());
