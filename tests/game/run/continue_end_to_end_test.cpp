@@ -28,6 +28,7 @@
 #include "game/ui/ingame_screen.h"
 #include "game/ui/ui_screen_controller.h"
 #include "screen_points.h"
+#include "shown_obstacles.h"
 
 namespace ContentTesting {
 namespace {
@@ -96,24 +97,6 @@ class ContinueEndToEndTest : public SeededContentFixture {
         return ring ? ring->fillAmount : -1.0f;
     }
 };
-
-// Obstacles of the laid chunks that start between `fromZ` and `toZ` and still show.
-int ShownObstaclesBetween(const Track& track, float fromZ, float toZ) {
-    int shown = 0;
-    for (const engine::Ref<TrackPiece>& piece : track.ActiveTrackPieces()) {
-        if (!piece) continue;
-        for (FlagObject* flag : piece->gameObject()->GetComponentsInChildren<FlagObject>(false)) {
-            const engine::Collider* collider = flag->GetComponent<engine::Collider>();
-            const float startZ = collider ? collider->bounds().min().z : flag->transform()->position().z;
-            if (startZ < fromZ || startZ >= toZ) continue;
-            bool hidden = false;
-            for (const auto& [object, position] : piece->hiddenObstacles)
-                hidden |= object.get() == flag->gameObject();
-            shown += hidden ? 0 : 1;
-        }
-    }
-    return shown;
-}
 
 TEST_F(ContinueEndToEndTest, AKeyContinueRunsOnThroughAPauseAndTheSecondOfferGivenUpEndsTheRun) {
     ASSERT_TRUE(LoadMerge());

@@ -18,29 +18,12 @@
 #include "game/track/flag_object.h"
 #include "game/track/track.h"
 #include "game/track/track_piece.h"
+#include "shown_obstacles.h"
 
 namespace ContentTesting {
 namespace {
 
 using DeathSceneTest = SeededContentFixture;
-
-// Obstacles of the laid chunks that start between `fromZ` and `toZ` and still show.
-int ShownObstaclesBetween(const Track& track, float fromZ, float toZ) {
-    int shown = 0;
-    for (const engine::Ref<TrackPiece>& piece : track.ActiveTrackPieces()) {
-        if (!piece) continue;
-        for (FlagObject* flag : piece->gameObject()->GetComponentsInChildren<FlagObject>(false)) {
-            const engine::Collider* collider = flag->GetComponent<engine::Collider>();
-            const float startZ = collider ? collider->bounds().min().z : flag->transform()->position().z;
-            if (startZ < fromZ || startZ >= toZ) continue;
-            bool hidden = false;
-            for (const auto& [object, position] : piece->hiddenObstacles)
-                hidden |= object.get() == flag->gameObject();
-            shown += hidden ? 0 : 1;
-        }
-    }
-    return shown;
-}
 
 TEST_F(DeathSceneTest, TheRunCarriesTheReviveWithAShortBurstThatWaitsSwitchedOff) {
     ASSERT_TRUE(LoadMerge());
