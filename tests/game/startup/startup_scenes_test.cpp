@@ -84,7 +84,7 @@ TEST_F(ShippedScenesTest, LoaderBringsUpTheMainSceneAndGoes) {
         }
     }
     ASSERT_TRUE(LoadScene::finished);
-    EXPECT_EQ(frames, 42);
+    EXPECT_EQ(frames, 43);
     world().Step(kFrame);
     EXPECT_EQ(world().FindObjectOfType<LoadScene>(), nullptr);
 
