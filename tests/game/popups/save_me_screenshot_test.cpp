@@ -1,9 +1,8 @@
-// The continue offer drawn by the GL back-end over a stopped run of "Merge": the clock's ring partly
-// filled around its number, the key button in its colour with the price on it.
+// The continue offer drawn by the GL back-end over a run of "Merge" stopped by a fatal hit: the clock's ring
+// partly filled around its number, the key button in its colour with the price on it.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -15,8 +14,10 @@
 #include "game/popups/save_me_popup.h"
 #include "game/run/game.h"
 #include "game/run/save_me_manager.h"
+#include "game/runner/character.h"
 #include "game/startup/global_colors.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/run/fatal_hit.h"
 #include "tests/game/run/pixel_checks.h"
 #include "tests/game/run/windowed_content_fixture.h"
 
@@ -42,20 +43,26 @@ class SaveMeScreenshotTest : public SeededWindowedFixture {
     }
 };
 
-TEST_F(SaveMeScreenshotTest, TheOfferOverAStoppedRunShowsItsRingAndItsKeyButton) {
+TEST_F(SaveMeScreenshotTest, TheOfferAfterAFatalHitShowsItsRingAndItsKeyButton) {
     ASSERT_TRUE(LoadMerge());
     ASSERT_TRUE(StartRunFromTheFrontScreen());
-    Pumped(30);
     Game* game = Game::Instance();
     ASSERT_NE(game, nullptr);
-    // Stopped as a death stops it; the death wait then opens the offer and queues the popup.
-    game->isDead = true;
-    game->SetCurrentSpeed(0);
+    // The run's second death: its continue costs two keys.
     SaveMeManager::_numberOfUsedKeysInCurrentRun = 2;
-    SaveMeManager::OpenOffer();
-    UIScreenController::Instance()->QueuePopup(std::string("SaveMePopup"));
+    for (int i = 0; i < 900 && !ReadyForAFatalHit(); ++i) Pumped(1);
+    ASSERT_FALSE(game->isDead) << "the runner ran into something";
+    HitFatally();
+    ASSERT_TRUE(game->isDead);
+    // The fall to the ground and the death wait, which opens the offer and queues its popup.
+    for (int i = 0; i < 300 && !SaveMeManager::IsOfferOpen(); ++i) Pumped(1);
+    ASSERT_TRUE(SaveMeManager::IsOfferOpen()) << "no continue offered";
+    const Character* runner = Character::Instance();
+    ASSERT_NE(runner, nullptr);
+    const float stoppedAt = runner->z;
     // A little under four seconds of the clock: the ring six tenths full.
     Pumped(235);
+    EXPECT_FLOAT_EQ(runner->z, stoppedAt) << "the run went on under the offer";
     auto* popup =
         dynamic_cast<SaveMePopup*>(UIScreenController::Instance()->GetScreenFromCache("SaveMePopup"));
     ASSERT_NE(popup, nullptr);

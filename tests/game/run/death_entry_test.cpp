@@ -1,11 +1,12 @@
 // The run controller's death entry: the tutorial's move back, the helmet that takes the hit, and the
-// death in its order; and the hits that lead there.
+// death in its order with the fall to the ground a fall into water skips; and the hits that lead there.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "death_fixture.h"
+#include "engine/physics/character_controller.h"
 
 namespace ControllerTesting {
 namespace {
@@ -83,6 +84,44 @@ INSTANTIATE_TEST_SUITE_P(
                       DieCase{"Plain", false, false, false, false},
                       DieCase{"Water", false, false, false, true}),
     [](const ::testing::TestParamInfo<DieCase>& info) { return std::string(info.param.name); });
+
+struct FallCase {
+    const char* name;
+    BasePlayer::CriticalHitType hit;
+    bool fallsFirst;
+};
+
+class DeathFallTest : public DeathFixture, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(DeathFallTest, ADeathInTheAirFallsToTheGroundFirstUnlessItIsIntoWater) {
+    const FallCase& c = GetParam();
+    MakeRunningScene(true);
+    // A body high over a scene with no ground: a fall would never end.
+    runner->characterController.Reset(runner->gameObject()->AddComponent<engine::CharacterController>());
+    constexpr float kHeight = 50.0f;
+    runner->transform()->SetPosition({0.0f, kHeight, 0.0f});
+    game->type = c.hit;
+
+    game->Die();
+    const float offeredAfter = SecondsUntil([] { return SaveMeManager::IsOfferOpen(); }, 1.5f);
+
+    if (c.fallsFirst) {
+        EXPECT_LT(offeredAfter, 0.0f);
+        EXPECT_LT(runner->transform()->position().y, kHeight - 10.0f);
+        EXPECT_EQ(Reports(TaskTarget::TimeDeath), 0);
+        return;
+    }
+    EXPECT_NEAR(offeredAfter, 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(runner->transform()->position().y, kHeight);
+    EXPECT_EQ(screens->queued, std::vector<std::string>{"SaveMePopup"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeathFallTest,
+    ::testing::Values(FallCase{"IntoWater", BasePlayer::CriticalHitType::FallIntoWater, false},
+                      FallCase{"Obstacle", BasePlayer::CriticalHitType::HitObstacle, true},
+                      FallCase{"Barrier", BasePlayer::CriticalHitType::Barrier, true}),
+    [](const ::testing::TestParamInfo<FallCase>& info) { return std::string(info.param.name); });
 
 class DeathHitsTest : public DeathFixture {};
 

@@ -1,10 +1,12 @@
-// The revive sequence after a paid continue, in its order, and what it leaves behind.
+// The revive sequence after a paid continue, in its order, where it puts the runner, and what it leaves
+// behind.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "death_fixture.h"
+#include "game/track/track_piece.h"
 
 namespace ControllerTesting {
 namespace {
@@ -75,6 +77,50 @@ TEST_F(ReviveTest, AStumbleDeathPendingFromBeforeTheReviveDoesNothing) {
     EXPECT_TRUE(running->hits.empty());
     EXPECT_FALSE(game->isDead);
 }
+
+struct ReviveSpotCase {
+    const char* name;
+    BasePlayer::CriticalHitType hit;
+    bool toTheCheckpoint;
+};
+
+class ReviveSpotTest : public ReviveTest, public ::testing::WithParamInterface<ReviveSpotCase> {};
+
+TEST_P(ReviveSpotTest, OnlyAFallIntoWaterPutsTheRunnerAtTheCheckpointBeforeTheReviveIsRaised) {
+    const ReviveSpotCase& c = GetParam();
+    MakeRunningScene(true);
+    // The chunk under the runner, its last checkpoint in the left lane; the runner died in the right one.
+    TrackPiece* chunk = world().CreateGameObject("chunk")->AddComponent<TrackPiece>();
+    chunk->zSize = 10000.0f;
+    chunk->CheckPoints = {{0, 0.0f}};
+    runner->track.Reset(track);
+    runner->SetOnTrackPiece(chunk);
+    runner->trackIndex = runner->trackIndexTarget = 2;
+    runner->x = track->GetTrackX(2);
+    game->type = c.hit;
+    DieAndWaitForTheOffer();
+    int laneAtRevive = -1;
+    float xAtRevive = 0.0f;
+    revive->OnRevive.Add(game, [&] {
+        laneAtRevive = runner->trackIndex;
+        xAtRevive = runner->x;
+    });
+    ASSERT_TRUE(SaveMeManager::ResolveOffer(SaveMeManager::Continue::Revive, "test"));
+    ASSERT_GT(SecondsUntil([&] { return laneAtRevive != -1; }, 0.5f), 0.0f);
+
+    const int lane = c.toTheCheckpoint ? 0 : 2;
+    EXPECT_EQ(laneAtRevive, lane);
+    EXPECT_FLOAT_EQ(xAtRevive, track->GetTrackX(lane));
+    EXPECT_EQ(runner->trackIndex, lane);
+    EXPECT_FALSE(game->isDead);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReviveSpotTest,
+    ::testing::Values(ReviveSpotCase{"IntoWater", BasePlayer::CriticalHitType::FallIntoWater, true},
+                      ReviveSpotCase{"Obstacle", BasePlayer::CriticalHitType::HitObstacle, false},
+                      ReviveSpotCase{"Train", BasePlayer::CriticalHitType::Train, false}),
+    [](const ::testing::TestParamInfo<ReviveSpotCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ControllerTesting
