@@ -253,9 +253,11 @@ TEST_F(HudScreenshotTest, AFatalHitEndsOnTheGameOverScreenWithTheScoreThePlayBut
     ASSERT_TRUE(UpToARun()) << "no run\n" << Complaints();
     Pumped(60);
     GameStats::Instance().SetCoins(GameStats::Instance().coins() + 12);
-    const int runCoins = GameStats::Instance().coins();
     const GameOverScreen* over = ToTheEndOfTheCountUp();
     ASSERT_NE(over, nullptr) << "no game-over screen with a finished count-up\n" << Complaints();
+    // Read at the end: the runner may take coins on its way to the fatal hit.
+    const int runCoins = GameStats::Instance().coins();
+    ASSERT_GE(runCoins, 12);
     Pumped(10);
     const engine::DecodedImage image = Capture();
     ASSERT_GT(image.width, 0);
