@@ -172,15 +172,13 @@ engine::Routine CoinMagnet::Pull(Coin& coin, Glow* glow) {
     const Game* game = Game::Instance();
     const float speed = pullSpeed * (game ? game->NormalizedGameSpeed() : 1.0f);
     MagnetPull::Pulled pulled{engine::Ref<engine::Transform>(coin.transform()),
-                              engine::Ref<engine::Transform>(glow ? glow->transform() : nullptr)};
-    engine::Ref<Coin> held(&coin);
+                              engine::Ref<engine::Transform>(glow ? glow->transform() : nullptr),
+                              engine::Ref<Coin>(&coin)};
     return MagnetPull::Run(
         std::move(pulled), MagnetPull::Duration(glm::distance(from, runnerAt), speed),
         [this] { return MagnetPosition(); },
-        [this, held] {
-            Coin* arrived = held.get();
-            if (!arrived) return;
-            if (Character* runner = character_.get()) runner->NotifyPickup(arrived);
+        [this](Coin& arrived) {
+            if (Character* runner = character_.get()) runner->NotifyPickup(&arrived);
             GameStats& stats = GameStats::Instance();
             stats.SetCoinsCoinMagnet(stats.coinsCoinMagnet() + 1);
         });

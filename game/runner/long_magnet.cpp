@@ -79,17 +79,15 @@ engine::Routine LongMagnet::Pull(Coin& coin) {
     const glm::vec3 runnerAt = body ? body->transform()->position() : transform()->position();
     const Game* game = game_.get();
     const float speed = pullSpeed * (game ? game->NormalizedGameSpeed() : 1.0f);
-    engine::Ref<Coin> held(&coin);
     return MagnetPull::Run(
-        MagnetPull::Pulled{engine::Ref<engine::Transform>(pivot), {}},
+        MagnetPull::Pulled{engine::Ref<engine::Transform>(pivot), {}, engine::Ref<Coin>(&coin)},
         MagnetPull::Duration(glm::distance(pivot->position(), runnerAt), speed),
         [this] {
             const CharacterModel* model = model_.get();
             const glm::vec3 at = model ? model->transform()->position() : transform()->position();
             return at + kArrivalOffset;
         },
-        [this, held] {
-            Character* runner = character_.get();
-            if (Coin* arrived = held.get(); arrived && runner) runner->NotifyPickup(arrived);
+        [this](Coin& arrived) {
+            if (Character* runner = character_.get()) runner->NotifyPickup(&arrived);
         });
 }

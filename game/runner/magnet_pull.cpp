@@ -6,6 +6,7 @@
 
 #include "engine/core/transform.h"
 #include "game/common/my_tween.h"
+#include "game/track/coin.h"
 
 namespace {
 // Further than whatever carries a coin (a moving train) takes it in a frame; the pool parks a coin given
@@ -20,16 +21,18 @@ float Duration(float distance, float speed) {
     return distance / speed;
 }
 
-engine::Routine Run(Pulled pulled, float duration, std::function<glm::vec3()> target,
-                    std::function<void()> arrived) {
-    engine::Transform* body = pulled.body.get();
-    if (!body) co_return;
-    const glm::vec3 from = body->position();
-    engine::Transform* glow = pulled.glow.get();
-    const glm::vec3 glowFrom = glow ? glow->position() : glm::vec3(0.0f);
-    glm::vec3 left = from;
+namespace {
+// One tween step of a pull. The tween's callback holds only a pointer to it, which a std::function keeps
+// without the heap.
+struct PullStep {
+    Pulled& pulled;
+    const std::function<glm::vec3()>& target;
+    glm::vec3 from;
+    glm::vec3 glowFrom;
+    glm::vec3 left;
     bool lost = false;
-    co_await myTween::To(duration, [&](float t) {
+
+    void operator()(float t) {
         if (lost) return;
         engine::Transform* moved = pulled.body.get();
         if (!moved || glm::distance(moved->position(), left) > kMovedElsewhere) {
@@ -41,8 +44,20 @@ engine::Routine Run(Pulled pulled, float duration, std::function<glm::vec3()> ta
         moved->SetPosition(glm::mix(from, to, eased));
         left = moved->position();
         if (engine::Transform* shine = pulled.glow.get()) shine->SetPosition(glm::mix(glowFrom, to, eased));
-    });
-    if (!lost && pulled.body && arrived) arrived();
+    }
+};
+}  // namespace
+
+engine::Routine Run(Pulled pulled, float duration, std::function<glm::vec3()> target,
+                    std::function<void(Coin&)> arrived) {
+    engine::Transform* body = pulled.body.get();
+    if (!body) co_return;
+    engine::Transform* glow = pulled.glow.get();
+    PullStep step{pulled, target, body->position(), glow ? glow->position() : glm::vec3(0.0f),
+                  body->position()};
+    co_await myTween::To(duration, [&step](float t) { step(t); });
+    Coin* coin = pulled.coin.get();
+    if (!step.lost && pulled.body && coin && arrived) arrived(*coin);
 }
 
 }  // namespace MagnetPull

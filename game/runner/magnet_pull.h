@@ -14,19 +14,22 @@ namespace engine {
 class Transform;
 }
 
+class Coin;
+
 namespace MagnetPull {
 
 struct Pulled {
     engine::Ref<engine::Transform> body;
     engine::Ref<engine::Transform> glow;  // may be none
+    engine::Ref<Coin> coin;               // what is collected on arrival
 };
 
 // Seconds of a pull over `distance` at `speed` units per second; 0 without a positive speed.
 float Duration(float distance, float speed);
 
 // Runs the pull; `target` is asked each frame, `arrived` is called once at the end when the coin is
-// still where the pull left it.
+// still there and where the pull left it. Both callbacks are kept small enough not to need the heap.
 engine::Routine Run(Pulled pulled, float duration, std::function<glm::vec3()> target,
-                    std::function<void()> arrived);
+                    std::function<void(Coin&)> arrived);
 
 }  // namespace MagnetPull
