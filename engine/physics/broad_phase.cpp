@@ -88,11 +88,10 @@ void BroadPhase::ReserveCells(std::size_t cells, std::size_t entriesPerCell) {
     for (auto& [key, list] : cells_) list.reserve(cellReserve_);
 }
 
-BroadPhase::Room BroadPhase::RoomFor(const std::vector<Slot>& slots) const {
+BroadPhase::Room BroadPhase::RoomFor(const std::vector<Aabb>& bounds) const {
     std::vector<std::uint64_t> keys;
-    for (Slot slot : slots) {
-        if (!Contains(slot)) continue;
-        const Range& r = entries_[slot].range;
+    for (const Aabb& box : bounds) {
+        const Range r = RangeOf(box);
         if (r.oversized) continue;
         for (int y = r.y0; y <= r.y1 + 1; ++y)
             for (int z = r.z0; z <= r.z1 + 1; ++z) keys.push_back(Key(y, z));

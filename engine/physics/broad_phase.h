@@ -29,14 +29,14 @@ class BroadPhase {
     void Update(Slot slot, const Aabb& bounds);
     void Remove(Slot slot);
     bool Contains(Slot slot) const { return slot < entries_.size() && entries_[slot].inserted; }
-    // Room for the given entries to be moved together anywhere: the distinct cells they cover and the most
-    // of them in one of those cells, each entry counted one cell longer on both gridded axes (moved off the
-    // grid's lines, a box spans one more cell). Entries not in the grid or too large for it count none.
+    // Room for boxes of the given bounds to be moved together anywhere: the distinct cells they cover and
+    // the most of them in one of those cells, each counted one cell longer on both gridded axes (moved off
+    // the grid's lines, a box spans one more cell). Boxes too large for the grid count none.
     struct Room {
         std::size_t cells = 0;
         std::size_t entriesPerCell = 0;
     };
-    Room RoomFor(const std::vector<Slot>& slots) const;
+    Room RoomFor(const std::vector<Aabb>& bounds) const;
     // Makes spare cells until the grid holds `cells` cells, in use or spare, and gives every cell's list,
     // now and later, room for `entriesPerCell` entries.
     void ReserveCells(std::size_t cells, std::size_t entriesPerCell = 0);

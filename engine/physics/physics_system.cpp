@@ -375,13 +375,13 @@ void PhysicsSystem::ReserveGridRoom(std::span<GameObject* const> roots) {
     Impl& m = *impl_;
     std::size_t cells = m.broad.cellsInUse();
     std::size_t entriesPerCell = 0;
-    std::vector<Slot> slots;
+    std::vector<Aabb> bounds;
     for (GameObject* root : roots) {
         if (!root) continue;
-        slots.clear();
-        for (Collider* c : root->GetComponentsInChildren<Collider>(true))
-            if (c->link_.system == this && c->link_.slot != kNoSlot) slots.push_back(c->link_.slot);
-        const detail::BroadPhase::Room room = m.broad.RoomFor(slots);
+        bounds.clear();
+        // Switched-off colliders too: a pooled branch's parts join the grid when it is first laid.
+        for (Collider* c : root->GetComponentsInChildren<Collider>(true)) bounds.push_back(c->aabb());
+        const detail::BroadPhase::Room room = m.broad.RoomFor(bounds);
         cells += room.cells;
         entriesPerCell = std::max(entriesPerCell, room.entriesPerCell);
     }

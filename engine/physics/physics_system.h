@@ -53,10 +53,10 @@ class PhysicsSystem final : public WorldSystem {
     // order.
     void CollectSolids(const Aabb& region, const Collider& mover, std::vector<const Collider*>& out);
 
-    // Makes room in the broad phase for the enabled colliders under each root to stand apart from where
-    // they are and from everything else: for branches that are moved far along the track and left there,
-    // so that laying them out does not make grid cells, nor grow a crowded cell's list, in the middle of a
-    // run.
+    // Makes room in the broad phase for the colliders under each root, switched off or not, to stand apart
+    // from where they are and from everything else: for branches that are moved far along the track and left
+    // there, so that laying them out does not make grid cells, nor grow a crowded cell's list, in the middle
+    // of a run.
     void ReserveGridRoom(std::span<GameObject* const> roots);
     std::size_t gridCellCapacity() const;  // grid cells in use and spare
 

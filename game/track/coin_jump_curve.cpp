@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "game/common/my_utils.h"
 #include "game/run/game.h"
+#include "game/run/speed_manager.h"
 #include "game/runner/character.h"
 #include "game/track/coin_placement.h"
 #include "game/track/coin_pool.h"
@@ -17,6 +18,18 @@
 ENGINE_FIELDS(CoinJumpCurve, curveOffset, coinSpacing, beginRatio, endRatio, superSneakers);
 
 namespace {
+
+// The fastest any profile runs: an arc laid at it is the longest.
+float TopSpeed() {
+    const SpeedManager* manager = SpeedManager::Instance();
+    if (!manager) return 0.0f;
+    float top = 0.0f;
+    for (const SpeedManager::SpeedInfo* info :
+         {&manager->normalSpeed, &manager->raceSpeed, &manager->sprintSpeed, &manager->highSpeed,
+          &manager->lowSpeed})
+        top = std::max({top, info->min, info->max});
+    return top;
+}
 
 // Shared by every arc.
 engine::Ref<CoinPool>& SharedPool() {
@@ -41,6 +54,25 @@ void CoinJumpCurve::Awake() {
     // Listened to for the arc's whole life: an arc holds coins only while it is laid, and spreading no
     // coins does nothing, so this hears what a subscription per laying would, without one per laying.
     if (Game* game = game_.get()) game->OnSpeedChanged.Add(this, &CoinJumpCurve::Respread);
+    ReserveArc();
+}
+
+std::size_t CoinJumpCurve::CoinsAt(float speed) const {
+    const Character* runner = character_.get() ? character_.get() : Character::Instance();
+    if (!runner || coinSpacing <= 0.0f) return 0;
+    const float height = superSneakers ? runner->jumpHeightSuperShoes : runner->jumpHeightNormal;
+    const float length = runner->JumpLength(speed, height);
+    if (!(length > 0.0f)) return 0;
+    const float coins = length * std::max(endRatio - beginRatio, 0.0f) / coinSpacing;
+    if (!std::isfinite(coins)) return 0;
+    return static_cast<std::size_t>(std::ceil(coins)) + 1;
+}
+
+void CoinJumpCurve::ReserveArc() {
+    const std::size_t arc = CoinsAt(TopSpeed());
+    coins_.reserve(arc);
+    // The coins already laid are among the children: only the rest of the arc needs room.
+    if (arc > coins_.size()) transform()->ReserveChildren(arc - coins_.size());
 }
 
 void CoinJumpCurve::OnDestroy() {
@@ -73,13 +105,11 @@ void CoinJumpCurve::OnTrackObjectActivate() {
     const float speed = game->CurrentLevelSpeed();
     const float length = runner->JumpLength(speed, JumpHeight());
     if (length > 0.0f && coinSpacing > 0.0f) {
-        // The arc's room made at once (one more for the steps added up in floats), not grown coin by coin.
-        const float coins = length * std::max(endRatio - beginRatio, 0.0f) / coinSpacing;
-        if (std::isfinite(coins)) {
-            const auto arc = static_cast<std::size_t>(std::ceil(coins)) + 1;
-            coins_.reserve(coins_.size() + arc);
-            transform()->ReserveChildren(arc);
-        }
+        // The arc's room made at once, not grown coin by coin; none to make when it is no longer than the
+        // one reserved for the top speed.
+        const std::size_t arc = CoinsAt(speed);
+        if (arc > coins_.capacity()) coins_.reserve(arc);
+        if (arc > 0) transform()->ReserveChildren(arc);
         for (float d = length * beginRatio; d < length * endRatio; d += coinSpacing)
             if (TrackObject* coin = CoinPlacement::Place(*pool, transform(), ArcPoint(d / length, speed)))
                 coins_.emplace_back(coin);

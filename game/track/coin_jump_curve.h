@@ -1,6 +1,7 @@
 #pragma once
 // Coins along the arc of the runner's jump, so that a jump from the arc's spot collects them all. The
 // arc is laid for the level speed and spread again over its whole length when the speed changes.
+#include <cstddef>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -29,12 +30,18 @@ class CoinJumpCurve : public engine::Behaviour {
 
     void Awake() override;
     void OnDestroy() override;
+    // Makes room for the arc laid at the fastest speed of the speed profiles, in the list and among the
+    // arc's children, so that laying it at any speed allocates nothing; the track calls it for every chunk
+    // before a run, and Awake again for arcs made later. Calling it again costs nothing.
+    void ReserveArc();
 
   private:
     void OnTrackObjectActivate();
     void OnTrackObjectDeactivate();
     void Respread(float speed);
     float JumpHeight() const;
+    // How many coins the arc lays at forward speed `speed` (one more for the steps added up in floats).
+    std::size_t CoinsAt(float speed) const;
 
     int activation_ = 0;
     std::vector<engine::Ref<TrackObject>> coins_;

@@ -23,14 +23,17 @@ void CoinLine::Awake() {
     }
     coinPool_.Reset(CoinPool::Instance());
     coinLineManager_.Reset(CoinLineManager::Instance());
-    // Room for a full row (one more for the steps added up in floats), so laying it grows neither the list
-    // nor the line's children.
+    ReserveRow();
+}
+
+void CoinLine::ReserveRow() {
+    // One more coin than the length holds, for the steps added up in floats.
     const float coins = coinSpacing > 0.0f ? length / coinSpacing : 0.0f;
-    if (std::isfinite(coins) && coins > 0.0f) {
-        const auto row = static_cast<std::size_t>(std::ceil(coins)) + 1;
-        activeCoins_.reserve(row);
-        transform()->ReserveChildren(row);
-    }
+    if (!std::isfinite(coins) || coins <= 0.0f) return;
+    const auto row = static_cast<std::size_t>(std::ceil(coins)) + 1;
+    activeCoins_.reserve(row);
+    // The coins already laid are among the children: only the rest of the row needs room.
+    if (row > activeCoins_.size()) transform()->ReserveChildren(row - activeCoins_.size());
 }
 
 bool CoinLine::AboveTopLevel() const {

@@ -20,6 +20,10 @@ class CoinLine : public engine::Behaviour {
     const std::vector<engine::Ref<TrackObject>>& activeCoins() const { return activeCoins_; }
 
     void Awake() override;
+    // Makes room for a full row of coins in the list and among the line's children, so that laying it
+    // allocates nothing; the track calls it for every chunk before a run, and Awake again for lines made
+    // later. Calling it again costs nothing.
+    void ReserveRow();
     // Raises each placed coin's deactivation and returns it to the pool.
     void RemoveCoins();
     // Shows or hides the placed coins' renderers; only coins still to collect are shown.

@@ -11,6 +11,8 @@
 #include "game/progression/player_info.h"
 #include "game/run/flypack.h"
 #include "game/runner/character.h"
+#include "game/track/coin_jump_curve.h"
+#include "game/track/coin_line.h"
 #include "game/track/track_piece.h"
 
 ENGINE_FIELDS(Track::RacePieces, pieces);
@@ -119,11 +121,22 @@ void Track::ReserveGridRoom() {
     physics->ReserveGridRoom(roots);
 }
 
+void Track::ReserveCoinRows() {
+    // A pooled chunk wakes when first laid, in the middle of a run: its coin rows and arcs get their room
+    // now instead.
+    ForEachPiece([](TrackPiece& piece) {
+        for (CoinLine* line : piece.gameObject()->GetComponentsInChildren<CoinLine>(true)) line->ReserveRow();
+        for (CoinJumpCurve* arc : piece.gameObject()->GetComponentsInChildren<CoinJumpCurve>(true))
+            arc->ReserveArc();
+    });
+}
+
 void Track::Restart() {
     EnvironmentSet::Initialize();
     ParkAll();
     ReservePassBuffers();
     ReserveGridRoom();
+    ReserveCoinRows();
     trackPieceZ = 0.0f;
     trackPieces.Initialize(0.0f);
     for (const engine::Ref<TrackPiece>& piece : activeTrackPieces_)

@@ -103,6 +103,7 @@ class Track : public SceneSingleton<Track> {
     void ParkAll();
     void ReservePassBuffers();
     void ReserveGridRoom();
+    void ReserveCoinRows();
     // The pass's walk: picks the variants and collects what to show, all in the laying call.
     void WalkRandomizers(engine::GameObject* parent, bool sortSpawnUpgrades, PassBuffers& buffers);
     static void OrderObjectsToShow(PassBuffers& buffers);

@@ -150,31 +150,38 @@ TEST_F(WarmPhysicsTest, TriggerContactsOfTheStepAllocateNothing) {
 
 TEST(GridRoomTest, CrowdedBranchesGivenRoomAreLaidWithoutAllocating) {
     // Branches parked below the track, each moved far along it once: `spread` has a part in each of its
-    // cells, `crowded` has forty parts within one cell.
-    engine::World world;
-    auto branch = [&world](const char* name, float spacing) {
-        engine::GameObject* root = world.CreateGameObject(name);
-        root->transform()->SetPosition({0, -1000, 0});
-        for (int i = 0; i < 40; ++i) {
-            engine::BoxCollider* box = AddBox(world, "part", {0, 4, 4 + spacing * float(i)}, {4, 2, 2});
-            box->transform()->SetParent(root->transform(), false);
-        }
-        return root;
-    };
-    engine::GameObject* spread = branch("spread", 64.0f);
-    engine::GameObject* crowded = branch("crowded", 0.5f);
-    world.Step(0.02f);
-    world.GetSystem<engine::PhysicsSystem>().ReserveGridRoom(
-        std::vector<engine::GameObject*>{spread, crowded});
-    // The first move leaves the spread branch's cells spare for the next one.
-    spread->transform()->SetPosition({0, 0, 6400});
-    world.Step(0.02f);
-    // Half a cell along the grid's lines: the crowded parts straddle two cells.
-    AllocationCounter allocations;
-    crowded->transform()->SetPosition({0, 16, 9616});
-    world.Step(0.02f);
-    EXPECT_EQ(allocations.count(), 0u);
-    EXPECT_EQ(engine::Physics::OverlapSphere({0, 20, 9630}, 12).size(), 40u);
+    // cells, `crowded` has forty parts within one cell. In a pool the parts may still be switched off when
+    // the room is made; they are switched on where they are parked, before the move.
+    for (const bool switchedOff : {false, true}) {
+        engine::World world;
+        auto branch = [&world, switchedOff](const char* name, float spacing) {
+            engine::GameObject* root = world.CreateGameObject(name);
+            root->transform()->SetPosition({0, -1000, 0});
+            for (int i = 0; i < 40; ++i) {
+                engine::BoxCollider* box = AddBox(world, "part", {0, 4, 4 + spacing * float(i)}, {4, 2, 2});
+                box->transform()->SetParent(root->transform(), false);
+                if (switchedOff) box->gameObject()->SetActive(false);
+            }
+            return root;
+        };
+        engine::GameObject* spread = branch("spread", 64.0f);
+        engine::GameObject* crowded = branch("crowded", 0.5f);
+        world.Step(0.02f);
+        world.GetSystem<engine::PhysicsSystem>().ReserveGridRoom(
+            std::vector<engine::GameObject*>{spread, crowded});
+        for (engine::GameObject* root : {spread, crowded})
+            for (engine::Transform* part : root->transform()->children()) part->gameObject()->SetActive(true);
+        world.Step(0.02f);
+        // The first move leaves the spread branch's cells spare for the next one.
+        spread->transform()->SetPosition({0, 0, 6400});
+        world.Step(0.02f);
+        // Half a cell along the grid's lines: the crowded parts straddle two cells.
+        AllocationCounter allocations;
+        crowded->transform()->SetPosition({0, 16, 9616});
+        world.Step(0.02f);
+        EXPECT_EQ(allocations.count(), 0u) << switchedOff;
+        EXPECT_EQ(engine::Physics::OverlapSphere({0, 20, 9630}, 12).size(), 40u) << switchedOff;
+    }
 }
 
 TEST(GridRoomTest, ACrowdedCellTakesTheListACrowdedCellLeftBehind) {

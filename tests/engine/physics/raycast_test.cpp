@@ -310,29 +310,36 @@ TEST(RaycastTest, CollidersRelaidAheadAreFoundWhereTheyAreNowAndNotWhereTheyWere
 }
 
 TEST(RaycastTest, BranchesGivenRoomAreLaidApartWithoutNewGridCells) {
-    // Chunks parked on top of one another below the track, each moved far along it and left there.
-    engine::World world;
-    std::vector<engine::GameObject*> roots;
-    for (int c = 0; c < 6; ++c) {
-        engine::GameObject* root = world.CreateGameObject("chunk");
-        root->transform()->SetPosition({0, -1000, 0});
-        for (int i = 0; i < 20; ++i) {
-            engine::BoxCollider* box =
-                AddBox(world, "part", {0, float(i % 3) * 20, float(i) * 24}, {4, 6 + float(c), 10});
-            box->transform()->SetParent(root->transform(), false);
+    // Chunks parked on top of one another below the track, each moved far along it and left there; in a
+    // pool their parts may still be switched off when the room is made, and join the grid as they are laid.
+    for (const bool switchedOff : {false, true}) {
+        engine::World world;
+        std::vector<engine::GameObject*> roots;
+        for (int c = 0; c < 6; ++c) {
+            engine::GameObject* root = world.CreateGameObject("chunk");
+            root->transform()->SetPosition({0, -1000, 0});
+            for (int i = 0; i < 20; ++i) {
+                engine::BoxCollider* box =
+                    AddBox(world, "part", {0, float(i % 3) * 20, float(i) * 24}, {4, 6 + float(c), 10});
+                box->transform()->SetParent(root->transform(), false);
+                if (switchedOff) box->gameObject()->SetActive(false);
+            }
+            roots.push_back(root);
         }
-        roots.push_back(root);
-    }
-    world.Step(0.02f);
-    auto& physics = world.GetSystem<engine::PhysicsSystem>();
-    physics.ReserveGridRoom(roots);
-    const std::size_t room = physics.gridCellCapacity();
-    for (std::size_t c = 0; c < roots.size(); ++c) {
-        const float z = 3200.0f * float(c + 1);
-        roots[c]->transform()->SetPosition({0, 0, z});
         world.Step(0.02f);
-        EXPECT_EQ(physics.gridCellCapacity(), room) << c;
-        EXPECT_EQ(Physics::OverlapSphere({0, 0, z}, 1).size(), 1u) << c;  // the first part
+        auto& physics = world.GetSystem<engine::PhysicsSystem>();
+        physics.ReserveGridRoom(roots);
+        const std::size_t room = physics.gridCellCapacity();
+        for (std::size_t c = 0; c < roots.size(); ++c) {
+            const float z = 3200.0f * float(c + 1);
+            roots[c]->transform()->SetPosition({0, 0, z});
+            for (engine::Transform* part : roots[c]->transform()->children())
+                part->gameObject()->SetActive(true);
+            world.Step(0.02f);
+            EXPECT_EQ(physics.gridCellCapacity(), room) << switchedOff << " " << c;
+            EXPECT_EQ(Physics::OverlapSphere({0, 0, z}, 1).size(), 1u)
+                << switchedOff << " " << c;  // the first part
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "game/run/speed_manager.h"
 #include "game/track/coin_jump_curve.h"
 #include "game/track/coin_line.h"
 #include "game/track/in_air_coins_manager.h"
@@ -114,6 +115,26 @@ TEST_F(CoinPlacersTest, ArcCoinsLieOnTheJumpAndSpreadAgainWhenTheSpeedChanges) {
     Release(arc);
     game->OnSpeedChanged(100.0f);  // no longer listened to
     EXPECT_EQ(pool->NumberOfActiveCoins(), 0);
+}
+
+TEST_F(CoinPlacersTest, AnArcLaidFasterThanBeforeKeepsTheRoomMadeForTheFastestProfile) {
+    // Laid again at a new longest arc, the arc's list and children would grow in the middle of a run.
+    MakeScene();
+    SpeedManager* speeds = world().CreateGameObject("speeds")->AddComponent<SpeedManager>();
+    speeds->normalSpeed = {100.0f, 300.0f, 200.0f};
+    game->levelSpeed = 100.0f;
+    CoinJumpCurve& arc = MakePlacer<CoinJumpCurve>("arc", {0.0f, 0.0f, 300.0f});
+    Lay(arc);
+    const std::size_t slow = arc.coins().size();
+    const auto* coins = arc.coins().data();
+    const auto* children = arc.transform()->children().data();
+    Release(arc);
+    game->levelSpeed = 300.0f;
+    Lay(arc);
+    EXPECT_GT(arc.coins().size(), slow);
+    EXPECT_EQ(arc.coins().data(), coins);
+    EXPECT_EQ(arc.transform()->children().data(), children);
+    Release(arc);
 }
 
 TEST_F(CoinPlacersTest, ADoubleActivationIsLoggedAndAReleaseBeforeLayingKeepsTheCountAtZero) {

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/run/flypack.h"
+#include "game/track/coin_line.h"
 #include "game/track/flag_object.h"
 #include "game/track/randomizer_one.h"
 #include "game/track/track_object.h"
@@ -80,6 +81,24 @@ TEST_F(TrackLayingTest, SeededLayingsAreContiguousFromZeroAndStartWithTheTutoria
         EXPECT_FLOAT_EQ(track.GetLastCheckPoint(160.0f), 150.0f);
         TrackRandom::SetSource(&random());
     }
+}
+
+TEST_F(TrackLayingTest, RestartMakesRoomForTheRowsOfCoinLinesNotYetWoken) {
+    // A line switched off in its pooled chunk wakes when first laid, in the middle of a run.
+    Track& track = MakeTrack();
+    CoinLine* line = nullptr;
+    MakeChunk("coins", {}, [&](engine::GameObject& root) {
+        engine::GameObject& row = Child(root, "row");
+        row.AddComponent<TrackObject>();
+        line = row.AddComponent<CoinLine>();
+        line->length = 300.0f;
+        line->coinSpacing = 15.0f;
+        row.SetActive(false);
+    });
+    ASSERT_NE(line, nullptr);
+    track.Restart();
+    EXPECT_GE(line->activeCoins().capacity(), 20u);
+    EXPECT_GE(line->transform()->children().capacity(), 20u);
 }
 
 TEST_F(TrackLayingTest, LanesLieBetweenTheMarkers) {

@@ -405,12 +405,12 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
     // A fatal hit: the game-over screen counts the score and the coins up and banks the coins.
     ASSERT_FALSE(game->isDead) << "the runner ran into something";
     StopAutoplayer(*autoplayer);
-    // The run may have picked coins up since the pause.
-    const int runCoins = GameStats::Instance().coins();
     ASSERT_TRUE(FramesUntil(ReadyForAFatalHit, 15.0f)) << "the runner never came back on foot";
     ASSERT_FALSE(game->isDead) << "the runner ran into something";
     HitFatallyWithNoContinueLeft();
     ASSERT_TRUE(FramesUntil([&] { return game->isDead; }, 2.0f)) << "the hit did not end the run";
+    // Counted at the death: the runner picks coins up on its way to the hit too.
+    const int runCoins = GameStats::Instance().coins();
     ASSERT_TRUE(FramesUntil([&] { return controller().GetTopScreenName() == "GameoverUI"; }, 6.0f))
         << "no game-over screen after the death";
     const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));
