@@ -66,6 +66,14 @@ void ContentFixture::Frames(int count) {
     for (int i = 0; i < count; ++i) world().Step(kFrame);
 }
 
+bool ContentFixture::FramesUntil(const std::function<bool()>& done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+        if (done()) return true;
+        Frames(1);
+    }
+    return done();
+}
+
 void ContentFixture::PressKey(engine::KeyCode key) {
     auto& input = world().GetSystem<engine::InputSystem>();
     engine::InputEvent down;

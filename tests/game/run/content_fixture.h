@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,8 @@ class ContentFixture : public ::testing::Test {
     // the failure) when it does not load.
     bool LoadMerge();
     void Frames(int count);
+    // Steps frames until `done` holds, at most `seconds` of game time; whether it came to hold.
+    bool FramesUntil(const std::function<bool()>& done, float seconds);
     // Taps the front screen's start button once it shows and steps until the run's intro has handed over
     // to running; false (with the reason in the failure) when it does not get there.
     bool StartRunFromTheFrontScreen();

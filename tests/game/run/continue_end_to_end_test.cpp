@@ -37,13 +37,6 @@ constexpr const char* kSaveMe = "SaveMePopup";
 
 class ContinueEndToEndTest : public SeededContentFixture {
   protected:
-    bool FramesUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     // Taps the object at `path` of `screen` once that screen (or popup) is in front; whether it was.
     bool TapOn(const std::string& screen, const std::string& path) {
         std::optional<glm::vec2> at;

@@ -306,13 +306,6 @@ TEST_F(HudTemplatesTest, ThePauseAndGameOverScreensReferencesAndButtonsAreWired)
 
 class HudPlayTest : public ContentFixture {
   protected:
-    bool FramesUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     void Tap(glm::vec2 at) { Touch(at, at); }
     // Taps the object at `path` of `screen` once that screen is in front; whether it was.
     bool TapOn(const std::string& screen, const std::string& path) {

@@ -195,14 +195,6 @@ TEST_F(ScreensContentTest, MergeHoldsTheControllerUnderTheMessageCentreWithItsAn
 // Played as a player plays it: the main scene from its first frame, taps and keys through the input system.
 class FrontScreenPlayTest : public ContentFixture {
   protected:
-    // Steps frames until `done` holds, at most `seconds` of game time; whether it came to hold.
-    bool FramesUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
     // The front screen's start button once it shows (after the camera's intro pan).
     std::optional<glm::vec2> WaitForStartButton() {
         std::optional<glm::vec2> at;
