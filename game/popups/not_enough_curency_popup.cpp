@@ -27,12 +27,6 @@ void CloseFrontPopup() {
 
 }  // namespace
 
-bool NotEnoughCurencyPopup::FromTheContinueOffer() {
-    const UIScreenController* screens = UIScreenController::Instance();
-    return screens && screens->GetTopScreenName() == "IngameUI" &&
-           SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME;
-}
-
 void NotEnoughCurencyPopup::Show() {
     UIBaseScreen::Show();
     if (InAppManager* purchases = InAppManager::instance()) _popupData = purchases->GetPopupData();
@@ -42,7 +36,7 @@ void NotEnoughCurencyPopup::Show() {
         if (popupDescription) popupDescription->text = _popupData.popupDescription;
         if (freeLabel) freeLabel->text = _popupData.isCoins ? "Free Coins" : "Free Gems";
     }
-    if (FromTheContinueOffer()) {
+    if (SaveMeManager::PurchaseFromTheRunIsOpen()) {
         // The buy button must change no screen in a run: it only goes back to the offer.
         if (auto* change = GetComponentInChildren<UIButtonChangeScreen>(); change && change->enabled())
             engine::Destroy(change);
@@ -105,7 +99,7 @@ void NotEnoughCurencyPopup::OnOkClicked(engine::GameObject* /*go*/) {
 }
 
 void NotEnoughCurencyPopup::OnCancelClicked() {
-    const bool fromTheOffer = FromTheContinueOffer();
+    const bool fromTheOffer = SaveMeManager::PurchaseFromTheRunIsOpen();
     CloseFrontPopup();
     // A failed purchase gives the offer up with the popup under this one; the price stays until the next
     // run.

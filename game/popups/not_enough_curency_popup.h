@@ -36,8 +36,6 @@ class NotEnoughCurencyPopup : public UIBaseScreen {
     const InAppManagerPopupData& popupData() const { return _popupData; }
 
   private:
-    // From the continue offer in a run: the flag set by the key button and the HUD as the top screen.
-    static bool FromTheContinueOffer();
     void BindBuy(const char* handler);
 
     InAppManagerPopupData _popupData;

@@ -1,16 +1,11 @@
 #include "game/popups/save_me_button.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
-#include "game/popups/ui_slider_in_controller.h"
-#include "game/progression/mission_reports.h"
-#include "game/progression/player_info.h"
 #include "game/progression/purchase_handler.h"
-#include "game/progression/task_target.h"
 #include "game/run/save_me_manager.h"
 #include "game/services/ads_controller.h"
 #include "game/services/free_video_offer.h"
@@ -27,17 +22,10 @@ void SaveMeButton::OnClick() {
         engine::Log::Warning("SaveMeButton: no continue offer is open, no keys taken", this);
         return;
     }
-    const int price = SaveMeManager::GetNumberOfKeysToSaveMe();
-    PlayerInfo& player = PlayerInfo::Instance();
-    if (player.amountOfKeys() < price) {
-        SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = true;
-        SaveMeManager::IS_PURCHASE_RUNNING_INGAME = true;
-        PurchaseHandler::Instance().PurchaseKeysIfNeeded(price);
-        return;
-    }
-    player.SetAmountOfKeys(std::max(0, player.amountOfKeys() - price));
-    ReviveGameSuc();
-    MissionReports::PlayerDidThis(TaskTarget::SpendKeys, price, -1);
+    if (SaveMeManager::PayWithKeys("SaveMeButton")) return;
+    SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = true;
+    SaveMeManager::IS_PURCHASE_RUNNING_INGAME = true;
+    PurchaseHandler::Instance().PurchaseKeysIfNeeded(SaveMeManager::GetNumberOfKeysToSaveMe());
 }
 
 void SaveMeButton::WatchVideoOnClick() {

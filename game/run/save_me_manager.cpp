@@ -1,5 +1,6 @@
 #include "game/run/save_me_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -36,13 +37,22 @@ void SaveMeManager::ResetSaveMeForNewRun() {
 
 namespace {
 constexpr const char* kNoScreenController = "SaveMeManager: UIScreenController instance null";
-
-// A key purchase started from the save-me offer is still waiting for its outcome.
-bool PurchaseFromTheRunIsOpen() {
-    return UIScreenController::Instance()->GetTopScreenName() == "IngameUI" &&
-           SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME;
-}
 }  // namespace
+
+bool SaveMeManager::PurchaseFromTheRunIsOpen() {
+    const UIScreenController* screens = UIScreenController::Instance();
+    return screens && screens->GetTopScreenName() == "IngameUI" && IS_PURCHASE_MADE_FROM_INGAME;
+}
+
+bool SaveMeManager::PayWithKeys(std::string_view path) {
+    PlayerInfo& profile = PlayerInfo::Instance();
+    const int price = GetNumberOfKeysToSaveMe();
+    if (profile.amountOfKeys() < price) return false;
+    profile.SetAmountOfKeys(std::max(0, profile.amountOfKeys() - price));
+    ResolveOffer(Continue::Revive, path);
+    MissionReports::PlayerDidThis(TaskTarget::SpendKeys, price, -1);
+    return true;
+}
 
 void SaveMeManager::SkipReviveIfPurchaseFailed() {
     if (!UIScreenController::isInstanced()) {
@@ -66,17 +76,9 @@ void SaveMeManager::SendReviveIfPurchaseSucceeded() {
         return;
     }
     if (!PurchaseFromTheRunIsOpen()) return;
-    PlayerInfo& profile = PlayerInfo::Instance();
-    const int price = GetNumberOfKeysToSaveMe();
     // Keys are taken only for a continue that is still on offer, and a continue is given only for keys
     // taken; anything else ends as a failed purchase.
-    if (!offerOpen_ || profile.amountOfKeys() < price) {
-        SkipReviveIfPurchaseFailed();
-        return;
-    }
-    profile.SetAmountOfKeys(profile.amountOfKeys() - price);
-    MissionReports::PlayerDidThis(TaskTarget::SpendKeys, price, -1);
-    ResolveOffer(Continue::Revive, "SendReviveIfPurchaseSucceeded");
+    if (!offerOpen_ || !PayWithKeys("SendReviveIfPurchaseSucceeded")) SkipReviveIfPurchaseFailed();
 }
 
 void SaveMeManager::HasShownKeysPopup() {

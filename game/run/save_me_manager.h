@@ -27,6 +27,13 @@ class SaveMeManager {
     static void HasShownKeysPopup();
     static bool IsSaveMePopupEnabled();
 
+    // A key purchase started from the offer is waiting for its outcome: the in-run HUD is the top screen
+    // and the purchase flag is set. False without a screen controller.
+    static bool PurchaseFromTheRunIsOpen();
+    // Pays the open offer's price from the player's keys and revives (the spending is reported with the
+    // price paid); false, with nothing taken, when the keys do not cover it. `path` as for ResolveOffer.
+    static bool PayWithKeys(std::string_view path);
+
     // The death wait opens an offer when it queues "SaveMePopup".
     static void OpenOffer();
     static bool IsOfferOpen() { return offerOpen_; }
