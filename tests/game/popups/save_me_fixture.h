@@ -33,6 +33,7 @@
 #include "game/run/save_me_manager.h"
 #include "game/services/ads_controller.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/popups/counting_slider.h"
 #include "tests/game/run/recording_revive.h"
 #include "tests/game/ui/ui_root_scene.h"
 #include "tests/support/game_test_scene.h"
@@ -78,11 +79,7 @@ class ScriptedAds : public ADSController {
     }
 };
 
-class CountingSlider : public UISliderInController {
-  public:
-    int netErrors = 0;
-    void OnNetErrorPickedUp() override { ++netErrors; }
-};
+using PopupTesting::CountingSlider;
 
 using RunTesting::RecordingRevive;
 

@@ -42,6 +42,7 @@
 #include "game/ui/ingame_screen.h"
 #include "game/ui/message_center.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/popups/counting_slider.h"
 #include "tests/game/ui/ui_root_scene.h"
 #include "tests/support/game_test_scene.h"
 
@@ -82,11 +83,7 @@ class ScriptedAds : public ADSController {
     }
 };
 
-class CountingSlider : public UISliderInController {
-  public:
-    int netErrors = 0;
-    void OnNetErrorPickedUp() override { ++netErrors; }
-};
+using PopupTesting::CountingSlider;
 
 inline GameTesting::GameTestSceneOptions HudContent() {
     GameTesting::GameTestSceneOptions options;
