@@ -6,9 +6,15 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/animation.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/template.h"
 #include "game/progression/player_info.h"
+#include "game/ui/ui_screen_controller.h"
+#include "tests/game/run/content_fixture.h"
 #include "tests/game/ui/model_controller_fixture.h"
 
 ENGINE_FIELDS(RecordingCharacterModel);
@@ -324,6 +330,138 @@ TEST_F(ModelControllerFixture, AHighScoreLoopWithoutVictoryClipsPlaysTheStartCli
     for (const engine::LogEntry& entry : log().entries())
         if (entry.message.find("no high-score clips") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
+}
+
+// ---- The main scene's celebration placements ----
+
+class MergeModelsTest : public ContentTesting::ContentFixture {
+  protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        ASSERT_TRUE(LoadMerge());
+        models = UIModelController::Instance();
+        ASSERT_NE(models, nullptr) << "the main scene has no model presenter";
+        const UIScreenController* screens = UIScreenController::Instance();
+        ASSERT_NE(screens, nullptr);
+        overlay = screens->CameraOverlay2d.get();
+        ASSERT_NE(overlay, nullptr);
+    }
+
+    // The shown renderers' box seen through the overlay camera: x and y in the viewport, z the depth.
+    struct View {
+        glm::vec3 min{1e9f}, max{-1e9f};
+        int renderers = 0;
+    };
+    View Seen(engine::GameObject& model) const {
+        View view;
+        for (engine::MeshRenderer* r : model.GetComponentsInChildren<engine::MeshRenderer>()) {
+            if (!r->enabled()) continue;
+            ++view.renderers;
+            const engine::Bounds b = r->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec3 at((corner & 1) ? b.max().x : b.min().x, (corner & 2) ? b.max().y : b.min().y,
+                                   (corner & 4) ? b.max().z : b.min().z);
+                const glm::vec3 p = overlay->WorldToViewportPoint(at);
+                view.min = glm::min(view.min, p);
+                view.max = glm::max(view.max, p);
+            }
+        }
+        return view;
+    }
+
+    void ExpectDrawnOverThePopups(engine::GameObject& model) const {
+        EXPECT_NE(overlay->cullingMask() & (1 << model.layer()), 0) << "the overlay camera does not draw it";
+        const View view = Seen(model);
+        ASSERT_GT(view.renderers, 3) << "the runner shows no body";
+        EXPECT_GE(view.min.x, 0.0f);
+        EXPECT_LE(view.max.x, 1.0f);
+        EXPECT_GE(view.min.y, 0.0f);
+        EXPECT_LE(view.max.y, 1.0f);
+        EXPECT_GT(view.min.z, overlay->nearClipPlane());
+        EXPECT_LT(view.max.z, overlay->farClipPlane());
+        // A figure a player sees: a fifth of the screen's height at least.
+        EXPECT_GT(view.max.y - view.min.y, 0.2f);
+    }
+
+    UIModelController* models = nullptr;
+    const engine::Camera* overlay = nullptr;
+};
+
+TEST_F(MergeModelsTest, TheSceneHoldsTheAnchorsTheTemplateTheRecordsAndTheClips) {
+    ASSERT_TRUE(models->TutorialPopupAnchor);
+    ASSERT_TRUE(models->CelebrationPopupAnchor);
+    EXPECT_EQ(models->TutorialPopupAnchor->name(), "TutorialPopupAnchor");
+    EXPECT_EQ(models->CelebrationPopupAnchor->name(), "CelebrationPopupAnchor");
+    for (engine::GameObject* anchor :
+         {models->TutorialPopupAnchor.get(), models->CelebrationPopupAnchor.get()})
+        EXPECT_NE(overlay->cullingMask() & (1 << anchor->layer()), 0) << anchor->name();
+
+    const engine::Template* prefab = models->ModelPrefab.get();
+    ASSERT_NE(prefab, nullptr);
+    for (const UIModelController::LPRS* record :
+         {&models->characterUnlockPRS, &models->motoUnlockPRS, &models->celebrationHighScorePRS}) {
+        EXPECT_GT(record->local_scale.x, 1.0f);
+        EXPECT_EQ(record->local_scale.x, record->local_scale.y);
+        EXPECT_EQ(record->local_scale.x, record->local_scale.z);
+    }
+
+    // Every clip drives nodes the runner's model has.
+    engine::GameObject* figure = engine::InstantiateTemplate(world(), *prefab);
+    std::vector<UIModelController::ClipPtr> clips = models->highScoreAnimationClips;
+    EXPECT_GE(clips.size(), 2u);
+    clips.push_back(models->highScoreStartAnimationClip);
+    std::set<std::string> names;
+    for (const UIModelController::ClipPtr& clip : clips) {
+        ASSERT_NE(clip, nullptr);
+        names.insert(clip->name());
+        EXPECT_GT(clip->length(), 0.3f) << clip->name();
+        ASSERT_FALSE(clip->tracks().empty()) << clip->name();
+        for (const engine::AnimationClip::Track& track : clip->tracks())
+            EXPECT_NE(figure->transform()->Find(track.path), nullptr) << clip->name() << ": " << track.path;
+    }
+    EXPECT_EQ(names.size(), clips.size()) << "clips share a name";
+}
+
+TEST_F(MergeModelsTest, AnUnlockedRunnerStandsDressedOverThePopupsAndGoesOnContinue) {
+    engine::GameObject* placed = models->ShowCharacterInCelebration(
+        Characters::CharacterType::tirsa, 0, UIModelController::ModelScreen::CelebrationCharacterUnlock);
+    ASSERT_NE(placed, nullptr);
+    Frames(2);
+    EXPECT_EQ(placed->transform()->parent(), models->TutorialPopupAnchor->transform());
+    ExpectDrawnOverThePopups(*placed);
+    CharacterModel* model = placed->GetComponent<CharacterModel>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->currentHead);
+    EXPECT_NE(model->currentHead->gameObject()->name().find("tirsa"), std::string::npos)
+        << model->currentHead->gameObject()->name();
+
+    models->DeactivateCelebrationPopupModels();
+    Frames(1);
+    EXPECT_EQ(models->TutorialPopupAnchor->transform()->childCount(), 0);
+}
+
+TEST_F(MergeModelsTest, TheHighScoreRunnerRidesOverThePopupsAndCheersThroughItsClips) {
+    models->ActivateCelebrationHelmWithStripes(PlayerInfo::Instance().currentMoto(),
+                                               UIModelController::ModelScreen::CelebrationHighScore);
+    ASSERT_EQ(models->TutorialPopupAnchor->transform()->childCount(), 1);
+    engine::GameObject* placed = models->TutorialPopupAnchor->transform()->GetChild(0)->gameObject();
+    Frames(2);
+    ExpectDrawnOverThePopups(*placed);
+    engine::Animation* player = placed->GetComponent<CharacterModel>()->GetAnimation();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsPlaying(models->highScoreStartAnimationClip->name()));
+
+    ASSERT_TRUE(FramesUntil([&] { return models->isPlaying; }, 3.0f));
+    Frames(3);
+    bool victory = false;
+    for (const UIModelController::ClipPtr& clip : models->highScoreAnimationClips)
+        victory |= player->IsPlaying(clip->name());
+    EXPECT_TRUE(victory) << "no victory clip plays after the start clip";
+
+    models->DeactivateCelebrationPopupModels();
+    Frames(1);
+    EXPECT_EQ(models->TutorialPopupAnchor->transform()->childCount(), 0);
+    EXPECT_FALSE(models->isPlaying);
 }
 
 }  // namespace
