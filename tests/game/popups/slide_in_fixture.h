@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "game/popups/ui_slide_in_top_run_tip.h"
 #include "game/popups/ui_slide_in_unlock.h"
 #include "game/popups/ui_slider_in_controller.h"
+#include "game/progression/characters.h"
 #include "game/ui/ui_screen_controller.h"
 #include "tests/game/progression/missions_fixture.h"
 
@@ -56,6 +60,13 @@ class SlideInFixture : public MissionsTesting::MissionsFixture {
             kStorySets, {{TaskType::Jump, 1}, {TaskType::Jump, 1}, {TaskType::Jump, 1}});
         // The set after the first counts the sets reached, so a second report would show in its progress.
         story[1] = {{TaskType::ReachTaskSet, 10}, {TaskType::Roll, 10}, {TaskType::Roll, 10}};
+        // The test profile's runners, read before the profile sizes its symbol counts by them.
+        std::ifstream runners(std::filesystem::path(ZARVO_TEST_DATA_DIR) / "profile" / "Resources" /
+                              "Characters" / "data.txt");
+        std::stringstream runnersText;
+        runnersText << runners.rdbuf();
+        WriteResource("Characters/data", runnersText.str());
+        ASSERT_TRUE(Characters::LoadFile());
         LoadMissions(kinds, story, {{{TaskType::Roll, 1}, {TaskType::Roll, 1}, {TaskType::Roll, 1}}});
 
         world_ = std::make_unique<engine::World>();
