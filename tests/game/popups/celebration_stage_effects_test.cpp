@@ -191,6 +191,8 @@ class CloneTest : public CelebrationStageTest {
         cloner->SetActive(false);
         cloner->transform()->SetLocalPosition({10, 0, 0});
         cloner->transform()->SetLocalRotation(engine::Mathf::Euler(-90, 0, 0));
+        // Scaled, so a copy placed under it keeps the target's local scale only when given it.
+        cloner->transform()->SetLocalScale({2, 2, 2});
         target = Add("Stripe", cloner);
         target->transform()->SetLocalScale({2, 3, 1});
         target->transform()->SetLocalRotation(engine::Mathf::Euler(0, 0, 30));
