@@ -163,7 +163,8 @@ engine::Routine CelebrationPopup::_ShowReward(int currentRewardIndex) {
             while (true) {
                 engine::Animation* current = AnimationOf(box.get());
                 engine::AnimationState* state = current ? current->GetState("up") : nullptr;
-                if (!state || state->normalizedTime() >= 0.5f) break;
+                // A clip that ended (or was stopped) before a frame saw its half ends the wait too.
+                if (!state || !current->IsPlaying("up") || state->normalizedTime() >= 0.5f) break;
                 co_await engine::NextFrame();
             }
         }
