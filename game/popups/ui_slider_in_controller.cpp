@@ -1,11 +1,33 @@
 #include "game/popups/ui_slider_in_controller.h"
 
+#include <array>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
 #include "engine/core/singletons.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/side_anchor.h"
+#include "game/audio/audio_clip_info_fields.h"
+#include "game/audio/sound_manager.h"
+#include "game/popups/ui_message_helper.h"
+#include "game/popups/ui_slide_in_brag.h"
+#include "game/popups/ui_slide_in_error_message.h"
+#include "game/popups/ui_slide_in_letters_helper.h"
+#include "game/popups/ui_slide_in_offer_payout_helper.h"
+#include "game/popups/ui_slide_in_task_helper.h"
 #include "game/popups/ui_slide_in_task_set_helper.h"
+#include "game/popups/ui_slide_in_top_run_timer.h"
+#include "game/popups/ui_slide_in_top_run_tip.h"
+#include "game/popups/ui_slide_in_unlock.h"
+#include "game/progression/player_info.h"
+#include "game/progression/statistics.h"
+#include "game/progression/tasks_manager.h"
 #include "game/ui/ui_screen_controller.h"
 
-ENGINE_FIELDS(UISliderInController, taskSetHelperSlide);
+ENGINE_FIELDS(UISliderInController, messageHelper, taskHelperSlide, taskSetHelperSlide, unlockSlide,
+              letterHelperSlide, errorMessageSlide, offerPayoutHelperSlide, bragSlide, topRunSlide,
+              topRunTimerSlide, slideInSound, slideInFanfare);
 
 namespace {
 
@@ -26,15 +48,59 @@ void UISliderInController::Awake() {
     if (!Claimed()) Claimed().Reset(this);
 }
 
-// The notices wait here; showing them comes with the popups. An error or tip repeating the last one
-// queued would only say the same thing twice.
+void UISliderInController::Start() {
+    PlaceAnchor();
+    stopping_ = false;
+    slideInActive_ = false;
+    Subscribe();
+    PreloadAllSlide();
+}
+
+void UISliderInController::OnDestroy() {
+    Unsubscribe();
+    if (UIScreenController* screens = screens_.get())
+        screens->OnChangedScreen.Remove(this, &UISliderInController::OnChangedScreen);
+    screens_.Reset();
+}
+
+void UISliderInController::Subscribe() {
+    if (tasks_ || profile_) return;
+    tasks_ = &TasksManager::Instance();
+    profile_ = &PlayerInfo::Instance();
+    tasks_->onTaskComplete.Add(this, &UISliderInController::OnTaskComplete);
+    tasks_->onTaskSetComplete.Add(this, &UISliderInController::OnTaskSetComplete);
+    profile_->OnPickedUpLetter.Add(this, &UISliderInController::OnPickedUpLetter);
+    profile_->OnSymbolCollected.Add(this, &UISliderInController::OnSymbolCollected);
+    resetHook_ = engine::Singletons::Register([this] {
+        tasks_ = nullptr;
+        profile_ = nullptr;
+    });
+}
+
+void UISliderInController::Unsubscribe() {
+    if (tasks_) {
+        tasks_->onTaskComplete.Remove(this, &UISliderInController::OnTaskComplete);
+        tasks_->onTaskSetComplete.Remove(this, &UISliderInController::OnTaskSetComplete);
+    }
+    if (profile_) {
+        profile_->OnPickedUpLetter.Remove(this, &UISliderInController::OnPickedUpLetter);
+        profile_->OnSymbolCollected.Remove(this, &UISliderInController::OnSymbolCollected);
+    }
+    tasks_ = nullptr;
+    profile_ = nullptr;
+    if (resetHook_ >= 0) engine::Singletons::Unregister(resetHook_);
+    resetHook_ = -1;
+}
+
 void UISliderInController::QueueSlideIn(SlideIn slideIn) {
+    // An error or tip repeating the last one still waiting would only say the same thing twice.
     const bool droppedWhenRepeated =
         slideIn.type() == SlideInType::ErrorMessage || slideIn.type() == SlideInType::TopRunTip;
     if (droppedWhenRepeated && !queue_.empty() && queue_.back().type() == slideIn.type() &&
         queue_.back().payload() == slideIn.payload())
         return;
     queue_.push_back(std::move(slideIn));
+    if (!stopping_ && !slideInActive_) ShowSlideIn();
 }
 
 void UISliderInController::OnNetErrorPickedUp() {
@@ -44,9 +110,10 @@ void UISliderInController::OnNetErrorPickedUp() {
     QueueSlideIn(SlideIn(SlideInType::ErrorMessage, "Net Error."));
 }
 
-// Showing them comes with the centre-message label.
 void UISliderInController::QueueMessage(std::string message) {
     messages_.push_back(std::move(message));
+    if (!messageIsShowing_) ShowNextMessage();
+    if (!slideInActive_) ShowSlideIn();
 }
 
 bool UISliderInController::Stop() {
@@ -54,7 +121,187 @@ bool UISliderInController::Stop() {
     return controller && controller->stopping_;
 }
 
-// Clearing it will show the next queued notice once the queue is built with the popups.
+// A notice still on screen moves the queue on itself when it is done; starting the next now would lay
+// two over each other.
 void UISliderInController::SetStop(bool stop) {
-    if (UISliderInController* controller = Instance()) controller->stopping_ = stop;
+    UISliderInController* controller = Instance();
+    if (!controller) return;
+    controller->stopping_ = stop;
+    if (!stop && !controller->slideInActive_) controller->ShowSlideIn();
+}
+
+void UISliderInController::ShowSlideIn() {
+    while (!queue_.empty()) {
+        const SlideIn next = std::move(queue_.front());
+        queue_.erase(queue_.begin());
+        // A notice whose kind is missing from the scene is skipped; the ones behind it still show.
+        if (SetUp(next)) {
+            slideInActive_ = true;
+            return;
+        }
+    }
+}
+
+int UISliderInController::NumberOfTaskSetSlideIns() {
+    numOfTaskSetSlide_.clear();
+    for (const SlideIn& waiting : queue_)
+        if (waiting.type() == SlideInType::TaskSet) numOfTaskSetSlide_.push_back(waiting);
+    return static_cast<int>(numOfTaskSetSlide_.size());
+}
+
+void UISliderInController::ReadyForNextSlide() {
+    slideInActive_ = false;
+    if (!stopping_) ShowSlideIn();
+}
+
+void UISliderInController::ReadyForNextMessage() {
+    messageIsShowing_ = false;
+    ShowNextMessage();
+}
+
+void UISliderInController::ShowNextMessage() {
+    if (messages_.empty()) return;
+    UIMessageHelper* helper = neighbours_.Need(messageHelper.get(), "messageHelper", this);
+    // Without a label to show them on, the messages wait in the queue.
+    if (!helper) return;
+    const std::string message = std::move(messages_.front());
+    messages_.erase(messages_.begin());
+    // Marked first: a helper that cannot show it hands back at once.
+    messageIsShowing_ = true;
+    helper->ShowMessage(message, false);
+}
+
+namespace {
+
+template <class Notice>
+Notice* Prepared(const engine::Ref<Notice>& notice, std::string_view field, GameNeighbours& neighbours,
+                 UISliderInController* controller) {
+    Notice* found = neighbours.Need(notice.get(), field, controller);
+    if (found) found->SetController(controller);
+    return found;
+}
+
+}  // namespace
+
+bool UISliderInController::SetUp(const SlideIn& slideIn) {
+    const bool plain = slideIn.type() == SlideInType::Letters || slideIn.type() == SlideInType::ErrorMessage;
+    const AudioClipInfo& sound = plain ? slideInSound : slideInFanfare;
+    switch (slideIn.type()) {
+        case SlideInType::Task:
+            if (auto* notice = Prepared(taskHelperSlide, "taskHelperSlide", neighbours_, this)) {
+                PlaySound(sound);
+                notice->SetupSlideInTask(slideIn.payload());
+                return true;
+            }
+            return false;
+        case SlideInType::TaskSet:
+            if (auto* notice = Prepared(taskSetHelperSlide, "taskSetHelperSlide", neighbours_, this)) {
+                PlaySound(sound);
+                notice->SetupSlideInTaskSet(PlayerInfo::Instance().rawMultiplier());
+                return true;
+            }
+            return false;
+        case SlideInType::Letters:
+            if (auto* notice = Prepared(letterHelperSlide, "letterHelperSlide", neighbours_, this)) {
+                PlaySound(sound);
+                notice->SetupLetters();
+                return true;
+            }
+            return false;
+        case SlideInType::LettersCompleteChest:
+            if (auto* notice = Prepared(taskSetHelperSlide, "taskSetHelperSlide", neighbours_, this)) {
+                PlaySound(sound);
+                notice->SetupChestForDailyChallenge();
+                return true;
+            }
+            return false;
+        case SlideInType::LettersCompleteCoins:
+            if (auto* notice = Prepared(taskSetHelperSlide, "taskSetHelperSlide", neighbours_, this)) {
+                PlaySound(sound);
+                notice->SetupCoinForDailyChallenge();
+                return true;
+            }
+            return false;
+        case SlideInType::Unlock:
+            if (auto* notice = Prepared(unlockSlide, "unlockSlide", neighbours_, this)) {
+                PlaySound(sound);
+                notice->SetupSlideInUnlock(slideIn.payload());
+                return true;
+            }
+            return false;
+        case SlideInType::ErrorMessage:
+            if (auto* notice = Prepared(errorMessageSlide, "errorMessageSlide", neighbours_, this)) {
+                PlaySound(sound);
+                notice->SetupErrorMessage(slideIn.payload());
+                return true;
+            }
+            return false;
+        case SlideInType::TopRunTip:
+            if (auto* notice = Prepared(topRunSlide, "topRunSlide", neighbours_, this)) {
+                PlaySound(sound);
+                notice->SetupSlideTopRunTip(slideIn.payload());
+                return true;
+            }
+            return false;
+    }
+    return false;
+}
+
+void UISliderInController::PlaySound(const AudioClipInfo& sound) {
+    if (SoundManager* audio = neighbours_.Need(SoundManager::Instance(), "SoundManager", this))
+        audio->PlayAudioClip(sound);
+}
+
+void UISliderInController::PreloadAllSlide() {
+    if (hasPreloadAllSlide_) return;
+    hasPreloadAllSlide_ = true;
+    const std::array<UISlideIn*, 9> notices{
+        taskHelperSlide.get(),   taskSetHelperSlide.get(), letterHelperSlide.get(),      unlockSlide.get(),
+        errorMessageSlide.get(), bragSlide.get(),          offerPayoutHelperSlide.get(), topRunSlide.get(),
+        topRunTimerSlide.get()};
+    for (UISlideIn* notice : notices)
+        if (notice) StartCoroutine(notice->PreloadSlideIn());
+}
+
+void UISliderInController::PlaceAnchor() {
+    if (!UIScreenController::isInstanced()) return;
+    UIScreenController* screens = UIScreenController::Instance();
+    if (screens->curDeviceType == UIScreenController::DeviceType::iPhoneX) {
+        if (auto* anchor = neighbours_.Need(GetComponent<engine::ui::SideAnchor>(), "SideAnchor", this))
+            anchor->pixelOffset = glm::vec2(0, kNotchOffset);
+        return;
+    }
+    if (screens_) return;
+    screens->OnChangedScreen.Add(this, &UISliderInController::OnChangedScreen);
+    screens_.Reset(screens);
+}
+
+void UISliderInController::OnChangedScreen(const std::string&) {
+    UIScreenController* screens = screens_.get();
+    engine::ui::SideAnchor* anchor =
+        neighbours_.Need(GetComponent<engine::ui::SideAnchor>(), "SideAnchor", this);
+    if (!screens || !anchor) return;
+    anchor->pixelOffset =
+        screens->GetTopScreenName() == "IngameUI" ? glm::vec2(0, -screens->bannerHeight) : glm::vec2(0, 0);
+}
+
+void UISliderInController::OnTaskComplete(const std::string& text) {
+    QueueSlideIn(SlideIn(SlideInType::Task, text));
+}
+
+// The missions report the finished set themselves; reporting it here too would count it twice.
+void UISliderInController::OnTaskSetComplete() {
+    QueueSlideIn(SlideIn(SlideInType::TaskSet));
+}
+
+void UISliderInController::OnPickedUpLetter() {
+    QueueSlideIn(SlideIn(SlideInType::Letters));
+}
+
+void UISliderInController::OnSymbolCollected(Characters::CharacterType character) {
+    PlayerInfo& profile = PlayerInfo::Instance();
+    const Characters::Model* runner = Characters::Find(character);
+    if (!runner || profile.GetCollectedSymbols(character) < runner->Price) return;
+    Statistics& stats = profile.stats();
+    stats.Set(Statistics::Stat::OwnCharacters, stats.Get(Statistics::Stat::OwnCharacters) + 1);
 }

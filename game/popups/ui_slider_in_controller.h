@@ -1,15 +1,35 @@
 #pragma once
-// The queue of slide-in notices (finished missions, daily-word letters and rewards, errors). Declared here
-// with the operations the profile and the daily word use; the notices themselves come with the popups.
-// QueueSlideIn is virtual so tests can record requests with a subclass.
+// The queue of slide-in notices (finished missions and mission sets, daily-word letters and rewards,
+// errors, leaderboard tips), shown one at a time on real time, and beside it the queue of centre messages,
+// shown on game time by the message helper. QueueSlideIn and QueueMessage are virtual so tests can record
+// requests with a subclass.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/messages.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/util/enum_table.h"
+#include "game/audio/audio_clip_info.h"
+#include "game/progression/characters.h"
+#include "game/run/game_neighbours.h"
 
+class PlayerInfo;
+class TasksManager;
+class UIMessageHelper;
+class UIScreenController;
+class UISlideIn;
+class UISlideInBrag;
+class UISlideInErrorMessage;
+class UISlideInLettersHelper;
+class UISlideInOfferPayoutHelper;
+class UISlideInTaskHelper;
 class UISlideInTaskSetHelper;
+class UISlideInTopRunTimer;
+class UISlideInTopRunTip;
+class UISlideInUnlock;
 
 // clang-format off
 #define ZARVO_SLIDEINTYPE(X) \
@@ -38,14 +58,21 @@ class UISliderInController : public engine::Behaviour {
         int payloadInt_ = 0;
     };
 
+    // The device class whose notices sit this far below the top edge, whatever the screen.
+    static constexpr float kNotchOffset = -132;
+
     // The first controller to wake; nullptr while none is alive.
     static UISliderInController* Instance();
 
     void Awake() override;
+    // Places the notice area, subscribes to the missions and the profile, and preloads the notices.
+    void Start() override;
+    void OnDestroy() override;
 
-    // Appends the notice; an error or tip equal to the last one queued is dropped.
+    // Appends the notice; an error or tip equal to the last one queued is dropped. Shows it at once when
+    // nothing is on screen and the queue is not held.
     virtual void QueueSlideIn(SlideIn slideIn);
-    // The notices queued and not yet shown, oldest first.
+    // The notices queued and not yet shown, oldest first (the one on screen is no longer among them).
     const std::vector<SlideIn>& queued() const { return queue_; }
     // The "Net Error." notice for a video that is not ready; nothing over "GameoverUI", which holds the
     // notices while it counts up.
@@ -56,17 +83,67 @@ class UISliderInController : public engine::Behaviour {
     // The centre messages queued and not yet shown, oldest first.
     const std::vector<std::string>& queuedMessages() const { return messages_; }
 
-    // While set, queued notices wait; the game-over screen sets it while it shows. No controller reads false.
+    // While set, queued notices wait; the game-over screen sets it while it shows. Clearing it shows the
+    // next notice, unless one is on screen: that one moves the queue on when it is done.
     static bool Stop();
     static void SetStop(bool stop);
 
-    // Designer-set: the notice that shows finished mission sets and daily-word rewards.
+    // Takes the first queued notice off the queue and shows it; does not look at Stop.
+    void ShowSlideIn();
+    // The TaskSet notices still queued.
+    int NumberOfTaskSetSlideIns();
+    // No notice on screen any more: shows the next unless held.
+    void ReadyForNextSlide();
+    // The centre message on screen is done: shows the next.
+    void ReadyForNextMessage();
+
+    bool slideInActive() const { return slideInActive_; }
+    bool messageIsShowing() const { return messageIsShowing_; }
+
+    // Designer-set.
+    engine::Ref<UIMessageHelper> messageHelper;
+    engine::Ref<UISlideInTaskHelper> taskHelperSlide;
     engine::Ref<UISlideInTaskSetHelper> taskSetHelperSlide;
+    engine::Ref<UISlideInUnlock> unlockSlide;
+    engine::Ref<UISlideInLettersHelper> letterHelperSlide;
+    engine::Ref<UISlideInErrorMessage> errorMessageSlide;
+    engine::Ref<UISlideInOfferPayoutHelper> offerPayoutHelperSlide;
+    engine::Ref<UISlideInBrag> bragSlide;
+    engine::Ref<UISlideInTopRunTip> topRunSlide;
+    engine::Ref<UISlideInTopRunTimer> topRunTimerSlide;
+    AudioClipInfo slideInSound;
+    AudioClipInfo slideInFanfare;
+
+    ENGINE_MESSAGES(UISliderInController, engine::Behaviour, ReadyForNextSlide)
 
   private:
+    void ShowNextMessage();
+    // Sets up the notice of `slideIn`'s kind; false when that notice is missing.
+    bool SetUp(const SlideIn& slideIn);
+    void PlaySound(const AudioClipInfo& sound);
+    void PreloadAllSlide();
+    void PlaceAnchor();
+    void OnChangedScreen(const std::string& name);
+    void OnTaskComplete(const std::string& text);
+    void OnTaskSetComplete();
+    void OnPickedUpLetter();
+    void OnSymbolCollected(Characters::CharacterType character);
+    void Subscribe();
+    void Unsubscribe();
+
+    bool slideInActive_ = false;
+    bool messageIsShowing_ = false;
     bool stopping_ = false;
+    bool hasPreloadAllSlide_ = false;
+    // The services subscribed to, forgotten when a reset of the singletons frees them.
+    TasksManager* tasks_ = nullptr;
+    PlayerInfo* profile_ = nullptr;
+    int resetHook_ = -1;
     std::vector<SlideIn> queue_;
     std::vector<std::string> messages_;
+    std::vector<SlideIn> numOfTaskSetSlide_;
+    engine::Ref<UIScreenController> screens_;  // while subscribed to its screen changes
+    GameNeighbours neighbours_;
 };
 
 ENGINE_ENUM_TABLE(UISliderInController::SlideInType, ZARVO_SLIDEINTYPE);

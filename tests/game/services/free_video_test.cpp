@@ -331,6 +331,8 @@ TEST(NoticeQueueTest, AnErrorOrTipRepeatingTheLastQueuedWaitsOnce) {
         SCOPED_TRACE(c.name);
         GameTesting::GameTestScene scene{FreeVideoContent()};
         auto* notices = scene.world().CreateGameObject("Notices")->AddComponent<UISliderInController>();
+        // Held, as over the game-over screen: every notice waits in the queue.
+        UISliderInController::SetStop(true);
         for (const Notice& notice : c.queued)
             notices->QueueSlideIn(UISliderInController::SlideIn(notice.first, notice.second));
         std::vector<Notice> waiting;

@@ -640,6 +640,8 @@ TEST_F(HudVideoPlayTest, AdsOffTheVideoOffersTakeTheirNoVideoPathAndTheGameGoesO
 
     // The head start: the offer still comes and a tap uses it up, but no video plays and the run goes on.
     ASSERT_TRUE(VideoOfferIn()) << "no video head-start offer";
+    // Held, so that the notices asked for wait in the queue to be counted.
+    UISliderInController::SetStop(true);
     const int notices = NetErrorNotices();
     ASSERT_TRUE(TapVideoOffer());
     EXPECT_FALSE(VideoShown());
@@ -689,6 +691,8 @@ TEST_F(HudVideoPlayTest, TheGiftVideoPopupPlaysItsVideoWithAdsOnAndSaysNetErrorW
             ASSERT_TRUE(FramesUntil([ads] { return ads->IsRewardLoaded(); }, 5.0f)) << "no video loaded";
         }
         FreeRewardManager::Instance()->SetFreeRewardType(FreeRewardType::notset, nullptr);
+        // Held, so that the notices asked for wait in the queue to be counted.
+        UISliderInController::SetStop(true);
         controller().PushPopup("WatchVideoPopup");
 
         ASSERT_TRUE(TapOn("WatchVideoPopup", "GiftVideo"));

@@ -1,0 +1,64 @@
+#pragma once
+// The base of every slide-in notice: one object per kind lives hidden in the UI, parked above the top edge,
+// and is filled in, slid down, held three seconds and slid back for each notice of its kind. Real time:
+// notices keep moving while the game is paused.
+#include <functional>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/messages.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+class UISliderInController;
+
+class UISlideIn : public engine::Behaviour {
+  public:
+    static constexpr float kSpringStrength = 10;
+    static constexpr float kShownSeconds = 3;
+    static constexpr float kReadyAfterSlideOutSeconds = 1;
+    static constexpr float kDidShowDelaySeconds = 0.5f;
+
+    float _readyForNextTimer = kReadyAfterSlideOutSeconds;
+    float _slideOutTimer = kShownSeconds;
+    bool _triggerReadyForNext = false;
+    bool _triggerSlideOut = false;
+    // Parked above the top edge; resting while shown.
+    glm::vec3 posOff{0, 135, 0};
+    glm::vec3 posOn{0, -5, 0};
+
+    // Deactivates the notice and hands the queue on to the controller.
+    virtual void ReadyForNewMessage();
+    // Slides down and starts the hold; `callback` (may be empty) runs half a second in.
+    virtual void SlideIn(std::function<void()> callback);
+    virtual void SlideOut();
+    // Parks the notice and hides it, unless it is already being shown.
+    void Start() override;
+    void Update() override;
+
+    // Activates the notice and slides it in without a callback (for scene bindings).
+    void SetupSlideIn();
+    // Activates the notice for two frames so its start-up runs before it is first shown; a notice shown in
+    // the meantime stays on.
+    engine::Routine PreloadSlideIn();
+
+    // From SlideIn until ReadyForNewMessage.
+    bool isShowing() const { return showing_; }
+    // The controller told when this notice is done; the scene's controller when unset.
+    void SetController(UISliderInController* controller);
+
+    ENGINE_MESSAGES(UISlideIn, engine::Behaviour, SetupSlideIn)
+
+  protected:
+    // Activates the object for a set-up operation.
+    void Activate();
+    UISliderInController* controller() const;
+
+  private:
+    engine::Routine InvokeDidShowCallback(float delay);
+
+    std::function<void()> _onDidShowCallback;
+    engine::Ref<UISliderInController> controller_;
+    bool showing_ = false;
+};
