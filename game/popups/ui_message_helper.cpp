@@ -67,7 +67,7 @@ engine::Routine UIMessageHelper::FadeOut() {
     while (fraction < 1) {
         fraction = std::min(1.0f, fraction + engine::Time::deltaTime() / kSquashSeconds);
         squashed->SetLocalScale(glm::mix(scale, flat, fraction));
-        if (fraction < 1) co_await engine::NextFrame();
+        co_await engine::NextFrame();
     }
     co_await engine::WaitForSeconds(kAfterSquashSeconds);
     if (engine::ui::Label* shown = _label.get()) shown->text.clear();
