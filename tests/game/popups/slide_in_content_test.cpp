@@ -32,6 +32,7 @@
 #include "game/popups/ui_slide_in_top_run_tip.h"
 #include "game/popups/ui_slide_in_unlock.h"
 #include "game/popups/ui_slider_in_controller.h"
+#include "game/ui/ingame_screen.h"
 #include "game/ui/ui_screen_controller.h"
 #include "tests/game/run/content_fixture.h"
 #include "tests/game/ui/template_checks.h"
@@ -93,8 +94,14 @@ TEST_F(SlideInContentTest, TheControllerHangsFromTheTopEdgeOverEveryScreenWithBo
     EXPECT_EQ(anchor->side, engine::ui::Pivot::Top);
     const auto* panel = root.GetComponent<engine::ui::Panel>();
     ASSERT_NE(panel, nullptr);
-    // Over the HUD and over a popup lifted above another.
-    EXPECT_GE(panel->depth, 200);
+    // Over the HUD and the popups, one of them lifted above another as the popup queue does.
+    for (const char* screen :
+         {"Prefabs/screens/IngameUI", "Prefabs/popups/SaveMePopup", "Prefabs/popups/NotEnoughCurencyPopup"}) {
+        engine::GameObject* built = Instantiated(world(), screen);
+        ASSERT_NE(built, nullptr) << screen;
+        for (const engine::ui::Panel* below : built->GetComponentsInChildren<engine::ui::Panel>(true))
+            EXPECT_GT(panel->depth, below->depth + 1) << screen;
+    }
 
     ASSERT_TRUE(notices().slideInSound.Clip);
     ASSERT_TRUE(notices().slideInFanfare.Clip);
@@ -167,7 +174,11 @@ TEST_F(SlideInContentTest, TheHudCarriesTheCentreMessageLabelAsleep) {
     ASSERT_NE(hud, nullptr) << Complaints();
     engine::Transform* centre = hud->transform()->Find("CentreMessage");
     ASSERT_NE(centre, nullptr);
-    EXPECT_NE(centre->gameObject()->GetComponent<UIMessageHelper>(), nullptr);
+    const auto* helper = centre->gameObject()->GetComponent<UIMessageHelper>();
+    ASSERT_NE(helper, nullptr);
+    const auto* screen = hud->GetComponent<IngameScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->centreMessage.get(), helper) << "the HUD does not hand its label on";
     const auto* label = centre->gameObject()->GetComponent<engine::ui::Label>();
     ASSERT_NE(label, nullptr) << "the helper takes the label on its own object";
     EXPECT_FALSE(centre->gameObject()->activeSelf()) << "shown before any message";
