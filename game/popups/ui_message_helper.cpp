@@ -16,12 +16,7 @@ ENGINE_FIELDS(UIMessageHelper, shownColor);
 
 void UIMessageHelper::Awake() {
     _label.Reset(GetComponent<engine::ui::Label>());
-    if (!_label) {
-        engine::Log::Error("UIMessageHelper: no text label on its object; centre messages are not shown",
-                           this);
-        return;
-    }
-    if (showing_) return;
+    if (!_label || showing_) return;
     _label->SetAlpha(0);
     gameObject()->SetActive(false);
 }
@@ -34,7 +29,11 @@ void UIMessageHelper::ShowMessage(const std::string& message, bool bigText) {
     engine::ui::Label* shown = _label.get();
     if (!shown) {
         // Nothing to show it on: the queue goes on as if it had been shown.
+        engine::Log::Error("UIMessageHelper: no text label on its object; the centre message \"" + message +
+                               "\" is not shown",
+                           this);
         showing_ = false;
+        gameObject()->SetActive(false);
         if (UISliderInController* controller = UISliderInController::Instance())
             controller->ReadyForNextMessage();
         return;

@@ -171,78 +171,42 @@ void UISliderInController::ShowNextMessage() {
     helper->ShowMessage(message, false);
 }
 
-namespace {
-
-template <class Notice>
-Notice* Prepared(const engine::Ref<Notice>& notice, std::string_view field, GameNeighbours& neighbours,
-                 UISliderInController* controller) {
-    Notice* found = neighbours.Need(notice.get(), field, controller);
-    if (found) found->SetController(controller);
-    return found;
-}
-
-}  // namespace
-
 bool UISliderInController::SetUp(const SlideIn& slideIn) {
     const bool plain = slideIn.type() == SlideInType::Letters || slideIn.type() == SlideInType::ErrorMessage;
-    const AudioClipInfo& sound = plain ? slideInSound : slideInFanfare;
+    const auto show = [&](auto* notice, std::string_view field, auto setUp) {
+        if (!neighbours_.Need(notice, field, this)) return false;
+        notice->SetController(this);
+        PlaySound(plain ? slideInSound : slideInFanfare);
+        setUp(*notice);
+        return true;
+    };
+    const std::string& text = slideIn.payload();
     switch (slideIn.type()) {
         case SlideInType::Task:
-            if (auto* notice = Prepared(taskHelperSlide, "taskHelperSlide", neighbours_, this)) {
-                PlaySound(sound);
-                notice->SetupSlideInTask(slideIn.payload());
-                return true;
-            }
-            return false;
+            return show(taskHelperSlide.get(), "taskHelperSlide",
+                        [&](UISlideInTaskHelper& notice) { notice.SetupSlideInTask(text); });
         case SlideInType::TaskSet:
-            if (auto* notice = Prepared(taskSetHelperSlide, "taskSetHelperSlide", neighbours_, this)) {
-                PlaySound(sound);
-                notice->SetupSlideInTaskSet(PlayerInfo::Instance().rawMultiplier());
-                return true;
-            }
-            return false;
+            return show(taskSetHelperSlide.get(), "taskSetHelperSlide", [](UISlideInTaskSetHelper& notice) {
+                notice.SetupSlideInTaskSet(PlayerInfo::Instance().rawMultiplier());
+            });
         case SlideInType::Letters:
-            if (auto* notice = Prepared(letterHelperSlide, "letterHelperSlide", neighbours_, this)) {
-                PlaySound(sound);
-                notice->SetupLetters();
-                return true;
-            }
-            return false;
+            return show(letterHelperSlide.get(), "letterHelperSlide",
+                        [](UISlideInLettersHelper& notice) { notice.SetupLetters(); });
         case SlideInType::LettersCompleteChest:
-            if (auto* notice = Prepared(taskSetHelperSlide, "taskSetHelperSlide", neighbours_, this)) {
-                PlaySound(sound);
-                notice->SetupChestForDailyChallenge();
-                return true;
-            }
-            return false;
+            return show(taskSetHelperSlide.get(), "taskSetHelperSlide",
+                        [](UISlideInTaskSetHelper& notice) { notice.SetupChestForDailyChallenge(); });
         case SlideInType::LettersCompleteCoins:
-            if (auto* notice = Prepared(taskSetHelperSlide, "taskSetHelperSlide", neighbours_, this)) {
-                PlaySound(sound);
-                notice->SetupCoinForDailyChallenge();
-                return true;
-            }
-            return false;
+            return show(taskSetHelperSlide.get(), "taskSetHelperSlide",
+                        [](UISlideInTaskSetHelper& notice) { notice.SetupCoinForDailyChallenge(); });
         case SlideInType::Unlock:
-            if (auto* notice = Prepared(unlockSlide, "unlockSlide", neighbours_, this)) {
-                PlaySound(sound);
-                notice->SetupSlideInUnlock(slideIn.payload());
-                return true;
-            }
-            return false;
+            return show(unlockSlide.get(), "unlockSlide",
+                        [&](UISlideInUnlock& notice) { notice.SetupSlideInUnlock(text); });
         case SlideInType::ErrorMessage:
-            if (auto* notice = Prepared(errorMessageSlide, "errorMessageSlide", neighbours_, this)) {
-                PlaySound(sound);
-                notice->SetupErrorMessage(slideIn.payload());
-                return true;
-            }
-            return false;
+            return show(errorMessageSlide.get(), "errorMessageSlide",
+                        [&](UISlideInErrorMessage& notice) { notice.SetupErrorMessage(text); });
         case SlideInType::TopRunTip:
-            if (auto* notice = Prepared(topRunSlide, "topRunSlide", neighbours_, this)) {
-                PlaySound(sound);
-                notice->SetupSlideTopRunTip(slideIn.payload());
-                return true;
-            }
-            return false;
+            return show(topRunSlide.get(), "topRunSlide",
+                        [&](UISlideInTopRunTip& notice) { notice.SetupSlideTopRunTip(text); });
     }
     return false;
 }
