@@ -8,6 +8,7 @@ from packer import Sprite
 import hud_art
 import popup_art
 import screen_art
+import slide_in_art
 from sources import global_color
 
 WHITE = (1.0, 1.0, 1.0, 1.0)
@@ -284,4 +285,4 @@ def sprites():
     ]
     for direction in ("left", "right", "up", "down"):
         out.append(Sprite("arrow_" + direction, arrow(direction)))
-    return out + screen_art.sprites() + hud_art.sprites() + popup_art.sprites()
+    return out + screen_art.sprites() + hud_art.sprites() + popup_art.sprites() + slide_in_art.sprites()
