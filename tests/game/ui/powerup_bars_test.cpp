@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -241,6 +242,42 @@ TEST_F(PowerupBarsTest, ParkedDoubleMultiplierSlotResetsTheLabel) {
         EXPECT_EQ(MultiplierLabel().color, c.expected);
         GameStats::Instance().ClearPowerups();
         Frames(1);
+    }
+}
+
+// The slots are built when the bars start, parked; each power-up takes the next one, so no frame of a run
+// builds a slot from the template. A kind beyond those still gets one built.
+TEST_F(PowerupBarsTest, SlotsBuiltAtStartAreTakenInOrder) {
+    engine::Transform* handler = bars->transform();
+    ASSERT_EQ(handler->childCount(), static_cast<int>(UIPowerupHandler::kMostListed));
+    std::vector<engine::GameObject*> built;
+    for (int i = 0; i < handler->childCount(); ++i) {
+        engine::GameObject* slot = handler->GetChild(i)->gameObject();
+        ASSERT_NE(slot->GetComponent<UIPowerupHelper>(), nullptr);
+        EXPECT_FALSE(slot->activeSelf());
+        EXPECT_EQ(slot->transform()->localPosition(), glm::vec3(0, -1000, 0));
+        EXPECT_EQ(slot->GetComponent<engine::ui::SideAnchor>()->side, engine::ui::Pivot::BottomLeft);
+        built.push_back(slot);
+    }
+    EXPECT_TRUE(bars->powerupSlots().empty()) << "none is in use before a power-up runs";
+
+    const PropType kinds[] = {PropType::hhelmet,   PropType::coinmagnet, PropType::doubleMultiplier,
+                              PropType::flypack,   PropType::headstart,  PropType::headstart2000,
+                              PropType::springJump};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        SCOPED_TRACE(i);
+        Activate(kinds[i], 5);
+        Frames(1);
+        ASSERT_EQ(bars->powerupSlots().size(), i + 1);
+        engine::GameObject* taken = bars->powerupSlots()[i]->gameObject();
+        EXPECT_TRUE(taken->activeSelf());
+        if (i < built.size()) {
+            EXPECT_EQ(taken, built[i]);
+            EXPECT_EQ(handler->childCount(), static_cast<int>(built.size()));
+        } else {
+            EXPECT_EQ(taken->transform()->parent(), handler) << "built under the handler";
+            EXPECT_EQ(handler->childCount(), static_cast<int>(i + 1));
+        }
     }
 }
 
