@@ -3,6 +3,7 @@
 // label while the double multiplier runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "game/progression/player_info.h"
+#include "game/progression/upgrades.h"
 #include "game/run/game_stats.h"
 #include "game/ui/ui_powerup_helper.h"
 #include "tests/game/ui/hud_bars_fixture.h"
@@ -250,6 +252,9 @@ TEST_F(PowerupBarsTest, ParkedDoubleMultiplierSlotResetsTheLabel) {
 TEST_F(PowerupBarsTest, SlotsBuiltAtStartAreTakenInOrder) {
     engine::Transform* handler = bars->transform();
     ASSERT_EQ(handler->childCount(), static_cast<int>(UIPowerupHandler::kMostListed));
+    std::size_t longestIcon = 0;
+    for (const auto& [type, row] : Upgrades::upgrades())
+        longestIcon = std::max(longestIcon, row.iconName.size());
     std::vector<engine::GameObject*> built;
     for (int i = 0; i < handler->childCount(); ++i) {
         engine::GameObject* slot = handler->GetChild(i)->gameObject();
@@ -257,6 +262,13 @@ TEST_F(PowerupBarsTest, SlotsBuiltAtStartAreTakenInOrder) {
         EXPECT_FALSE(slot->activeSelf());
         EXPECT_EQ(slot->transform()->localPosition(), glm::vec3(0, -1000, 0));
         EXPECT_EQ(slot->GetComponent<engine::ui::SideAnchor>()->side, engine::ui::Pivot::BottomLeft);
+        // Showing any power-up's icon copies its name into room the slot already has.
+        EXPECT_GE(slot->transform()
+                      ->Find("Container/Icon")
+                      ->gameObject()
+                      ->GetComponent<engine::ui::Sprite>()
+                      ->spriteName.capacity(),
+                  longestIcon);
         built.push_back(slot);
     }
     EXPECT_TRUE(bars->powerupSlots().empty()) << "none is in use before a power-up runs";
