@@ -125,7 +125,7 @@ int PoseMixer::BoneOf(Transform* transform) {
     return index;
 }
 
-void PoseMixer::Prepare(AnimationState& state) {
+void PoseMixer::Prepare(AnimationState& state, std::span<const std::unique_ptr<AnimationState>> states) {
     if (!state.binding_) state.binding_ = std::make_unique<StateBinding>();
     const AnimationClip* clip = state.clip_.get();
     if (!clip) return;
@@ -141,17 +141,24 @@ void PoseMixer::Prepare(AnimationState& state) {
         sampleSize += block.groups * SampledGroupSize(block);
         paths += block.paths;
     }
-    times_.reserve(++preparedStates_);
-    preparedBones_ += clip->tracks().size();
-    preparedFloats_ += clip->floatCurves().size();
-    bones_.reserve(preparedBones_);
-    boneIndex_.reserve(preparedBones_);
-    touched_.reserve(preparedBones_);
-    drives_.reserve(preparedBones_);
-    sums_.Reserve(preparedBones_);
-    floats_.reserve(preparedFloats_);
-    touchedFloats_.reserve(preparedFloats_);
-    layerFloats_.reserve(preparedFloats_);
+    // Every clip of the player may bind before the next frame: room for all their bones and channels.
+    std::size_t bones = 0;
+    std::size_t floats = 0;
+    for (const std::unique_ptr<AnimationState>& each : states) {
+        if (const AnimationClip* c = each ? each->clip_.get() : nullptr) {
+            bones += c->tracks().size();
+            floats += c->floatCurves().size();
+        }
+    }
+    times_.reserve(states.size());
+    bones_.reserve(bones);
+    boneIndex_.reserve(bones);
+    touched_.reserve(bones);
+    drives_.reserve(bones);
+    sums_.Reserve(bones);
+    floats_.reserve(floats);
+    touchedFloats_.reserve(floats);
+    layerFloats_.reserve(floats);
     samples_.reserve(std::max(samples_.capacity(), sampleSize));
     blockBindings_.reserve(std::max(blockBindings_.capacity(), packed.blocks.size()));
     blockStart_.reserve(std::max(blockStart_.capacity(), packed.blocks.size()));

@@ -4,6 +4,7 @@
 // within a layer weights that add up to more than 1 are scaled down to 1. Whatever weight is left at
 // the bottom is shared out in proportion, so a lone clip drives its transforms fully.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,9 +35,10 @@ class PoseMixer {
     void Bind(AnimationState& state, Transform& root) {
         if (!IsBound(state)) Rebind(state, root);
     }
-    // Makes the storage that binding and mixing the state's clip take, so that its first play allocates
-    // nothing; the clip's paths are still resolved on that first play.
-    void Prepare(AnimationState& state);
+    // Makes the storage that binding and mixing the state's clip take, beside the player's other `states`
+    // (the state among them), so that its first play allocates nothing; the clip's paths are still
+    // resolved on that first play.
+    void Prepare(AnimationState& state, std::span<const std::unique_ptr<AnimationState>> states);
     // Forgets every resolved transform; states bind again on their next use.
     void Invalidate();
     // `blend` sorted by layer, highest first; `additive` in any order. States must be bound.
@@ -97,10 +99,6 @@ class PoseMixer {
     std::vector<FloatTarget> floats_;
     // Sorted by transform.
     std::vector<std::pair<const Transform*, int>> boneIndex_;
-    // What the prepared clips may need at most: their tracks and float curves together.
-    std::size_t preparedBones_ = 0;
-    std::size_t preparedFloats_ = 0;
-    std::size_t preparedStates_ = 0;
     // Scratch of Rebind: a clip block's binding, in-mask paths per bone, and each block's bones
     // (blockBones_[blockStart_[i] + path]).
     std::vector<int> blockBindings_, drives_, blockBones_;
