@@ -124,11 +124,16 @@ void Animation::DoAddClip(const std::shared_ptr<AnimationClip>& clip, std::strin
         if (existing->clip_ == clip) return;
         existing->clip_ = clip;
         existing->wrapMode_ = clip->wrapMode();
+        impl_->mixer.Prepare(*existing, impl_->states);
         return;
     }
     auto state = std::make_unique<AnimationState>(std::string(name), clip);
     state->order_ = impl_->nextOrder++;
+    AnimationState& added = *state;
     impl_->states.push_back(std::move(state));
+    impl_->mixer.Prepare(added, impl_->states);
+    impl_->blend.reserve(impl_->states.size());
+    impl_->additive.reserve(impl_->states.size());
 }
 
 void Animation::DoRemoveClip(std::string_view name) {

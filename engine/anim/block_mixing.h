@@ -39,6 +39,8 @@ class BoneSums {
     static constexpr std::size_t kGroupWidth = 8;  // bones per group, as paths per packed group
     static constexpr std::size_t kGroupSize = kGroupWidth * kFieldCount;
 
+    // Storage for `bones` bones made now, so that fitting them later allocates nothing.
+    void Reserve(std::size_t bones) { values_.reserve((bones + kGroupWidth - 1) / kGroupWidth * kGroupSize); }
     // Room for `bones` bones, keeping the values there are.
     void Fit(std::size_t bones) {
         values_.resize((bones + kGroupWidth - 1) / kGroupWidth * kGroupSize, 0.0f);

@@ -107,16 +107,62 @@ void PoseMixer::Invalidate() {
 
 int PoseMixer::BoneOf(Transform* transform) {
     if (!transform) return -1;
-    auto it = boneIndex_.find(transform);
-    if (it != boneIndex_.end() && bones_[static_cast<std::size_t>(it->second)].transform.get() == transform)
-        return it->second;
+    const Transform* key = transform;
+    auto it = std::lower_bound(
+        boneIndex_.begin(), boneIndex_.end(), key,
+        [](const std::pair<const Transform*, int>& e, const Transform* t) { return e.first < t; });
+    const bool known = it != boneIndex_.end() && it->first == key;
+    if (known && bones_[static_cast<std::size_t>(it->second)].transform.get() == transform) return it->second;
     // A freed transform's address can come back for a new one, so a dead entry is replaced.
     const int index = static_cast<int>(bones_.size());
     bones_.push_back(Bone{});
     bones_.back().transform.Reset(transform);
-    boneIndex_[transform] = index;
+    if (known)
+        it->second = index;
+    else
+        boneIndex_.insert(it, {key, index});
     sums_.Fit(bones_.size());
     return index;
+}
+
+void PoseMixer::Prepare(AnimationState& state, std::span<const std::unique_ptr<AnimationState>> states) {
+    if (!state.binding_) state.binding_ = std::make_unique<StateBinding>();
+    const AnimationClip* clip = state.clip_.get();
+    if (!clip) return;
+    StateBinding& b = *state.binding_;
+    const PackedTracks& packed = clip->packedTracks();
+    b.tracks.reserve(clip->tracks().size());
+    b.channels.reserve(clip->transformCurves().size());
+    b.blocks.reserve(packed.blocks.size());
+    b.floats.reserve(clip->floatCurves().size());
+    std::size_t sampleSize = 0;
+    std::size_t paths = 0;
+    for (const PackedBlock& block : packed.blocks) {
+        sampleSize += block.groups * SampledGroupSize(block);
+        paths += block.paths;
+    }
+    // Every clip of the player may bind before the next frame: room for all their bones and channels.
+    std::size_t bones = 0;
+    std::size_t floats = 0;
+    for (const std::unique_ptr<AnimationState>& each : states) {
+        if (const AnimationClip* c = each ? each->clip_.get() : nullptr) {
+            bones += c->tracks().size();
+            floats += c->floatCurves().size();
+        }
+    }
+    times_.reserve(states.size());
+    bones_.reserve(bones);
+    boneIndex_.reserve(bones);
+    touched_.reserve(bones);
+    drives_.reserve(bones);
+    sums_.Reserve(bones);
+    floats_.reserve(floats);
+    touchedFloats_.reserve(floats);
+    layerFloats_.reserve(floats);
+    samples_.reserve(std::max(samples_.capacity(), sampleSize));
+    blockBindings_.reserve(std::max(blockBindings_.capacity(), packed.blocks.size()));
+    blockStart_.reserve(std::max(blockStart_.capacity(), packed.blocks.size()));
+    blockBones_.reserve(std::max(blockBones_.capacity(), paths));
 }
 
 int PoseMixer::FloatTargetOf(Transform* object, const std::string& component, const std::string& property,
@@ -173,7 +219,8 @@ void PoseMixer::Rebind(AnimationState& state, Transform& root) {
     if (!clip) return;
 
     const PackedTracks& packed = clip->packedTracks();
-    std::vector<int> blockBindings(packed.blocks.size(), -1);
+    std::vector<int>& blockBindings = blockBindings_;
+    blockBindings.assign(packed.blocks.size(), -1);
     for (std::size_t i = 0; i < clip->tracks().size(); ++i) {
         const AnimationClip::Track& track = clip->tracks()[i];
         Transform* t = ResolvePath(root, track.path);
@@ -238,24 +285,30 @@ void PoseMixer::Rebind(AnimationState& state, Transform& root) {
     }
 }
 
-void PoseMixer::FindConsecutiveBones(StateBinding& b) const {
-    std::vector<int> drives(bones_.size(), 0);  // in-mask paths per bone
-    std::vector<std::vector<int>> bonesOf(b.blocks.size());
-    for (std::size_t i = 0; i < b.blocks.size(); ++i) bonesOf[i].assign(b.blocks[i].block->paths, -1);
+void PoseMixer::FindConsecutiveBones(StateBinding& b) {
+    drives_.assign(bones_.size(), 0);  // in-mask paths per bone
+    blockStart_.clear();
+    std::size_t paths = 0;
+    for (const BlockBinding& bb : b.blocks) {
+        blockStart_.push_back(paths);
+        paths += bb.block->paths;
+    }
+    blockBones_.assign(paths, -1);
     for (const TrackBinding& tb : b.tracks) {
         if (!tb.inMask) continue;
-        ++drives[static_cast<std::size_t>(tb.bone)];
-        if (tb.block >= 0) bonesOf[static_cast<std::size_t>(tb.block)][tb.path] = tb.bone;
+        ++drives_[static_cast<std::size_t>(tb.bone)];
+        if (tb.block >= 0) blockBones_[blockStart_[static_cast<std::size_t>(tb.block)] + tb.path] = tb.bone;
     }
     for (std::size_t i = 0; i < b.blocks.size(); ++i) {
         BlockBinding& bb = b.blocks[i];
-        const std::vector<int>& bones = bonesOf[i];
+        const int* bones = blockBones_.data() + blockStart_[i];
+        const std::size_t count = bb.block->paths;
         // The bone sums come in groups, so the block's first bone must start one.
         constexpr int w = static_cast<int>(BoneSums::kGroupWidth);
         bool consecutive = bb.block->layout != TrackLayout::Other && bones[0] >= 0 && bones[0] % w == 0;
-        for (std::size_t p = 0; consecutive && p < bones.size(); ++p)
-            consecutive =
-                bones[p] == bones[0] + static_cast<int>(p) && drives[static_cast<std::size_t>(bones[p])] == 1;
+        for (std::size_t p = 0; consecutive && p < count; ++p)
+            consecutive = bones[p] == bones[0] + static_cast<int>(p) &&
+                          drives_[static_cast<std::size_t>(bones[p])] == 1;
         bb.firstGroup = consecutive ? bones[0] / w : -1;
     }
 }

@@ -4,7 +4,7 @@
 // within a layer weights that add up to more than 1 are scaled down to 1. Whatever weight is left at
 // the bottom is shared out in proportion, so a lone clip drives its transforms fully.
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +35,10 @@ class PoseMixer {
     void Bind(AnimationState& state, Transform& root) {
         if (!IsBound(state)) Rebind(state, root);
     }
+    // Makes the storage that binding and mixing the state's clip take, beside the player's other `states`
+    // (the state among them), so that its first play allocates nothing; the clip's paths are still
+    // resolved on that first play.
+    void Prepare(AnimationState& state, std::span<const std::unique_ptr<AnimationState>> states);
     // Forgets every resolved transform; states bind again on their next use.
     void Invalidate();
     // `blend` sorted by layer, highest first; `additive` in any order. States must be bound.
@@ -78,7 +82,7 @@ class PoseMixer {
     void TouchBlock(std::size_t firstBone, std::uint32_t paths);
     FloatTarget& TouchFloat(int target);
     const glm::vec3& CurrentEuler(Bone& bone);
-    void FindConsecutiveBones(StateBinding& binding) const;
+    void FindConsecutiveBones(StateBinding& binding);
     void MixState(AnimationState& state, float time, bool overfull);
     void MixTracks(StateBinding& binding, float time, float weight, bool overfull);
     void MixFloats(StateBinding& binding, float time, float weight, bool overfull);
@@ -93,7 +97,12 @@ class PoseMixer {
     std::uint64_t leadingStamp_ = 0;
     std::uint32_t leading_ = 0;
     std::vector<FloatTarget> floats_;
-    std::map<const Transform*, int> boneIndex_;
+    // Sorted by transform.
+    std::vector<std::pair<const Transform*, int>> boneIndex_;
+    // Scratch of Rebind: a clip block's binding, in-mask paths per bone, and each block's bones
+    // (blockBones_[blockStart_[i] + path]).
+    std::vector<int> blockBindings_, drives_, blockBones_;
+    std::vector<std::size_t> blockStart_;
     std::vector<int> touched_, touchedFloats_, layerFloats_;
     std::vector<float> times_;    // sample times of the blended states
     std::vector<float> samples_;  // lanes of the blocks of the state being mixed

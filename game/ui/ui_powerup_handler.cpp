@@ -33,7 +33,32 @@ void UIPowerupHandler::Update() {
     }
 }
 
+void UIPowerupHandler::Start() {
+    spareSlots_.reserve(kMostListed);
+    _powerupSlots.reserve(kMostListed);
+    while (spareSlots_.size() < kMostListed) {
+        UIPowerupHelper* slot = BuildSlot();
+        if (!slot) break;
+        slot->gameObject()->SetActive(false);
+        spareSlots_.emplace_back(slot);
+    }
+}
+
 UIPowerupHelper* UIPowerupHandler::CreateSlot() {
+    while (nextSpare_ < spareSlots_.size()) {
+        UIPowerupHelper* slot = spareSlots_[nextSpare_++].get();
+        if (!slot) continue;
+        // Awake as a freshly built slot is, before it shows its first power-up.
+        slot->gameObject()->SetActive(true);
+        _powerupSlots.emplace_back(slot);
+        return slot;
+    }
+    UIPowerupHelper* slot = BuildSlot();
+    if (slot) _powerupSlots.emplace_back(slot);
+    return slot;
+}
+
+UIPowerupHelper* UIPowerupHandler::BuildSlot() {
     if (prefabFailed_) return nullptr;
     const engine::Template* prefab = PowerupPrefab.get();
     if (!prefab) {
@@ -54,7 +79,6 @@ UIPowerupHelper* UIPowerupHandler::CreateSlot() {
         return nullptr;
     }
     root->transform()->SetLocalPosition(_offScreenPosition);
-    _powerupSlots.emplace_back(slot);
     if (engine::ui::SideAnchor* anchor =
             neighbours_.Need(root->GetComponent<engine::ui::SideAnchor>(), "the slot's SideAnchor", this))
         anchor->side = engine::ui::Pivot::BottomLeft;

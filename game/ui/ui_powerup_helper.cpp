@@ -33,6 +33,12 @@ void SetColor(engine::ui::Sprite* sprite, const engine::Color& color) {
 
 void UIPowerupHelper::Awake() {
     if (IngameScreen* hud = Hud()) originalColor = hud->MULTIPLIER_LABEL_ORIGINAL_COLOR;
+    // Room for the longest icon name, so that showing another power-up copies its name in place.
+    if (engine::ui::Sprite* sprite = icon.get()) {
+        std::size_t longest = 0;
+        for (const auto& [type, row] : Upgrades::upgrades()) longest = std::max(longest, row.iconName.size());
+        sprite->spriteName.reserve(longest);
+    }
 }
 
 void UIPowerupHelper::OnEnable() {

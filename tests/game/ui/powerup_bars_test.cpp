@@ -3,7 +3,9 @@
 // label while the double multiplier runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "game/progression/player_info.h"
+#include "game/progression/upgrades.h"
 #include "game/run/game_stats.h"
 #include "game/ui/ui_powerup_helper.h"
 #include "tests/game/ui/hud_bars_fixture.h"
@@ -241,6 +244,52 @@ TEST_F(PowerupBarsTest, ParkedDoubleMultiplierSlotResetsTheLabel) {
         EXPECT_EQ(MultiplierLabel().color, c.expected);
         GameStats::Instance().ClearPowerups();
         Frames(1);
+    }
+}
+
+// The slots are built when the bars start, parked; each power-up takes the next one, so no frame of a run
+// builds a slot from the template. A kind beyond those still gets one built.
+TEST_F(PowerupBarsTest, SlotsBuiltAtStartAreTakenInOrder) {
+    engine::Transform* handler = bars->transform();
+    ASSERT_EQ(handler->childCount(), static_cast<int>(UIPowerupHandler::kMostListed));
+    std::size_t longestIcon = 0;
+    for (const auto& [type, row] : Upgrades::upgrades())
+        longestIcon = std::max(longestIcon, row.iconName.size());
+    std::vector<engine::GameObject*> built;
+    for (int i = 0; i < handler->childCount(); ++i) {
+        engine::GameObject* slot = handler->GetChild(i)->gameObject();
+        ASSERT_NE(slot->GetComponent<UIPowerupHelper>(), nullptr);
+        EXPECT_FALSE(slot->activeSelf());
+        EXPECT_EQ(slot->transform()->localPosition(), glm::vec3(0, -1000, 0));
+        EXPECT_EQ(slot->GetComponent<engine::ui::SideAnchor>()->side, engine::ui::Pivot::BottomLeft);
+        // Showing any power-up's icon copies its name into room the slot already has.
+        EXPECT_GE(slot->transform()
+                      ->Find("Container/Icon")
+                      ->gameObject()
+                      ->GetComponent<engine::ui::Sprite>()
+                      ->spriteName.capacity(),
+                  longestIcon);
+        built.push_back(slot);
+    }
+    EXPECT_TRUE(bars->powerupSlots().empty()) << "none is in use before a power-up runs";
+
+    const PropType kinds[] = {PropType::hhelmet,   PropType::coinmagnet, PropType::doubleMultiplier,
+                              PropType::flypack,   PropType::headstart,  PropType::headstart2000,
+                              PropType::springJump};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        SCOPED_TRACE(i);
+        Activate(kinds[i], 5);
+        Frames(1);
+        ASSERT_EQ(bars->powerupSlots().size(), i + 1);
+        engine::GameObject* taken = bars->powerupSlots()[i]->gameObject();
+        EXPECT_TRUE(taken->activeSelf());
+        if (i < built.size()) {
+            EXPECT_EQ(taken, built[i]);
+            EXPECT_EQ(handler->childCount(), static_cast<int>(built.size()));
+        } else {
+            EXPECT_EQ(taken->transform()->parent(), handler) << "built under the handler";
+            EXPECT_EQ(handler->childCount(), static_cast<int>(i + 1));
+        }
     }
 }
 
