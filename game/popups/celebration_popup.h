@@ -2,6 +2,8 @@
 // The reward celebration: shows the rewards waiting in the profile's queue one at a time, boxes on a stage
 // that open on a tap, unlocks and new high scores on the menu model placements, and pays each one out.
 #include <glm/vec3.hpp>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/messages.h"
@@ -12,8 +14,11 @@
 #include "game/ui/ui_base_screen.h"
 
 namespace engine {
+class Animation;
 class GameObject;
+class Material;
 class Template;
+using MaterialPtr = std::shared_ptr<Material>;
 }  // namespace engine
 namespace engine::ui {
 class Label;
@@ -91,8 +96,11 @@ class CelebrationPopup : public UIBaseScreen {
     static bool isMegaJackpot(const CelebrationReward& reward);
     const engine::AssetRef<engine::Template>& ChooseRewardPrefab(const CelebrationReward& reward) const;
     glm::vec3 RewardEndScale(const CelebrationReward& reward) const;
-    // Seconds the coin count-up takes for an amount.
+    // Seconds the coin count-up takes for an amount, and the value it shows at a factor in [0, 1].
     static float CoinCountDuration(int amount);
+    static int ShownCoins(int amount, float factor);
+    // The name a runner or outfit unlock shows.
+    static std::string RunnerLabelName(const CelebrationReward& reward);
 
     // Per-show state, read by tests.
     const std::vector<CelebrationReward>& rewards() const { return rewardsToUnlock; }
@@ -111,8 +119,16 @@ class CelebrationPopup : public UIBaseScreen {
     SuperChestEffect* containerEffect() const { return _containerEffect.get(); }
 
   private:
+    static constexpr const char* kGlowColor = "_MainColor";
+
+    static engine::Animation* AnimationOf(engine::GameObject* object);
     void SetupCelebrationScreen();
+    // Destroys what a pass placed, also outside the popup; the unpaid rewards stay queued.
     void ClearPass();
+    engine::GameObject* CreateBox(CelebrationRewardOrigin origin, engine::GameObject& slot);
+    int StageLayer() const;
+    void HideTrophyLabel();
+    engine::MaterialPtr GlowMaterial() const;
     void UpdateGui(const CelebrationReward& reward);
     void InitEffect();
     void ToggleSuperChestEffect(CelebrationRewardOrigin origin);

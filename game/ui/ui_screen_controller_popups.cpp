@@ -235,6 +235,9 @@ void UIScreenController::_ActivateNextPopup(const std::string& oldPopupName) {
         if (!oldPopupName.empty()) popup->parentScreen = oldPopupName;
         popup->Show();
     }
+    // A popup that closed itself while showing (a celebration with nothing to show) left the queue
+    // stepped on already; marking it active would hold back every later popup.
+    if (_popupQueue.empty() || _popupQueue.front() != front) return;
     _popupActive = true;
     OnChangedScreen.Invoke(front);
 }
