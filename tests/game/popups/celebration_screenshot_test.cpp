@@ -1,6 +1,7 @@
 // A box opened in the reward celebration, drawn by the GL back-end over the front screen of "Merge": a
 // tap on the bobbing box, and a little over two seconds later the coin has grown out of it in gold, the
-// ray glow shines round the coin and the box lies low on the stage where it dropped.
+// ray glow shines round the coin and the box lies low on the stage where it dropped; then the count-up's
+// amount reads in black over the glow.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,8 +9,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_camera.h"
 #include "game/popups/celebration_popup.h"
+#include "game/popups/celebration_popup_label_template.h"
 #include "game/progression/celebration_reward.h"
 #include "game/progression/reward_manager.h"
 #include "game/run/start_button.h"
@@ -127,6 +130,31 @@ TEST_F(CelebrationScreenshotTest, AnOpenedBoxShowsItsGrownCoinInGoldWithTheGlowR
             if (p.r > 150 && p.g > 50 && p.g < 170 && p.b < 90) ++orange;
         }
     EXPECT_GT(orange, 20) << "no box drawn at " << Text(PixelAt(after, boxAt));
+
+    // The count-up's amount in the label block: black letters over the glow, which is drawn first.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const CelebrationPopupLabelTemplate* block = popup->labelBlock();
+            return block && block->bigLabel && block->bigLabel->text.find("1,000") != std::string::npos;
+        },
+        5.0f))
+        << "the count-up never showed the amount";
+    const engine::ui::Label& amount = *popup->labelBlock()->bigLabel;
+    const engine::DecodedImage counted = Capture();
+    ASSERT_GT(counted.width, 0);
+    const glm::vec2 labelAt = OnScreen(*overlay, amount.transform()->position());
+    const float labelScale = PixelsPerUnit(*overlay, *amount.transform());
+    // Only where the letters lie over the glow, clear of the coin (which the glow is behind).
+    int dark = 0, around = 0;
+    for (float fx = -0.4f; fx <= 0.4f; fx += 0.005f)
+        for (float fy = -0.3f; fy <= 0.3f; fy += 0.05f) {
+            const glm::vec2 at = labelAt + labelScale * glm::vec2(fx * amount.width, fy * amount.height);
+            if (glm::distance(at, middle) < coinRadius * 1.1f) continue;
+            ++around;
+            if (Luminance(PixelAt(counted, at)) < 50) ++dark;
+        }
+    // Black letters cover about a fifth of their line; added glow over them leaves well under half that.
+    EXPECT_GT(dark, around / 7) << "letters at " << Text(PixelAt(counted, labelAt)) << " of " << amount.text;
 }
 
 }  // namespace
