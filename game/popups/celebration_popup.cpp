@@ -73,9 +73,11 @@ void CelebrationPopup::Show() {
 
 void CelebrationPopup::Hide() {
     // Deactivating stops the routines; what they placed outside the popup goes with the pass.
+    const bool wasShown = isActive();
     UIBaseScreen::Hide();
     ClearPass();
-    engine::Time::SetTimeScale(_timeScaleBeforeCelebrationPopup);
+    // Only a shown celebration has a time scale to give back.
+    if (wasShown) engine::Time::SetTimeScale(_timeScaleBeforeCelebrationPopup);
 }
 
 void CelebrationPopup::ClearPass() {

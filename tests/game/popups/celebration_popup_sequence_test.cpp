@@ -257,5 +257,23 @@ TEST_F(CelebrationSequenceTest, AClosedCelebrationTakesWhatItPlacedAndKeepsTheUn
     }
 }
 
+TEST_F(CelebrationSequenceTest, APressHeldThroughAPauseOpensTheBoxOnResume) {
+    Queue({Reward(Origin::Chest, Type::keys, 1, 1)});
+    Open();
+    ASSERT_TRUE(FramesUntil([&] { return OpenOn(); }));
+    glm::vec2 at{0.0f};
+    std::string why;
+    ASSERT_TRUE(driver.Aim(kOpen, at, why)) << why;
+    driver.Send(engine::InputEvent::Kind::PointerDown, at);
+    Frame();
+    EXPECT_FALSE(popup->isCelebrationRunning()) << "a press alone waits for its release";
+    world().SetApplicationPaused(true);
+    Frame();
+    world().SetApplicationPaused(false);
+    Frame();
+    EXPECT_TRUE(popup->isCelebrationRunning());
+    EXPECT_FALSE(OpenOn());
+}
+
 }  // namespace
 }  // namespace CelebrationTesting

@@ -151,8 +151,9 @@ TEST_F(MotionsTest, FadesAndTheColourBlendLinearly) {
     auto glow = std::make_shared<engine::Material>(engine::ShaderKind::Additive, "Glow");
     glow->SetColor("_MainColor", engine::Color(1, 1, 1, 0));
 
-    host->StartCoroutine(Motions::AnimateAlpha(engine::Ref<CelebrationPopupLabelTemplate>(block), 1, 1));
-    host->StartCoroutine(Motions::AnimateAlpha(engine::Ref<engine::ui::Label>(prompt), 0.5f, 0));
+    // Plain pointers pick their overload.
+    host->StartCoroutine(Motions::AnimateAlpha(block, 1, 1));
+    host->StartCoroutine(Motions::AnimateAlpha(prompt, 0.5f, 0));
     host->StartCoroutine(Motions::AnimateColor(glow, 1, engine::Color(1, 0.5f, 0, 1)));
     Frame(0.25f);
     EXPECT_NEAR(block->Alpha(), 0.25f, 1e-5f);
