@@ -119,7 +119,7 @@ engine::Routine CelebrationPopup::_ShowReward(int currentRewardIndex) {
     PlayerInfo& profile = PlayerInfo::Instance();
     _coinsPaid = false;
 
-    // Step 0: the release.
+    // The release.
     if (origin == CelebrationRewardOrigin::Chest)
         profile.stats().Set(Statistics::Stat::ChestesOpened,
                             profile.stats().Get(Statistics::Stat::ChestesOpened) + 1);
@@ -163,12 +163,13 @@ engine::Routine CelebrationPopup::_ShowReward(int currentRewardIndex) {
             while (true) {
                 engine::Animation* current = AnimationOf(box.get());
                 engine::AnimationState* state = current ? current->GetState("up") : nullptr;
-                if (!state || state->normalizedTime() >= 0.5f) break;
+                // A clip that ended (or was stopped) before a frame saw its half ends the wait too.
+                if (!state || !current->IsPlaying("up") || state->normalizedTime() >= 0.5f) break;
                 co_await engine::NextFrame();
             }
         }
 
-        // Step 1: half open.
+        // The lid half open.
         _maySetTimeScale = true;
         const engine::Ref<engine::GameObject> prize = _prize;
         if (prize) StartCoroutine(CelebrationMotions::ScaleObject(prize, 2.0f, RewardEndScale(reward)));
@@ -184,7 +185,7 @@ engine::Routine CelebrationPopup::_ShowReward(int currentRewardIndex) {
             StartCoroutine(CelebrationMotions::RotateObject(prize, 4.0f, glm::vec3(0, 1800, 0)));
         co_await engine::WaitForSeconds(0.5);
 
-        // Step 2: the glow.
+        // The glow.
         if (engine::MaterialPtr glow = GlowMaterial())
             StartCoroutine(CelebrationMotions::AnimateColor(glow, 1.5f, engine::Color::white));
         if (GlowEffect)
@@ -192,14 +193,14 @@ engine::Routine CelebrationPopup::_ShowReward(int currentRewardIndex) {
         co_await engine::WaitForSeconds(1.3);
     }
 
-    // Step 3: the label.
+    // The label.
     InitRewardLabelTemplate(reward);
     HideTrophyLabel();
     if (reward.rewardType != CelebrationRewardType::highscore && _labelBlock)
         StartCoroutine(CelebrationMotions::AnimateAlpha(_labelBlock, 0.2f, 1.0f));
     co_await engine::WaitForSeconds(0.5);
 
-    // Step 4.
+    // The count, or a pause to read the label.
     if (reward.rewardType == CelebrationRewardType::coins) {
         StartCoroutine(CountUpCoins(reward, isMegaJackpot(reward)));
         co_await engine::WaitForSeconds(2.5);
@@ -207,13 +208,13 @@ engine::Routine CelebrationPopup::_ShowReward(int currentRewardIndex) {
         co_await engine::WaitForSeconds(1.0);
     }
 
-    // Step 5: the payout.
+    // The payout.
     if (engine::MaterialPtr glow = GlowMaterial())
         StartCoroutine(CelebrationMotions::AnimateColor(glow, 0.5f, engine::Color::black));
     PayoutReward(reward);
     if (!IsUnlock(origin)) co_await engine::WaitForSeconds(1.0);
 
-    // Step 6: the continue prompt.
+    // The continue prompt.
     if (tapToStartLabel) {
         tapToStartLabel->text = Strings::Get(LanguageKey::CELEBRATION_POPUP_CONTINUE);
         StartCoroutine(CelebrationMotions::AnimateAlpha(tapToStartLabel, 0.5f, 1.0f));
@@ -222,7 +223,7 @@ engine::Routine CelebrationPopup::_ShowReward(int currentRewardIndex) {
     engine::Time::SetTimeScale(1.0f);
     isWaitingForInput = true;
 
-    // Step 7: the continue tap.
+    // The continue tap.
     while (ShouldWaitForInput()) co_await engine::NextFrame();
     isWaitingForInput = false;
     if (modelReward && _modelsShown) {

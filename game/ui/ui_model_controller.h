@@ -2,7 +2,7 @@
 // The 3D runner and ride models shown over the 2D UI: the menus' model, the unlock and high-score
 // celebrations and the race results. Made from one runner template, placed under fixed anchors with
 // per-placement position, scale and rotation, dressed and animated, and destroyed again.
-// The menu placements come with the menus; this part places the celebration models.
+// Only the celebration placements are made here so far; the menu and race placements are not.
 #include <array>
 #include <memory>
 #include <string>

@@ -6,11 +6,15 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/time.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "game/popups/celebration_popup_label_template.h"
 #include "game/popups/new_high_score_handler.h"
 #include "game/popups/super_chest_effect.h"
+#include "game/progression/statistics.h"
 #include "game/run/game_stats.h"
+#include "game/startup/strings.h"
 #include "game/ui/game_over_screen.h"
 #include "tests/game/popups/celebration_popup_fixture.h"
 
@@ -273,6 +277,76 @@ TEST_F(CelebrationSequenceTest, APressHeldThroughAPauseOpensTheBoxOnResume) {
     Frame();
     EXPECT_TRUE(popup->isCelebrationRunning());
     EXPECT_FALSE(OpenOn());
+}
+
+class CelebrationPopupStageTest : public CelebrationFixture {
+  protected:
+    engine::Renderer& Glow() {
+        return *world().Find(std::string(kPopup) + "/Stage/Glow")->GetComponent<engine::Renderer>();
+    }
+    engine::Color GlowColor() { return Glow().material()->GetColor("_MainColor"); }
+    engine::ui::Label& Prompt() {
+        EXPECT_NE(popup->promptLabel(), nullptr);
+        return *popup->promptLabel()->GetComponentInChildren<engine::ui::Label>();
+    }
+};
+
+TEST_F(CelebrationPopupStageTest, ThePromptTheSuperBoxEffectAndTheGlowFollowTheSteps) {
+    const int opened = Profile().stats().Get(Statistics::Stat::ChestesOpened);
+    Queue({Reward(Origin::SuperChest, Type::keys, 1, 1), Reward(Origin::Chest, Type::keys, 1, 2)});
+    Open();
+    ASSERT_NE(world().Find(std::string(kPopup) + "/PreOpen"), nullptr);
+    EXPECT_EQ(Prompt().text, Strings::Get(LanguageKey::CELEBRATION_POPUP_OPEN));
+    EXPECT_FLOAT_EQ(Prompt().alpha(), 1.0f);
+    const auto* background = world().Find(kBackground)->GetComponent<engine::ui::Panel>();
+    EXPECT_EQ(popup->promptLabel()->GetComponent<engine::ui::Panel>()->depth, background->depth + 1);
+    EXPECT_FALSE(Glow().enabled()) << "no glow before the box opens";
+    EXPECT_EQ(GlowColor(), engine::Color::black);
+    ASSERT_NE(popup->containerEffect(), nullptr);
+    EXPECT_TRUE(popup->containerEffect()->isRendering()) << "a super box waits in its effect";
+
+    OpenBox();
+    EXPECT_FALSE(popup->containerEffect()->isRendering());
+    EXPECT_TRUE(Glow().enabled());
+    EXPECT_EQ(world().Find(std::string(kPopup) + "/PreOpen"), nullptr)
+        << "the hint goes at the first release";
+    EXPECT_EQ(Profile().stats().Get(Statistics::Stat::ChestesOpened), opened) << "only normal boxes count";
+    // The label comes 1.3 s into the glow's 1.5 s fade to white.
+    ASSERT_TRUE(FramesUntil([&] { return popup->labelBlock() != nullptr; }));
+    EXPECT_NEAR(GlowColor().r, 1.3f / 1.5f, 0.02f);
+    Seconds(0.25f);
+    EXPECT_EQ(GlowColor(), engine::Color::white);
+    ASSERT_TRUE(UntilContinueWait());
+    Seconds(0.5f);
+    EXPECT_EQ(GlowColor(), engine::Color::black);
+    EXPECT_EQ(Prompt().text, Strings::Get(LanguageKey::CELEBRATION_POPUP_CONTINUE));
+    EXPECT_FLOAT_EQ(Prompt().alpha(), 1.0f);
+    Continue();
+
+    EXPECT_FALSE(popup->containerEffect()->isRendering()) << "a normal box has no effect";
+    OpenBox();
+    EXPECT_EQ(Profile().stats().Get(Statistics::Stat::ChestesOpened), opened + 1);
+    Continue();
+    Frame();
+    EXPECT_EQ(popup->promptLabel(), nullptr);
+    EXPECT_EQ(Complaints(), "");
+}
+
+TEST_F(CelebrationPopupStageTest, WithoutItsEffectTemplatesTheCelebrationLogsAndRunsWithoutTheEffect) {
+    Queue({Reward(Origin::SuperChest, Type::keys, 1, 1)});
+    Open();
+    controller->ClosePopup(nullptr);
+    Frame();
+    popup->roundGlowEffectPrefab = engine::AssetRef<engine::Template>();
+    Profile().SetAmountOfKeys(0);
+    Open();
+    EXPECT_EQ(Logged("CelebrationPopup ERROR: superChestEffectPrefab is not assigned"), 1);
+    EXPECT_EQ(popup->containerEffect(), nullptr);
+    OpenBox();
+    Continue();
+    Frame();
+    EXPECT_EQ(Profile().amountOfKeys(), 1);
+    EXPECT_FALSE(Shown());
 }
 
 }  // namespace

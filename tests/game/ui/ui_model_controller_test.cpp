@@ -58,6 +58,8 @@ TEST_P(CelebrationPlacementTest, PutsTheDressedModelUnderTheTutorialAnchorByItsR
     controller->motoUnlockPRS = Record({268, -100, -220}, {10, 60, 0}, 19);
     controller->celebrationHighScorePRS = Record({505, -100, -83}, {0, 60, 5}, 23);
     controller->_currentCharacterShownModel = Characters::CharacterType::kemmet;
+    // The outfit is the profile's in every row, never the one on show.
+    controller->_currentCThemeShownIndex = 3;
     PlayerInfo::Instance().SetCurrentCharacter(Characters::CharacterType::ovela);
 
     if (c.screen == Screen::CelebrationCharacterUnlock) {
