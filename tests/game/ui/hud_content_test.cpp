@@ -404,8 +404,6 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
     ASSERT_TRUE(FramesUntil([&] { return game->isDead; }, 2.0f)) << "the hit did not end the run";
     ASSERT_TRUE(FramesUntil([&] { return controller().GetTopScreenName() == "GameoverUI"; }, 6.0f))
         << "no game-over screen after the death";
-    // Counted once the screen shows: the falling runner can still sweep up a coin after the hit.
-    const int runCoins = GameStats::Instance().coins();
     const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));
     ASSERT_NE(over, nullptr);
     EXPECT_TRUE(controller().IsPopupQueueEmpty() || controller().popupQueue().front() == "CelebrationPopup");
