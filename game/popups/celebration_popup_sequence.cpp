@@ -27,7 +27,6 @@
 #include "game/progression/mission_reports.h"
 #include "game/progression/player_info.h"
 #include "game/progression/reward_manager.h"
-#include "game/progression/saturating_add.h"
 #include "game/progression/statistics.h"
 #include "game/startup/strings.h"
 #include "game/ui/ui_model_controller.h"
@@ -306,8 +305,7 @@ std::string CelebrationPopup::RunnerLabelName(const CelebrationReward& reward) {
 engine::Routine CelebrationPopup::CountUpCoins(CelebrationReward reward, bool isMegaJackpot) {
     // Credited and taken off the queue together: a save in between can never keep the coins and the
     // reward both, which the next launch would pay again.
-    PlayerInfo& profile = PlayerInfo::Instance();
-    profile.SetAmountOfCoins(SaturatingAdd(profile.amountOfCoins(), reward.amount));
+    RewardManager::CreditRewardGoods(reward);
     RewardManager::RewardPayedOut(reward);
     _coinsPaid = true;
     MissionReports::PlayerDidThis(TaskTarget::EarnCoin, reward.amount, -1);
@@ -327,22 +325,12 @@ engine::Routine CelebrationPopup::CountUpCoins(CelebrationReward reward, bool is
 }
 
 void CelebrationPopup::PayoutReward(const CelebrationReward& reward) {
-    PlayerInfo& profile = PlayerInfo::Instance();
-    switch (reward.rewardType) {
-        case CelebrationRewardType::keys:
-            profile.SetAmountOfKeys(SaturatingAdd(profile.amountOfKeys(), reward.amount));
-            break;
-        case CelebrationRewardType::powerup:
-            profile.IncreaseUpgradeAmount(reward.powerupType, reward.amount);
-            break;
-        default:
-            // Coins came with the count-up; unlocks and high scores were granted when won.
-            break;
-    }
+    // Coins came with the count-up.
+    if (reward.rewardType != CelebrationRewardType::coins) RewardManager::CreditRewardGoods(reward);
     // A second removal of a box reward would take another box of the same origin off the queue.
     if (!(reward.rewardType == CelebrationRewardType::coins && _coinsPaid))
         RewardManager::RewardPayedOut(reward);
-    profile.SaveIfDirty();
+    PlayerInfo::Instance().SaveIfDirty();
 }
 
 bool CelebrationPopup::ShouldWaitForInput() {

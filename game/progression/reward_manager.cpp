@@ -9,6 +9,7 @@
 #include "game/progression/chest.h"
 #include "game/progression/player_info.h"
 #include "game/progression/reward_random.h"
+#include "game/progression/saturating_add.h"
 #include "game/ui/ui_screen_controller.h"
 
 namespace {
@@ -97,6 +98,23 @@ void RewardManager::PayoutNonChestRewards() {
             controller->PayoutCelebrationReward(reward);
         else
             UIScreenController::PayReward(reward);
+    }
+}
+
+void RewardManager::CreditRewardGoods(const CelebrationReward& reward) {
+    PlayerInfo& profile = PlayerInfo::Instance();
+    switch (reward.rewardType) {
+        case CelebrationRewardType::coins:
+            profile.SetAmountOfCoins(SaturatingAdd(profile.amountOfCoins(), reward.amount));
+            break;
+        case CelebrationRewardType::keys:
+            profile.SetAmountOfKeys(SaturatingAdd(profile.amountOfKeys(), reward.amount));
+            break;
+        case CelebrationRewardType::powerup:
+            profile.IncreaseUpgradeAmount(reward.powerupType, reward.amount);
+            break;
+        default:
+            break;
     }
 }
 

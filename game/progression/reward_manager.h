@@ -24,6 +24,9 @@ class RewardManager {
     // queued one.
     static std::vector<CelebrationReward> GetRewardsToUnlockForCelebration();
     static void RewardPayedOut(const CelebrationReward& reward);
+    // Adds a coins, keys or power-up reward to the profile; other types were granted when won. Neither
+    // dequeues nor saves.
+    static void CreditRewardGoods(const CelebrationReward& reward);
     static int rewardsToUnlockCount();
 
     // Pays out, in queue order, every queued record that does not come from a box.

@@ -12,7 +12,6 @@
 #include "game/popups/ui_message_helper.h"
 #include "game/progression/player_info.h"
 #include "game/progression/reward_manager.h"
-#include "game/progression/saturating_add.h"
 #include "game/run/game.h"
 #include "game/runner/character_model.h"
 #include "game/ui/game_over_screen.h"
@@ -98,23 +97,9 @@ void UIScreenController::PayoutCelebrationReward(const CelebrationReward& reward
 }
 
 void UIScreenController::PayReward(const CelebrationReward& reward) {
-    PlayerInfo& profile = PlayerInfo::Instance();
-    switch (reward.rewardType) {
-        case CelebrationRewardType::coins:
-            profile.SetAmountOfCoins(SaturatingAdd(profile.amountOfCoins(), reward.amount));
-            break;
-        case CelebrationRewardType::keys:
-            profile.SetAmountOfKeys(SaturatingAdd(profile.amountOfKeys(), reward.amount));
-            break;
-        case CelebrationRewardType::powerup:
-            profile.IncreaseUpgradeAmount(reward.powerupType, reward.amount);
-            break;
-        default:
-            // Rides, outfits and high scores were granted when they were won.
-            break;
-    }
+    RewardManager::CreditRewardGoods(reward);
     RewardManager::RewardPayedOut(reward);
-    profile.SaveIfDirty();
+    PlayerInfo::Instance().SaveIfDirty();
 }
 
 std::string UIScreenController::GetCurrentPopupName() const {

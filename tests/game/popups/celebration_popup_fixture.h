@@ -31,6 +31,7 @@
 #include "game/startup/strings.h"
 #include "game/ui/ui_model_controller.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/progression/reward_record.h"
 #include "tests/game/ui/ui_root_scene.h"
 #include "tests/support/game_test_scene.h"
 
@@ -83,15 +84,7 @@ class RecordingModels : public UIModelController {
     }
 };
 
-inline CelebrationReward Reward(CelebrationRewardOrigin origin, CelebrationRewardType type, int amount,
-                                std::int64_t uid) {
-    CelebrationReward reward;
-    reward.CelebrationRewardOrigin = origin;
-    reward.rewardType = type;
-    reward.amount = amount;
-    reward.Uid = uid;
-    return reward;
-}
+using RewardTesting::Reward;
 
 inline CelebrationReward Coins(CelebrationRewardOrigin origin, int amount, std::int64_t uid) {
     return Reward(origin, CelebrationRewardType::coins, amount, uid);

@@ -9,6 +9,7 @@
 #include "boxes_spending_fixture.h"
 #include "engine/core/singletons.h"
 #include "game/progression/reward_manager.h"
+#include "tests/game/progression/reward_record.h"
 
 namespace {
 
@@ -16,14 +17,7 @@ using BoxesTesting::BoxesSpendingFixture;
 using Origin = CelebrationRewardOrigin;
 using RewardType = CelebrationRewardType;
 
-CelebrationReward Record(Origin origin, RewardType type, std::int32_t amount, std::int64_t uid = 0) {
-    CelebrationReward reward;
-    reward.CelebrationRewardOrigin = origin;
-    reward.rewardType = type;
-    reward.amount = amount;
-    reward.Uid = uid;
-    return reward;
-}
+using RewardTesting::Reward;
 
 std::vector<Origin> OriginsOf(const std::vector<CelebrationReward>& rewards) {
     std::vector<Origin> origins;
@@ -80,7 +74,7 @@ TEST_F(BoxesRewardQueueTest, OtherOriginsAndUnsetRecordsQueueNothing) {
     EXPECT_EQ(Profile().amountOfChestesOpened(), 0) << "no box was rolled";
 
     for (const CelebrationReward& reward :
-         {Record(Origin::Notset, RewardType::coins, 5), Record(Origin::MotoUnlock, RewardType::_notset, 0)}) {
+         {Reward(Origin::Notset, RewardType::coins, 5), Reward(Origin::MotoUnlock, RewardType::_notset, 0)}) {
         log().Clear();
         RewardManager::AddRewardToUnlock(reward, true);
         EXPECT_TRUE(log().Contains(engine::LogLevel::Warning,
@@ -91,16 +85,16 @@ TEST_F(BoxesRewardQueueTest, OtherOriginsAndUnsetRecordsQueueNothing) {
 }
 
 TEST_F(BoxesRewardQueueTest, ARecordIsQueuedAndSavedEvenWhenToldNotToSave) {
-    RewardManager::AddRewardToUnlock(Record(Origin::CharacterUnlock, RewardType::character, 0), false);
+    RewardManager::AddRewardToUnlock(Reward(Origin::CharacterUnlock, RewardType::character, 0), false);
     EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 1);
     EXPECT_FALSE(Profile().dirty());
 }
 
 TEST_F(BoxesRewardQueueTest, BoxesWonAfterANewHighScoreAreQueuedInFrontOfIt) {
-    RewardManager::AddRewardToUnlock(Record(Origin::MotoUnlock, RewardType::moto, 0), true);
-    RewardManager::AddRewardToUnlock(Record(Origin::NewHighScore, RewardType::highscore, 0), true);
+    RewardManager::AddRewardToUnlock(Reward(Origin::MotoUnlock, RewardType::moto, 0), true);
+    RewardManager::AddRewardToUnlock(Reward(Origin::NewHighScore, RewardType::highscore, 0), true);
     RewardManager::AddRewardToUnlock(Origin::Chest);
-    RewardManager::AddRewardToUnlock(Record(Origin::CharacterUnlock, RewardType::character, 0), true);
+    RewardManager::AddRewardToUnlock(Reward(Origin::CharacterUnlock, RewardType::character, 0), true);
     EXPECT_EQ(OriginsOf(Profile().pendingRewards()),
               (std::vector<Origin>{Origin::MotoUnlock, Origin::Chest, Origin::CharacterUnlock,
                                    Origin::NewHighScore}));
@@ -108,27 +102,27 @@ TEST_F(BoxesRewardQueueTest, BoxesWonAfterANewHighScoreAreQueuedInFrontOfIt) {
 
 TEST_F(BoxesRewardQueueTest, IdsAreTheLocalTimeInTicksPlusADrawAndNeverShared) {
     random().Push(12345);
-    RewardManager::AddRewardToUnlock(Record(Origin::MotoUnlock, RewardType::moto, 0), true);
+    RewardManager::AddRewardToUnlock(Reward(Origin::MotoUnlock, RewardType::moto, 0), true);
     ASSERT_EQ(Profile().pendingRewards().size(), 1u);
     EXPECT_EQ(Profile().pendingRewards()[0].Uid, NowTicks() + 12345);
 
     // The same tick and the same draw again: the second record still gets an id of its own.
     random().Push(12345);
-    RewardManager::AddRewardToUnlock(Record(Origin::CharacterUnlock, RewardType::character, 0), true);
+    RewardManager::AddRewardToUnlock(Reward(Origin::CharacterUnlock, RewardType::character, 0), true);
     ASSERT_EQ(Profile().pendingRewards().size(), 2u);
     EXPECT_NE(Profile().pendingRewards()[1].Uid, Profile().pendingRewards()[0].Uid);
 
     // A record that comes with an id not in the queue is given a new one.
     clock().Advance(engine::TimeSpan::FromSeconds(1));
     random().Push(7);
-    RewardManager::AddRewardToUnlock(Record(Origin::MotoUnlock, RewardType::moto, 0, 99), true);
+    RewardManager::AddRewardToUnlock(Reward(Origin::MotoUnlock, RewardType::moto, 0, 99), true);
     EXPECT_EQ(Profile().pendingRewards()[2].Uid, NowTicks() + engine::TimeSpan::TicksPerSecond + 7);
 }
 
 TEST_F(BoxesRewardQueueTest, QueueingARecordWhoseIdIsQueuedChangesNothing) {
-    RewardManager::AddRewardToUnlock(Record(Origin::MotoUnlock, RewardType::moto, 1), true);
+    RewardManager::AddRewardToUnlock(Reward(Origin::MotoUnlock, RewardType::moto, 1), true);
     const CelebrationReward first = Profile().pendingRewards()[0];
-    RewardManager::AddRewardToUnlock(Record(Origin::CharacterUnlock, RewardType::character, 2), true);
+    RewardManager::AddRewardToUnlock(Reward(Origin::CharacterUnlock, RewardType::character, 2), true);
     const std::int64_t lastUid = Profile().lastAddedReward()->Uid;
 
     CelebrationReward again = first;
@@ -139,8 +133,8 @@ TEST_F(BoxesRewardQueueTest, QueueingARecordWhoseIdIsQueuedChangesNothing) {
 }
 
 TEST_F(BoxesRewardQueueTest, RecordsWithoutAnIdAreNewEvenBesideADamagedRecordWithoutOne) {
-    Profile().SetPendingRewards({Record(Origin::Chest, RewardType::coins, 300, 0)});
-    RewardManager::AddRewardToUnlock(Record(Origin::MotoUnlock, RewardType::moto, 0, 0), true);
+    Profile().SetPendingRewards({Reward(Origin::Chest, RewardType::coins, 300, 0)});
+    RewardManager::AddRewardToUnlock(Reward(Origin::MotoUnlock, RewardType::moto, 0, 0), true);
     ASSERT_EQ(Profile().pendingRewards().size(), 2u);
     EXPECT_GT(Profile().pendingRewards()[1].Uid, 0);
 }
@@ -148,11 +142,11 @@ TEST_F(BoxesRewardQueueTest, RecordsWithoutAnIdAreNewEvenBesideADamagedRecordWit
 TEST_F(BoxesRewardQueueTest, TheCelebrationShowsTheLastRecordUnlessAllMayBeShown) {
     // Records from an earlier session: nothing queued since the start, so all are shown.
     Profile().SetPendingRewards(
-        {Record(Origin::Chest, RewardType::coins, 1, 11), Record(Origin::Chest, RewardType::keys, 2, 12)});
+        {Reward(Origin::Chest, RewardType::coins, 1, 11), Reward(Origin::Chest, RewardType::keys, 2, 12)});
     EXPECT_EQ(AmountsOf(RewardManager::GetRewardsToUnlockForCelebration()),
               (std::vector<std::int32_t>{1, 2}));
 
-    RewardManager::AddRewardToUnlock(Record(Origin::MotoUnlock, RewardType::moto, 3), true);
+    RewardManager::AddRewardToUnlock(Reward(Origin::MotoUnlock, RewardType::moto, 3), true);
     EXPECT_EQ(AmountsOf(RewardManager::GetRewardsToUnlockForCelebration()), (std::vector<std::int32_t>{3}));
 
     RewardManager::canShowMultipleQueuedCelebrations = true;
@@ -168,19 +162,19 @@ TEST_F(BoxesRewardQueueTest, TheCelebrationShowsTheLastRecordUnlessAllMayBeShown
 
 TEST_F(BoxesRewardQueueTest, APayoutRemovesTheRecordOfItsIdOrTheOldestOfItsBoxKind) {
     Profile().SetPendingRewards(
-        {Record(Origin::Chest, RewardType::coins, 1, 11), Record(Origin::SuperChest, RewardType::keys, 2, 12),
-         Record(Origin::Chest, RewardType::coins, 3, 13), Record(Origin::SuperChest, RewardType::keys, 4, 14),
-         Record(Origin::MotoUnlock, RewardType::moto, 5, 15)});
+        {Reward(Origin::Chest, RewardType::coins, 1, 11), Reward(Origin::SuperChest, RewardType::keys, 2, 12),
+         Reward(Origin::Chest, RewardType::coins, 3, 13), Reward(Origin::SuperChest, RewardType::keys, 4, 14),
+         Reward(Origin::MotoUnlock, RewardType::moto, 5, 15)});
     const struct {
         CelebrationReward paid;
         std::vector<std::int32_t> left;
     } steps[] = {
-        {Record(Origin::Chest, RewardType::coins, 0, 13), {1, 2, 4, 5}},  // by id
-        {Record(Origin::Chest, RewardType::coins, 0, 999), {2, 4, 5}},    // oldest normal box
-        {Record(Origin::SuperChest, RewardType::keys, 0, 999), {4, 5}},   // oldest super box
-        {Record(Origin::MotoUnlock, RewardType::moto, 0, 999), {4, 5}},   // not found: nothing
-        {Record(Origin::ChestMini, RewardType::coins, 0, 999), {4, 5}},   // no fallback for mini boxes
-        {Record(Origin::Notset, RewardType::_notset, 0, 15), {4}},
+        {Reward(Origin::Chest, RewardType::coins, 0, 13), {1, 2, 4, 5}},  // by id
+        {Reward(Origin::Chest, RewardType::coins, 0, 999), {2, 4, 5}},    // oldest normal box
+        {Reward(Origin::SuperChest, RewardType::keys, 0, 999), {4, 5}},   // oldest super box
+        {Reward(Origin::MotoUnlock, RewardType::moto, 0, 999), {4, 5}},   // not found: nothing
+        {Reward(Origin::ChestMini, RewardType::coins, 0, 999), {4, 5}},   // no fallback for mini boxes
+        {Reward(Origin::Notset, RewardType::_notset, 0, 15), {4}},
     };
     for (const auto& step : steps) {
         RewardManager::RewardPayedOut(step.paid);
@@ -190,12 +184,12 @@ TEST_F(BoxesRewardQueueTest, APayoutRemovesTheRecordOfItsIdOrTheOldestOfItsBoxKi
 }
 
 TEST_F(BoxesRewardQueueTest, NonBoxRecordsArePaidOutInQueueOrderAndBoxesStay) {
-    CelebrationReward boosters = Record(Origin::ChestMini, RewardType::powerup, 2, 3);
+    CelebrationReward boosters = Reward(Origin::ChestMini, RewardType::powerup, 2, 3);
     boosters.powerupType = PropType::scorebooster;
-    Profile().SetPendingRewards({Record(Origin::Chest, RewardType::coins, 100, 1),
-                                 Record(Origin::NewHighScore, RewardType::coins, 40, 2), boosters,
-                                 Record(Origin::SuperChest, RewardType::keys, 9, 4),
-                                 Record(Origin::CharacterUnlock, RewardType::keys, 3, 5)});
+    Profile().SetPendingRewards({Reward(Origin::Chest, RewardType::coins, 100, 1),
+                                 Reward(Origin::NewHighScore, RewardType::coins, 40, 2), boosters,
+                                 Reward(Origin::SuperChest, RewardType::keys, 9, 4),
+                                 Reward(Origin::CharacterUnlock, RewardType::keys, 3, 5)});
     Profile().SetAmountOfCoins(10);
     RewardManager::PayoutNonChestRewards();
     EXPECT_EQ(OriginsOf(Profile().pendingRewards()),

@@ -12,6 +12,7 @@
 #include "engine/ui/panel.h"
 #include "game/progression/player_info.h"
 #include "game/progression/reward_manager.h"
+#include "tests/game/progression/reward_record.h"
 #include "tests/game/ui/popup_steps.h"
 #include "tests/game/ui/screen_fixture.h"
 
@@ -20,15 +21,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-CelebrationReward Reward(CelebrationRewardOrigin origin, CelebrationRewardType type, int amount,
-                         std::int64_t uid) {
-    CelebrationReward reward;
-    reward.CelebrationRewardOrigin = origin;
-    reward.rewardType = type;
-    reward.amount = amount;
-    reward.Uid = uid;
-    return reward;
-}
+using RewardTesting::Reward;
 
 // Only the calls of the named objects.
 Strings StepsOf(const Strings& steps, const Strings& objects) {
