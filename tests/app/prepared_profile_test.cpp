@@ -2,8 +2,10 @@
 // top of whatever the stored profile holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/core/singletons.h"
 #include "engine/device/files.h"
 #include "engine/device/resources.h"
+#include "game/progression/celebration_reward.h"
 #include "game/progression/player_info.h"
 #include "tests/app/parse_options.h"
 #include "tests/support/temp_folder.h"
@@ -119,6 +122,101 @@ TEST_F(PreparedProfileTest, AFreshProfileIsSavedPrepared) {
     EXPECT_TRUE(profile.tutorialCompleted());
     EXPECT_EQ(profile.amountOfKeys(), kPreparedKeys);
     EXPECT_EQ(profile.GetUpgradeAmount(PropType::headstart2000), kPreparedHeadStarts);
+}
+
+// The queue as origin, type, amount and runner, in queue order.
+struct Queued {
+    CelebrationRewardOrigin origin;
+    CelebrationRewardType type;
+    std::int32_t amount;
+    Characters::CharacterType runner;
+    bool operator==(const Queued&) const = default;
+};
+
+std::vector<Queued> QueueOf(const PlayerInfo& profile) {
+    std::vector<Queued> out;
+    for (const CelebrationReward& r : profile.pendingRewards())
+        out.push_back({r.CelebrationRewardOrigin, r.rewardType, r.amount, r.characterType});
+    return out;
+}
+
+void PrintTo(const Queued& q, std::ostream* os) {
+    *os << engine::EnumName(q.origin) << " " << engine::EnumName(q.type) << " " << q.amount << " "
+        << static_cast<int>(q.runner);
+}
+
+const Queued kBox{CelebrationRewardOrigin::Chest, CelebrationRewardType::coins, kPreparedBoxCoins,
+                  Characters::CharacterType::ovela};
+const Queued kSuperBox{CelebrationRewardOrigin::SuperChest, CelebrationRewardType::keys,
+                       kPreparedSuperBoxKeys, Characters::CharacterType::ovela};
+const Queued kUnlock{CelebrationRewardOrigin::CharacterUnlock, CelebrationRewardType::character, 0,
+                     kPreparedUnlockedRunner};
+
+TEST_F(PreparedProfileTest, QueuesTwoBoxesAndARunnerItOwnsForTheCelebration) {
+    PrepareProfile(Prepared());
+    const PlayerInfo& profile = Reloaded();
+    EXPECT_EQ(QueueOf(profile), (std::vector<Queued>{kBox, kSuperBox, kUnlock}));
+    // The unlock celebrates a runner the profile has, as a purchase leaves it.
+    EXPECT_TRUE(profile.IsCollectionComplete(kPreparedUnlockedRunner));
+    // Each queued reward has an id of its own, or a payout would take another with it.
+    const auto& queue = profile.pendingRewards();
+    ASSERT_EQ(queue.size(), 3u);
+    EXPECT_GT(queue[0].Uid, 0);
+    EXPECT_NE(queue[0].Uid, queue[1].Uid);
+    EXPECT_NE(queue[1].Uid, queue[2].Uid);
+    EXPECT_NE(queue[0].Uid, queue[2].Uid);
+    EXPECT_EQ(profile.amountOfCoins(), 0) << "the box's coins are paid by the celebration, not here";
+}
+
+TEST_F(PreparedProfileTest, ALaterLaunchQueuesOnlyWhatWasCelebratedSince) {
+    struct Case {
+        const char* name;
+        std::vector<Queued> celebrated;  // paid out between the two launches
+        std::vector<Queued> after;
+    };
+    const std::vector<Case> cases = {
+        {"nothing celebrated", {}, {kBox, kSuperBox, kUnlock}},
+        {"the normal box", {kBox}, {kSuperBox, kUnlock, kBox}},
+        {"all three", {kBox, kSuperBox, kUnlock}, {kBox, kSuperBox, kUnlock}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        engine::Singletons::ResetAll();
+        PrepareProfile(Prepared());
+        {
+            PlayerInfo& stored = Reloaded();
+            const std::vector<CelebrationReward> queue = stored.pendingRewards();
+            for (const CelebrationReward& r : queue)
+                if (std::find(c.celebrated.begin(), c.celebrated.end(),
+                              Queued{r.CelebrationRewardOrigin, r.rewardType, r.amount, r.characterType}) !=
+                    c.celebrated.end())
+                    stored.RemovePendingReward(r);
+            stored.SaveIfDirty();
+        }
+        engine::Singletons::ResetAll();
+        PrepareProfile(Prepared());
+        EXPECT_EQ(QueueOf(Reloaded()), c.after);
+    }
+}
+
+TEST_F(PreparedProfileTest, KeepsRewardsTheStoredProfileHadQueued) {
+    {
+        PlayerInfo& stored = Reloaded();
+        CelebrationReward mini;
+        mini.CelebrationRewardOrigin = CelebrationRewardOrigin::ChestMini;
+        mini.rewardType = CelebrationRewardType::coins;
+        mini.amount = kPreparedBoxCoins;
+        mini.Uid = 42;
+        stored.AddPendingReward(mini);
+        stored.SaveIfDirty();
+    }
+    engine::Singletons::ResetAll();
+    PrepareProfile(Prepared());
+    const Queued mini{CelebrationRewardOrigin::ChestMini, CelebrationRewardType::coins, kPreparedBoxCoins,
+                      Characters::CharacterType::ovela};
+    EXPECT_EQ(QueueOf(Reloaded()), (std::vector<Queued>{mini, kBox, kSuperBox, kUnlock}));
 }
 
 TEST_F(PreparedProfileTest, WithoutTheOptionNothingIsWritten) {

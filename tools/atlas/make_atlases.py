@@ -13,6 +13,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import arrow_art  # noqa: E402
+import celebration_art  # noqa: E402
 import flag_art  # noqa: E402
 import icon_art  # noqa: E402
 import menu_art  # noqa: E402
@@ -30,6 +31,7 @@ def main():
         width, height = write_atlas(name, sprites, folder)
         print("%s: %d sprites, %d x %d" % (name, len(sprites), width, height))
     arrow_art.write(folder if len(sys.argv) > 1 else arrow_art.FOLDER)
+    celebration_art.write(folder if len(sys.argv) > 1 else celebration_art.FOLDER)
 
 
 if __name__ == "__main__":

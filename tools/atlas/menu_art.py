@@ -7,6 +7,7 @@ from canvas import (Canvas, arc, circle, polygon, polyline, rgb, rgrad, rounded_
 from packer import Sprite
 import hud_art
 import popup_art
+import celebration_art
 import screen_art
 from sources import global_color
 
@@ -284,4 +285,4 @@ def sprites():
     ]
     for direction in ("left", "right", "up", "down"):
         out.append(Sprite("arrow_" + direction, arrow(direction)))
-    return out + screen_art.sprites() + hud_art.sprites() + popup_art.sprites()
+    return out + screen_art.sprites() + hud_art.sprites() + popup_art.sprites() + celebration_art.sprites()

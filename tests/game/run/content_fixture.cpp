@@ -9,6 +9,7 @@
 #include "game/run/running.h"
 #include "game/run/start_button.h"
 #include "game/track/track_random.h"
+#include "tests/game/popups/celebration_taps.h"
 
 namespace ContentTesting {
 
@@ -49,6 +50,13 @@ bool ContentFixture::StartRunFromTheFrontScreen() {
         return false;
     }
     return true;
+}
+
+bool ContentFixture::TapThroughTheCelebration(float seconds) {
+    const bool closed = ContentTesting::TapThroughTheCelebration(
+        [this] { Frames(1); }, [this](glm::vec2 at) { Touch(at, at); }, static_cast<int>(seconds / kFrame));
+    if (!closed) ADD_FAILURE() << "the celebration did not close";
+    return closed;
 }
 
 bool ContentFixture::LoadMerge() {

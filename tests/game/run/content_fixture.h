@@ -34,6 +34,10 @@ class ContentFixture : public ::testing::Test {
     // Taps the front screen's start button once it shows and steps until the run's intro has handed over
     // to running; false (with the reason in the failure) when it does not get there.
     bool StartRunFromTheFrontScreen();
+    // Taps through the reward celebration as a player does, once it is at the front of the popups: each
+    // waiting box on its open area, each continue prompt anywhere; true once it has closed, at once when
+    // it is not queued, false (with the reason in the failure) when it has not closed within `seconds`.
+    bool TapThroughTheCelebration(float seconds = 40.0f);
     // A key pressed in one frame and released in the next.
     void PressKey(engine::KeyCode key);
     // Touch 0 down at `at` in one frame and up at `to` in the next.

@@ -163,6 +163,8 @@ TEST_F(ContinueEndToEndTest, AKeyContinueRunsOnThroughAPauseAndTheSecondOfferGiv
     ASSERT_TRUE(FramesUntil([&] { return controller().GetTopScreenName() == "GameoverUI"; }, 3.0f))
         << "no game-over screen after giving up\n"
         << Complaints();
+    // The run's score is the first high score, celebrated over the game-over screen.
+    ASSERT_TRUE(TapThroughTheCelebration());
     EXPECT_EQ(profile.numberOfRuns(), runsBefore + 1);
     EXPECT_TRUE(controller().IsPopupQueueEmpty()) << controller().GetCurrentPopupName();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);

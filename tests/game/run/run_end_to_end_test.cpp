@@ -49,6 +49,7 @@
 #include "game/track/track_random.h"
 #include "game/ui/game_over_screen.h"
 #include "game/ui/ui_screen_controller.h"
+#include "tests/game/popups/celebration_taps.h"
 #include "tests/game/run/screen_points.h"
 #include "tests/support/game_test_scene.h"
 #include "tests/support/temp_folder.h"
@@ -312,8 +313,15 @@ TEST_F(RunEndToEndTest, AutoplayedRunEndsWithItsFiguresInTheStatisticsAndTheMiss
     EXPECT_GT(over.jumps, 0);
     EXPECT_GT(over.rolls, 0);
 
-    // The game-over screen closes the run; once its count-up is over, its home button brings the front
-    // screen back, and the front screen's start button starts the next run.
+    // The game-over screen closes the run, after the celebration of the run's first high score; once its
+    // count-up is over, its home button brings the front screen back, and the front screen's start button
+    // starts the next run.
+    ASSERT_TRUE(
+        FramesUntil([] { return UIScreenController::Instance()->GetTopScreenName() == "GameoverUI"; }, 15.0f))
+        << "no game-over screen after the run";
+    ASSERT_TRUE(ContentTesting::TapThroughTheCelebration(
+        [this] { Frames(1); }, [this](glm::vec2 at) { Tap(at); }, static_cast<int>(40.0f / kFrame)))
+        << "the celebration did not close";
     std::optional<glm::vec2> home;
     ASSERT_TRUE(FramesUntil(
         [&] {

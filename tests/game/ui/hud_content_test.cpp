@@ -409,6 +409,8 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
     const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));
     ASSERT_NE(over, nullptr);
     EXPECT_TRUE(controller().IsPopupQueueEmpty() || controller().popupQueue().front() == "CelebrationPopup");
+    // The run's score is the first high score, celebrated before the count-up.
+    ASSERT_TRUE(TapThroughTheCelebration());
     ASSERT_TRUE(FramesUntil([&] { return over->IsCountingUpCoins(); }, 3.0f)) << "no count-up";
     ASSERT_TRUE(FramesUntil([&] { return !over->IsCountingUpCoins(); }, 6.0f)) << "the count-up never ended";
     EXPECT_EQ(over->collectedCoinLabel->text, std::to_string(runCoins));
@@ -489,6 +491,7 @@ class HudVideoPlayTest : public HudPlayTest {
         HitFatallyWithNoContinueLeft();
         if (!FramesUntil([this] { return controller().GetTopScreenName() == "GameoverUI"; }, 8.0f))
             return nullptr;
+        if (!TapThroughTheCelebration()) return nullptr;
         const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));
         if (!over || !FramesUntil([over] { return over->IsCountingUpCoins(); }, 3.0f)) return nullptr;
         if (!FramesUntil(

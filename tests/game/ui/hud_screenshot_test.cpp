@@ -106,6 +106,7 @@ class HudScreenshotTest : public WindowedContentFixture {
         HitFatallyWithNoContinueLeft();
         if (!PumpedUntil([this] { return controller().GetTopScreenName() == "GameoverUI"; }, 8.0f))
             return nullptr;
+        if (!TapThroughTheCelebration()) return nullptr;
         const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));
         if (!over || !PumpedUntil([over] { return over->IsCountingUpCoins(); }, 3.0f)) return nullptr;
         if (!PumpedUntil([over] { return !over->IsCountingUpCoins() && !over->ClickCatcherBox->enabled(); },
