@@ -18,6 +18,7 @@
 #include "engine/util/mathf.h"
 #include "game/common/cached_instance.h"
 #include "game/common/utility.h"
+#include "game/popups/ui_message_helper.h"
 #include "game/popups/ui_slider_in_controller.h"
 #include "game/progression/player_info.h"
 #include "game/progression/tasks_manager.h"
@@ -35,7 +36,7 @@
 ENGINE_FIELDS(IngameScreen, dynamicallyLoadedElements, FooterPrefab, selectedFooterButton, scoreLabel,
               multiplierLabel, coinLabel, countdownStartingLabel, countdownLabel, pauseButton, bottonRight,
               topLeft, topRight, slideinPowerupHelper, topLeftGo, topRightGo, scoreBG, _multiplier,
-              MULTIPLIER_LABEL_ORIGINAL_COLOR, SCOREBOOSTER_ACTIVE_COLOR);
+              centreMessage, MULTIPLIER_LABEL_ORIGINAL_COLOR, SCOREBOOSTER_ACTIVE_COLOR);
 
 namespace {
 
@@ -92,8 +93,13 @@ void IngameScreen::Init() {
     if (scoreLabel) WriteNumber(*scoreLabel, "", GameStats::Instance().score());
     if (countdownStartingLabel) countdownStartingLabel->text.clear();
     if (countdownLabel) countdownLabel->text.clear();
-    const UIScreenController* screens = neighbours_.Need(Controller(), "UIScreenController", this);
+    UIScreenController* screens = neighbours_.Need(Controller(), "UIScreenController", this);
     const float bannerHeight = screens ? screens->bannerHeight : 0.0f;
+    if (UIMessageHelper* helper = centreMessage.get()) {
+        UISliderInController* notices = UISliderInController::Instance();
+        if (notices && !notices->messageHelper) notices->messageHelper.Reset(helper);
+        if (screens && !screens->messageHelper) screens->messageHelper.Reset(helper);
+    }
     for (engine::ui::SideAnchor* anchor : {topLeft.get(), topRight.get()})
         if (anchor) anchor->pixelOffset = {0.0f, -bannerHeight};
 }

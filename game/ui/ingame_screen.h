@@ -21,6 +21,7 @@ class Sprite;
 }  // namespace engine
 
 class SlideinPowerupHelper;
+class UIMessageHelper;
 class UIScreenController;
 
 class IngameScreen : public UIBaseScreen {
@@ -55,6 +56,9 @@ class IngameScreen : public UIBaseScreen {
     engine::Ref<engine::GameObject> topRightGo;
     engine::Ref<engine::GameObject> scoreBG;
     engine::Ref<engine::ui::Sprite> _multiplier;
+    // The centre-message label, handed to the notice queue and the screen framework when the HUD is built:
+    // the scene cannot point into a screen loaded later.
+    engine::Ref<UIMessageHelper> centreMessage;
 
     engine::Color MULTIPLIER_LABEL_ORIGINAL_COLOR{1.0f, 0.8588235f, 0.0f, 1.0f};
     engine::Color SCOREBOOSTER_ACTIVE_COLOR{0.7490196f, 0.9137255f, 0.9921569f, 1.0f};

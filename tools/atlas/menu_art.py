@@ -9,6 +9,7 @@ import hud_art
 import popup_art
 import celebration_art
 import screen_art
+import slide_in_art
 from sources import global_color
 
 WHITE = (1.0, 1.0, 1.0, 1.0)
@@ -285,4 +286,5 @@ def sprites():
     ]
     for direction in ("left", "right", "up", "down"):
         out.append(Sprite("arrow_" + direction, arrow(direction)))
-    return out + screen_art.sprites() + hud_art.sprites() + popup_art.sprites() + celebration_art.sprites()
+    return (out + screen_art.sprites() + hud_art.sprites() + popup_art.sprites() + celebration_art.sprites()
+            + slide_in_art.sprites())

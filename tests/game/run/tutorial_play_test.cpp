@@ -13,6 +13,7 @@
 #include "engine/input/input_event.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/label.h"
 #include "game/common/file_util.h"
 #include "game/popups/ui_slider_in_controller.h"
 #include "game/progression/player_info.h"
@@ -25,6 +26,7 @@
 #include "game/run/save_me_manager.h"
 #include "game/runner/character.h"
 #include "game/track/track.h"
+#include "game/ui/ui_base_screen.h"
 #include "game/ui/ui_screen_controller.h"
 #include "tests/game/run/content_fixture.h"
 
@@ -42,15 +44,28 @@ class TutorialPlayTest : public ContentTesting::SeededContentFixture {
         return true;
     }
 
-    // Steps until `done` or `maxFrames`; whether `done` came.
+    // Steps until `done` or `maxFrames`, noting the lessons shown; whether `done` came.
     template <class Done>
     bool FramesUntil(Done done, int maxFrames) {
         for (int frame = 0; frame < maxFrames; ++frame) {
+            NoteShownLesson();
             if (done()) return true;
             Frames(1);
         }
+        NoteShownLesson();
         return done();
     }
+
+    // A lesson as the HUD's centre message shows it, once as it comes up.
+    void NoteShownLesson() {
+        const UIBaseScreen* hud = UIScreenController::Instance()->GetScreenFromCache("IngameUI");
+        const engine::Transform* centre = hud ? hud->transform()->Find("CentreMessage") : nullptr;
+        const auto* label = centre ? centre->gameObject()->GetComponent<engine::ui::Label>() : nullptr;
+        if (label && centre->gameObject()->activeInHierarchy() && !label->text.empty() &&
+            (shownLessons_.empty() || shownLessons_.back() != label->text))
+            shownLessons_.push_back(label->text);
+    }
+    std::vector<std::string> shownLessons_;
 
     // The application goes to the background, one of the profile's save points.
     void LeaveTheApp() {
@@ -83,8 +98,8 @@ TEST_F(TutorialPlayTest, AHitGoesBackToTheLastCheckpointAndTheEndCompletesAndSav
     ASSERT_EQ(runner->trackIndex, 1) << "a run starts in the middle lane";
 
     // The first lesson: left, past the trains in the middle and the right lane.
-    ASSERT_TRUE(FramesUntil([&] { return !slider->queuedMessages().empty(); }, 120));
-    EXPECT_EQ(slider->queuedMessages().front(), "Swipe left to change lanes!");
+    ASSERT_TRUE(FramesUntil([&] { return !shownLessons_.empty(); }, 120));
+    EXPECT_EQ(shownLessons_.front(), "Swipe left to change lanes!");
     PressKey(engine::KeyCode::LeftArrow);
     ASSERT_TRUE(FramesUntil([&] { return runner->trackIndex == 0 && runner->z > 230.0f; }, 300));
 
@@ -114,10 +129,12 @@ TEST_F(TutorialPlayTest, AHitGoesBackToTheLastCheckpointAndTheEndCompletesAndSav
     ASSERT_TRUE(PlayerInfo::Instance().tutorialCompleted()) << Complaints();
     EXPECT_FALSE(track->IsRunningOnTutorialTrack());
     EXPECT_FALSE(track->tutorial);
-    EXPECT_EQ(slider->queuedMessages(),
-              (std::vector<std::string>{"Swipe left to change lanes!", "Swipe right to change lanes!",
-                                        "Swipe up to jump!", "Swipe down to roll!",
-                                        "Now dodge, jump and roll!", "Well done! Keep running!"}))
+    // Shown, or still waiting their turn.
+    std::vector<std::string> lessons = shownLessons_;
+    lessons.insert(lessons.end(), slider->queuedMessages().begin(), slider->queuedMessages().end());
+    EXPECT_EQ(lessons, (std::vector<std::string>{
+                           "Swipe left to change lanes!", "Swipe right to change lanes!", "Swipe up to jump!",
+                           "Swipe down to roll!", "Now dodge, jump and roll!", "Well done! Keep running!"}))
         << "each lesson once, the ones passed before the move back not again";
 
     EXPECT_EQ(Complaints(), "") << "the arrow lessons find the camera's arrow";
