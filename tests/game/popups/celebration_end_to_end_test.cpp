@@ -43,7 +43,7 @@ class CelebrationEndToEndTest : public CelebrationEndToEndFixture {
     // A run from the front screen that collects coins for a while and ends on a hit with no continue.
     bool RunToTheGameOver() {
         if (!StartRunFromTheFrontScreen()) return false;
-        Until([] { return GameStats::Instance().coins() >= 5; }, 20.0f);
+        Until([] { return GameStats::Instance().coins() > 0; }, 20.0f);
         if (!Until(ReadyForAFatalHit, 15.0f)) {
             ADD_FAILURE() << "the runner never came back on foot";
             return false;
