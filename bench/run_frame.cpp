@@ -29,17 +29,22 @@
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/singletons.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/device/files.h"
 #include "engine/device/player_prefs.h"
 #include "engine/device/resources.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/material_field.h"
 #include "engine/runtime/headless.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/util/random.h"
+#include "game/popups/celebration_popup.h"
 #include "game/progression/player_info.h"
 #include "game/run/autoplayer.h"
 #include "game/run/game.h"
@@ -48,6 +53,7 @@
 #include "game/run/start_button.h"
 #include "game/startup/layers.h"
 #include "game/track/track_random.h"
+#include "game/ui/ui_screen_controller.h"
 
 namespace {
 
@@ -62,13 +68,37 @@ bool Running(const Game* game) {
            game->GetCharacterState() == game->GetRunning();
 }
 
+// Where the celebration over the game-over screen (a run's new high score, a box picked up) takes its
+// next tap: its continue prompt anywhere, a waiting box on its open area; none while it plays on its own.
+std::optional<glm::vec2> CelebrationTapPoint() {
+    if (!UIScreenController::isInstanced()) return std::nullopt;
+    const UIScreenController* controller = UIScreenController::Instance();
+    if (controller->IsPopupQueueEmpty() || controller->popupQueue().front() != "CelebrationPopup")
+        return std::nullopt;
+    const auto* popup =
+        dynamic_cast<const CelebrationPopup*>(controller->GetScreenFromCache("CelebrationPopup"));
+    const engine::Camera* camera = controller->uiCamera ? controller->uiCamera->camera() : nullptr;
+    if (!popup || !popup->isActive() || !camera) return std::nullopt;
+    const engine::GameObject* at = nullptr;
+    if (popup->waitingForInput()) {
+        at = popup->gameObject();
+    } else if (const engine::GameObject* open = popup->openButton.get()) {
+        const auto* area = open->GetComponent<engine::BoxCollider>();
+        if (area && area->enabled() && popup->boxOf(popup->currentReward())) at = open;
+    }
+    if (!at) return std::nullopt;
+    const glm::vec3 point = camera->WorldToScreenPoint(at->transform()->position());
+    return glm::vec2(point.x, point.y);
+}
+
 bool WantsStacks() {
     const char* value = std::getenv("RUN_FRAME_ALLOCATION_STACKS");
     return value && std::string_view(value) != "0" && std::string_view(value) != "";
 }
 
-// Taps the game-over screen's home button once it is ready, and the front screen's start button once each
-// time menu staging shows it: down in one frame, up in the next, where it went down.
+// Taps through the celebration over the game-over screen, then its home button once it is ready, and the
+// front screen's start button once each time menu staging shows it: down in one frame, up in the next,
+// where it went down.
 class MenuPlayer {
   public:
     explicit MenuPlayer(engine::World& world) : input_(world.GetSystem<engine::InputSystem>()) {}
@@ -78,11 +108,14 @@ class MenuPlayer {
         if (game && game->IsInGame.Value() && !game->isDead) SaveMeManager::_numberOfUsedKeysInCurrentRun = 8;
         engine::InputEvent event;
         std::optional<glm::vec2> home;
+        std::optional<glm::vec2> celebration;
         if (held_) {
             event.kind = engine::InputEvent::Kind::PointerUp;
             event.position = pressedAt_;
             input_.Push(event);
             held_ = false;
+        } else if (game && game->isDead && (celebration = CelebrationTapPoint())) {
+            Press(*celebration);
         } else if (game && game->isDead && (home = GameOverHomeButtonPoint())) {
             // Looked for only after a death: finding the screens is a search of the whole scene. The menu
             // is staged under the game-over screen.

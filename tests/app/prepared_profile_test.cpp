@@ -17,7 +17,14 @@
 #include "engine/device/resources.h"
 #include "game/progression/celebration_reward.h"
 #include "game/progression/player_info.h"
+#include "game/progression/reward_manager.h"
+#include "game/run/game.h"
+#include "game/run/game_stats.h"
+#include "game/ui/game_over_screen.h"
+#include "game/ui/ui_screen_controller.h"
 #include "tests/app/parse_options.h"
+#include "tests/game/run/content_fixture.h"
+#include "tests/game/run/fatal_hit.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -222,6 +229,42 @@ TEST_F(PreparedProfileTest, KeepsRewardsTheStoredProfileHadQueued) {
 TEST_F(PreparedProfileTest, WithoutTheOptionNothingIsWritten) {
     PrepareProfile(AppOptions{});
     EXPECT_FALSE(SaveWritten());
+}
+
+// The prepared profile on the main scene: its first run ends on the game-over screen, where the
+// celebration opens both boxes, shows the runner unlock and the run's high score, and the game over then
+// banks the run's coins.
+class PreparedProfilePlayTest : public ContentTesting::ContentFixture {};
+
+TEST_F(PreparedProfilePlayTest, TheFirstRunEndsInTheCelebrationOfWhatItQueued) {
+    AppOptions options;
+    options.preparedProfile = true;
+    PrepareProfile(options);
+    ASSERT_EQ(RewardManager::rewardsToUnlockCount(), 3);
+    ASSERT_TRUE(LoadMerge());
+    ASSERT_TRUE(StartRunFromTheFrontScreen());
+    const PlayerInfo& profile = PlayerInfo::Instance();
+    const std::int32_t coinsBefore = profile.amountOfCoins();
+    const std::int32_t keysBefore = profile.amountOfKeys();
+    Game* game = Game::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(FramesUntil(ContentTesting::ReadyForAFatalHit, 15.0f));
+    ContentTesting::HitFatallyWithNoContinueLeft();
+    ASSERT_TRUE(FramesUntil([&] { return game->isDead; }, 2.0f));
+    UIScreenController* screens = UIScreenController::Instance();
+    ASSERT_TRUE(FramesUntil([&] { return screens->GetTopScreenName() == "GameoverUI"; }, 8.0f));
+    ASSERT_FALSE(screens->IsPopupQueueEmpty());
+    EXPECT_EQ(screens->popupQueue().front(), "CelebrationPopup");
+    const int runCoins = GameStats::Instance().coins();
+    // The boxes wait for their taps; the unlock and the high score need only the continue taps.
+    ASSERT_TRUE(TapThroughTheCelebration());
+    EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 0);
+    EXPECT_EQ(profile.amountOfKeys(), keysBefore + kPreparedSuperBoxKeys);
+    const auto* over = dynamic_cast<const GameOverScreen*>(screens->GetScreenFromCache("GameoverUI"));
+    ASSERT_NE(over, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return over->IsCountingUpCoins(); }, 3.0f)) << "no count-up after it";
+    ASSERT_TRUE(FramesUntil([&] { return !over->IsCountingUpCoins(); }, 8.0f));
+    EXPECT_EQ(profile.amountOfCoins(), coinsBefore + kPreparedBoxCoins + runCoins);
 }
 
 }  // namespace
