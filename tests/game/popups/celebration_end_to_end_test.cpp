@@ -79,8 +79,6 @@ TEST_F(CelebrationEndToEndTest, BoxesSavedInTheProfileOpenOverTheGameOverThenThe
         counting = now;
     };
     ASSERT_TRUE(RunToTheGameOver());
-    const int runCoins = GameStats::Instance().coins();
-    EXPECT_GT(runCoins, 0) << "the run collected no coins";
     CelebrationPopup& celebration = *popup();
     ASSERT_EQ(Origins(celebration.rewards()),
               (std::vector<Origin>{Origin::Chest, Origin::SuperChest, Origin::NewHighScore}))
@@ -125,8 +123,11 @@ TEST_F(CelebrationEndToEndTest, BoxesSavedInTheProfileOpenOverTheGameOverThenThe
     EXPECT_TRUE(CelebrationModels().empty()) << "the high-score runner stayed";
     EXPECT_EQ(celebration.newHighScoreHandler(), nullptr);
 
-    // The game-over screen counts the run's coins, once, to the run's number.
+    // The game-over screen counts the run's coins, once, to the run's number (the fallen runner may still
+    // have swept one up while the celebration showed).
     EXPECT_EQ(controller().GetTopScreenName(), "GameoverUI");
+    const int runCoins = GameStats::Instance().coins();
+    EXPECT_GT(runCoins, 0) << "the run collected no coins";
     ASSERT_TRUE(Until([&] { return countUpsStarted > 0 && !counting; }, 10.0f)) << "the coins never counted";
     Until([] { return false; }, 3.0f);
     EXPECT_EQ(countUpsStarted, 1);
