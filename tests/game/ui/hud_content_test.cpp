@@ -402,8 +402,6 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
     ASSERT_FALSE(game->isDead) << "the runner ran into something";
     HitFatallyWithNoContinueLeft();
     ASSERT_TRUE(FramesUntil([&] { return game->isDead; }, 2.0f)) << "the hit did not end the run";
-    // Counted at the death: the runner picks coins up on its way to the hit too.
-    const int runCoins = GameStats::Instance().coins();
     ASSERT_TRUE(FramesUntil([&] { return controller().GetTopScreenName() == "GameoverUI"; }, 6.0f))
         << "no game-over screen after the death";
     const auto* over = dynamic_cast<const GameOverScreen*>(controller().GetScreenFromCache("GameoverUI"));
@@ -411,6 +409,9 @@ TEST_F(HudPlayTest, ARunShowsTheHudPausesResumesAndEndsOnTheGameOverScreenThatBa
     EXPECT_TRUE(controller().IsPopupQueueEmpty() || controller().popupQueue().front() == "CelebrationPopup");
     // The run's score is the first high score, celebrated before the count-up.
     ASSERT_TRUE(TapThroughTheCelebration());
+    // Counted as the count-up is due: the runner picks coins up on its way to the hit, and a coin that
+    // comes to the fallen runner while the celebration shows counts as well.
+    const int runCoins = GameStats::Instance().coins();
     ASSERT_TRUE(FramesUntil([&] { return over->IsCountingUpCoins(); }, 3.0f)) << "no count-up";
     ASSERT_TRUE(FramesUntil([&] { return !over->IsCountingUpCoins(); }, 6.0f)) << "the count-up never ended";
     EXPECT_EQ(over->collectedCoinLabel->text, std::to_string(runCoins));
