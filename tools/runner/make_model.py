@@ -144,6 +144,7 @@ def outputs():
     files.append((model_rides.WHEEL_SPIN, f"# {GENERATED}\n" + model_rides.wheel_spin_clip()))
     for ride in ride_names():
         files.append((model_rides.menu_clip(ride), f"# {GENERATED}\n" + model_rides.menu_clip_text(ride)))
+        files.append((model_rides.deck_mesh(ride), f"# {GENERATED}\n" + model_rides.deck_mesh_text(ride)))
     return files, count_objects(root)
 
 

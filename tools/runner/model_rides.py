@@ -4,7 +4,8 @@ A ride is a deck (`body`) on two wheels, a handlebar (`front`) and a fin (`back`
 runner's head. The wheels hang under the deck, so hiding the deck hides them; each wheel node spins
 through its own clip player, and the tyre below it is turned so its axle runs along x.
 """
-from model_parts import node, shape
+from model_parts import material_path, node, shape
+from yaml_out import mesh_components
 
 # Per ride: colours (deck, trim, wheel, helmet), deck length, wheel radius, bar height and fin shape.
 RIDES = {
@@ -44,6 +45,51 @@ def materials():
     return out
 
 
+def deck_mesh(ride):
+    return f"Meshes/Runner/Rides/{ride}_Deck"
+
+
+def _number(value):
+    text = f"{value:.6f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def deck_mesh_text(ride):
+    """The deck as a box mesh from the deck's bottom to its top, 4.4 wide and the ride's length long; each
+    face wound clockwise as seen from outside, as the engine draws front faces."""
+    half = (2.2, (DECK_TOP - DECK_BOTTOM) / 2, RIDES[ride]["length"] / 2)
+    centre_y = (DECK_TOP + DECK_BOTTOM) / 2
+    vertices, normals, uv, triangles = [], [], [], []
+    for axis in range(3):
+        for sign in (-1, 1):
+            u, v = [i for i in range(3) if i != axis]
+            first = len(vertices)
+            for du, dv in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+                p = [0.0, 0.0, 0.0]
+                p[axis], p[u], p[v] = sign * half[axis], du * half[u], dv * half[v]
+                vertices.append((p[0], p[1] + centre_y, p[2]))
+                n = [0, 0, 0]
+                n[axis] = sign
+                normals.append(tuple(n))
+                uv.append(((du + 1) / 2, (dv + 1) / 2))
+            for a, b, c in ((0, 1, 2), (0, 2, 3)):
+                a, b, c = first + a, first + b, first + c
+                j, k = (axis + 1) % 3, (axis + 2) % 3
+                e1 = [vertices[b][i] - vertices[a][i] for i in range(3)]
+                e2 = [vertices[c][i] - vertices[a][i] for i in range(3)]
+                # Clockwise seen from outside: the winding's own normal points inwards.
+                if (e1[j] * e2[k] - e1[k] * e2[j]) * sign > 0:
+                    b, c = c, b
+                triangles.append((a, b, c))
+    lines = ["vertices:"] + ["  - [" + ", ".join(_number(x) for x in p) + "]" for p in vertices]
+    lines += ["normals:"] + ["  - [" + ", ".join(_number(x) for x in n) + "]" for n in normals]
+    lines += ["uv:"] + ["  - [" + ", ".join(_number(x) for x in t) + "]" for t in uv]
+    lines += ["triangles: ["] + ["  " + ", ".join(str(i) for i in t) + "," for t in triangles]
+    lines[-1] = lines[-1].rstrip(",")
+    lines.append("]")
+    return "\n".join(lines) + "\n"
+
+
 def wheel(ride, spec, name, z):
     r = spec["wheel_r"]
     tyre = shape(f"{name}Tyre", "cylinder", ride_material(ride, "wheel"), None, (0, 0, 90), (2 * r, 0.6, 2 * r),
@@ -70,17 +116,16 @@ def ride_object(ride, spec):
     """The ride's parts below Rides/<ride>, and its helmet for the head node."""
     half = spec["length"] / 2
     r = spec["wheel_r"]
-    deck_height = DECK_TOP - DECK_BOTTOM
     front_wheel = wheel(ride, spec, "cheLunF", half - r * 0.6)
     rear_wheel = wheel(ride, spec, "cheLunR", -half + r * 0.6)
-    # The deck's renderer is a child, so the node stays unscaled for the wheels hanging from it.
-    body = node("body", children=[
-        shape("deck", "box", ride_material(ride, "deck"), (0, (DECK_TOP + DECK_BOTTOM) / 2, 0), None,
-              (4.4, deck_height, spec["length"])),
+    # The deck is the body node's own renderer, its size baked into its mesh: the node stays unscaled for
+    # the wheels hanging from it, and showing or hiding the ride's body takes trim and wheels along.
+    body = node("body", components=mesh_components(deck_mesh(ride), material_path(ride_material(ride, "deck"))),
+                children=[
         shape("deckTrim", "box", ride_material(ride, "trim"), (0, DECK_BOTTOM + 0.2, 0), None,
               (4.6, 0.4, spec["length"] - 1.0)),
         front_wheel, rear_wheel,
-    ])
+                ])
     bar = spec["bar"]
     front = shape("front", "cylinder", ride_material(ride, "trim"), (0, DECK_TOP + bar / 2, half - 0.6), (-8, 0, 0),
                   (0.7, bar / 2, 0.7),
@@ -115,7 +160,7 @@ def build_rides(ride_names, head_path):
             "name": ride,
             "helmet": f"{head_path}/{ride}_helmet:MeshRenderer",
             "back": f"{base}/back:MeshRenderer",
-            "body": f"{base}/body/deck:MeshRenderer",
+            "body": f"{base}/body:MeshRenderer",
             "front": f"{base}/front:MeshRenderer",
             "cheLun": f"{base}/body/cheLunR/cheLunRTyre:MeshRenderer",
             "menuClip": menu_clip(ride),
