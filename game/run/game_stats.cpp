@@ -129,7 +129,18 @@ int GameStats::CoinToScoreConversion(int coinCount) const {
 }
 
 std::shared_ptr<ActiveProp> GameStats::RegisterPowerup(PropType type) {
-    auto prop = std::make_shared<ActiveProp>();
+    std::shared_ptr<ActiveProp> prop;
+    for (const std::shared_ptr<ActiveProp>& made : madeTimers_) {
+        if (made.use_count() == 1) {
+            prop = made;
+            *prop = ActiveProp{};
+            break;
+        }
+    }
+    if (!prop) {
+        prop = std::make_shared<ActiveProp>();
+        madeTimers_.push_back(prop);
+    }
     prop->type = type;
     prop->timeActivated = engine::Time::time();
     const bool headStart = type == PropType::headstart || type == PropType::headstart2000;
