@@ -128,6 +128,10 @@ int GameStats::CoinToScoreConversion(int coinCount) const {
     return coinCount * PlayerInfo::Instance().rawMultiplier() * 2;
 }
 
+namespace {
+constexpr std::size_t kTimersRoom = 32;
+}  // namespace
+
 std::shared_ptr<ActiveProp> GameStats::RegisterPowerup(PropType type) {
     std::shared_ptr<ActiveProp> prop;
     for (const std::shared_ptr<ActiveProp>& made : madeTimers_) {
@@ -138,6 +142,8 @@ std::shared_ptr<ActiveProp> GameStats::RegisterPowerup(PropType type) {
         }
     }
     if (!prop) {
+        // Room for a timer of every kind at once and the replaced ones their power-ups still hold.
+        if (madeTimers_.empty()) madeTimers_.reserve(kTimersRoom);
         prop = std::make_shared<ActiveProp>();
         madeTimers_.push_back(prop);
     }
