@@ -1,5 +1,6 @@
 #include "game/audio/sound_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -49,7 +50,13 @@ void SoundManager::Awake() {
     _soundList.clear();
     currentSound_.Reset();
     playCount_ = 0;
-    for (int i = 0; i < initialCapacity; ++i) AddVoice();
+    // Made now, so that the pool grows to its ceiling mid-run without making objects.
+    const int ceiling = std::max(maxCapacity, initialCapacity);
+    _soundList.reserve(static_cast<std::size_t>(std::max(ceiling, 0)));
+    spareVoices_.clear();
+    nextSpareVoice_ = 0;
+    for (int i = 0; i < initialCapacity; ++i) _soundList.push_back(MakeVoice());
+    for (int i = std::max(initialCapacity, 0); i < ceiling; ++i) spareVoices_.push_back(MakeVoice());
     FindLoops();
     world().DontDestroyOnLoad(gameObject());
 }

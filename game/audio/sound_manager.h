@@ -78,11 +78,16 @@ class SoundManager final : public engine::Behaviour {
 
   private:
     std::shared_ptr<SoundInfo> ChooseVoice(const engine::AudioClip& clip);
+    // The next spare voice, else a new one; appended to the pool list.
     std::shared_ptr<SoundInfo> AddVoice();
+    std::shared_ptr<SoundInfo> MakeVoice();
     void FindLoops();
     static engine::Routine FreeAfter(std::shared_ptr<SoundInfo> voice, std::uint64_t token, float seconds);
 
     std::vector<std::shared_ptr<SoundInfo>> _soundList;
+    // Voices made at wake for the pool to grow into, handed out in the order they were made.
+    std::vector<std::shared_ptr<SoundInfo>> spareVoices_;
+    std::size_t nextSpareVoice_ = 0;
     engine::Ref<engine::Behaviour> currentSound_;
     std::uint64_t playCount_ = 0;
 };

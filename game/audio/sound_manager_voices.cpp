@@ -75,11 +75,21 @@ std::shared_ptr<SoundInfo> SoundManager::ChooseVoice(const engine::AudioClip& cl
 }
 
 std::shared_ptr<SoundInfo> SoundManager::AddVoice() {
-    engine::GameObject* object = world().CreateGameObject(SoundInfo::kEmptyName, transform());
-    auto* source = object->AddComponent<engine::AudioSource>();
-    auto voice = std::make_shared<SoundInfo>(*this, *object, *source);
+    std::shared_ptr<SoundInfo> voice;
+    while (!voice && nextSpareVoice_ < spareVoices_.size()) {
+        std::shared_ptr<SoundInfo>& spare = spareVoices_[nextSpareVoice_++];
+        if (spare->usable()) voice = std::move(spare);
+        spare.reset();
+    }
+    if (!voice) voice = MakeVoice();
     _soundList.push_back(voice);
     return voice;
+}
+
+std::shared_ptr<SoundInfo> SoundManager::MakeVoice() {
+    engine::GameObject* object = world().CreateGameObject(SoundInfo::kEmptyName, transform());
+    auto* source = object->AddComponent<engine::AudioSource>();
+    return std::make_shared<SoundInfo>(*this, *object, *source);
 }
 
 void SoundManager::removeSound(const SoundInfo* voice) {

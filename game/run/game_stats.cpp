@@ -128,8 +128,25 @@ int GameStats::CoinToScoreConversion(int coinCount) const {
     return coinCount * PlayerInfo::Instance().rawMultiplier() * 2;
 }
 
+namespace {
+constexpr std::size_t kTimersRoom = 32;
+}  // namespace
+
 std::shared_ptr<ActiveProp> GameStats::RegisterPowerup(PropType type) {
-    auto prop = std::make_shared<ActiveProp>();
+    std::shared_ptr<ActiveProp> prop;
+    for (const std::shared_ptr<ActiveProp>& made : madeTimers_) {
+        if (made.use_count() == 1) {
+            prop = made;
+            *prop = ActiveProp{};
+            break;
+        }
+    }
+    if (!prop) {
+        // Room for a timer of every kind at once and the replaced ones their power-ups still hold.
+        if (madeTimers_.empty()) madeTimers_.reserve(kTimersRoom);
+        prop = std::make_shared<ActiveProp>();
+        madeTimers_.push_back(prop);
+    }
     prop->type = type;
     prop->timeActivated = engine::Time::time();
     const bool headStart = type == PropType::headstart || type == PropType::headstart2000;

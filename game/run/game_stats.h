@@ -205,6 +205,8 @@ class GameStats {
     int energy_ = 0;
     bool scoreBoosterActivated_ = false;
     std::vector<std::shared_ptr<ActiveProp>> activePowerups_;
+    // Every timer made so far; one nobody holds any more is handed out again rather than a new one.
+    std::vector<std::shared_ptr<ActiveProp>> madeTimers_;
     int amountNeededToAdjustScoreBy_ = 0;
     float metersScored_ = 0.0f;
     float lastMeterGain_ = 0.0f;

@@ -252,8 +252,8 @@ void Character::HandleOnHalo(engine::Transform* obstacle) {
     AddRaceHandle(PClient::SingleRaceHandleData::Type::OnHalo);
     if (Speed* pace = speed.get()) pace->ActivateHalo();
     UIBaseScreen* screen = UIScreenController::isInstanced()
-                                     ? UIScreenController::Instance()->GetScreenFromCache("MatchIngameUI")
-                                     : nullptr;
+                               ? UIScreenController::Instance()->GetScreenFromCache("MatchIngameUI")
+                               : nullptr;
     if (MatchIngameScreen* ingame = screen ? screen->GetComponent<MatchIngameScreen>() : nullptr)
         ingame->EndEnergySprint();
     else
@@ -318,9 +318,11 @@ engine::Routine Character::MoveCharacterToPosition(float newX, float newZ, float
     stopColliding = true;
     if (engine::CharacterController* body = characterController.get()) body->set_enabled(false);
     NotifyOnTutorialMoveBackToCheckPoint(time);
-    co_await myTween::To(time, 0.0f, 1.0f, [this, oldX, oldZ, newX, newZ](float t) {
-        x = engine::Mathf::SmoothStep(oldX, newX, t);
-        z = engine::Mathf::SmoothStep(oldZ, newZ, t);
+    // Held by the routine while the tween runs, so its callback holds only two pointers and needs no heap.
+    const struct { float fromX, fromZ, toX, toZ; } move{oldX, oldZ, newX, newZ};
+    co_await myTween::To(time, 0.0f, 1.0f, [this, &move](float t) {
+        x = engine::Mathf::SmoothStep(move.fromX, move.toX, t);
+        z = engine::Mathf::SmoothStep(move.fromZ, move.toZ, t);
     });
     if (engine::CharacterController* body = characterController.get()) body->set_enabled(true);
     NotifyOnTutorialStartFromCheckPoint();

@@ -64,48 +64,65 @@ void RacePlayerRendering::UseClipPlayer(engine::IAnimationPlayer* player) {
 std::vector<std::string> RacePlayerRendering::InitializeClips(const ClipList& clips) {
     std::vector<std::string> names;
     names.reserve(clips.size());
+    InitializeClipsInto(names, clips);
+    return names;
+}
+
+void RacePlayerRendering::InitializeClipsInto(std::vector<std::string>& names, const ClipList& clips) {
+    // Assigned over the names already there, so switching between clip sets reuses their storage.
+    std::size_t count = 0;
     engine::IAnimationPlayer* animation = clipPlayer();
     for (const std::shared_ptr<engine::AnimationClip>& clip : clips) {
         if (!clip) continue;  // an unresolved path, reported by the loader
         const std::string& name = clip->name();
-        names.push_back(name);
+        if (count < names.size())
+            names[count] = name;
+        else
+            names.push_back(name);
+        ++count;
         if (std::find(addedAnimClipsNames.begin(), addedAnimClipsNames.end(), name) !=
             addedAnimClipsNames.end())
             continue;
         addedAnimClipsNames.push_back(name);
         if (animation) animation->AddClip(clip, name);
     }
-    return names;
+    names.resize(count);
 }
 
 std::vector<std::string> RacePlayerRendering::ClipNames(const ClipList& clips, std::string_view listName) {
-    std::vector<std::string> names = InitializeClips(clips);
+    std::vector<std::string> names;
+    AssignClipNames(names, clips, listName);
+    return names;
+}
+
+void RacePlayerRendering::AssignClipNames(std::vector<std::string>& names, const ClipList& clips,
+                                          std::string_view listName) {
+    InitializeClipsInto(names, clips);
     if (names.empty() && warnedEmptyLists_.find(listName) == warnedEmptyLists_.end()) {
         warnedEmptyLists_.emplace(listName);
         engine::Log::Warning(
             "The runner's clip list '" + std::string(listName) + "' is empty: that action plays no clip",
             this);
     }
-    return names;
 }
 
 void RacePlayerRendering::InitializeFixedAnimations() {
     const AnimationClipLists& lists = defaultAnimations;
     animations = Animations{};
-    animations.TOP_MENU = ClipNames(lists.topMenu, "topMenu");
-    animations.HIT_MID = ClipNames(lists.hitMid, "hitMid");
-    animations.HIT_UPPER = ClipNames(lists.hitUpper, "hitUpper");
-    animations.HIT_LOWER = ClipNames(lists.hitLower, "hitLower");
-    animations.HIT_MOVING = ClipNames(lists.hitMoving, "hitMoving");
-    animations.FALLINTO_WATER = ClipNames(lists.fallInto, "fallInto");
-    animations.STUMBLE = ClipNames(lists.stumble, "stumble");
-    animations.STUMBLE_MIX = ClipNames(lists.stumbleMix, "stumbleMix");
-    animations.STUMBLE_LEFT_SIDE = ClipNames(lists.stumbleLeftSide, "stumbleLeftSide");
-    animations.STUMBLE_RIGHT_SIDE = ClipNames(lists.stumbleRightSide, "stumbleRightSide");
-    animations.STUMBLE_LEFT_CORNER = ClipNames(lists.stumbleLeftCorner, "stumbleLeftCorner");
-    animations.STUMBLE_RIGHT_CORNER = ClipNames(lists.stumbleRightCorner, "stumbleRightCorner");
-    animations.DOUBLEJUMP = ClipNames(lists.doubleJump, "doubleJump");
-    animations.DOUBLEHANGTIME = ClipNames(lists.doubleHangtime, "doubleHangtime");
+    AssignClipNames(animations.TOP_MENU, lists.topMenu, "topMenu");
+    AssignClipNames(animations.HIT_MID, lists.hitMid, "hitMid");
+    AssignClipNames(animations.HIT_UPPER, lists.hitUpper, "hitUpper");
+    AssignClipNames(animations.HIT_LOWER, lists.hitLower, "hitLower");
+    AssignClipNames(animations.HIT_MOVING, lists.hitMoving, "hitMoving");
+    AssignClipNames(animations.FALLINTO_WATER, lists.fallInto, "fallInto");
+    AssignClipNames(animations.STUMBLE, lists.stumble, "stumble");
+    AssignClipNames(animations.STUMBLE_MIX, lists.stumbleMix, "stumbleMix");
+    AssignClipNames(animations.STUMBLE_LEFT_SIDE, lists.stumbleLeftSide, "stumbleLeftSide");
+    AssignClipNames(animations.STUMBLE_RIGHT_SIDE, lists.stumbleRightSide, "stumbleRightSide");
+    AssignClipNames(animations.STUMBLE_LEFT_CORNER, lists.stumbleLeftCorner, "stumbleLeftCorner");
+    AssignClipNames(animations.STUMBLE_RIGHT_CORNER, lists.stumbleRightCorner, "stumbleRightCorner");
+    AssignClipNames(animations.DOUBLEJUMP, lists.doubleJump, "doubleJump");
+    AssignClipNames(animations.DOUBLEHANGTIME, lists.doubleHangtime, "doubleHangtime");
 }
 
 void RacePlayerRendering::InitializeAnimations() {
@@ -183,15 +200,15 @@ void RacePlayerRendering::InitializeCharacterModel() {
 
 void RacePlayerRendering::OnSwitchToRunning() {
     const AnimationClipLists& lists = defaultAnimations;
-    animations.RUN = ClipNames(lists.run, "run");
-    animations.LAND = ClipNames(lists.landing, "landing");
-    animations.JUMP = ClipNames(lists.jump, "jump");
-    animations.HANGTIME = ClipNames(lists.hangtime, "hangtime");
-    animations.DOUBLEJUMP = ClipNames(lists.doubleJump, "doubleJump");
-    animations.DOUBLEHANGTIME = ClipNames(lists.doubleHangtime, "doubleHangtime");
-    animations.ROLL = ClipNames(lists.roll, "roll");
-    animations.DODGE_LEFT = ClipNames(lists.dodgeLeft, "dodgeLeft");
-    animations.DODGE_RIGHT = ClipNames(lists.dodgeRight, "dodgeRight");
+    AssignClipNames(animations.RUN, lists.run, "run");
+    AssignClipNames(animations.LAND, lists.landing, "landing");
+    AssignClipNames(animations.JUMP, lists.jump, "jump");
+    AssignClipNames(animations.HANGTIME, lists.hangtime, "hangtime");
+    AssignClipNames(animations.DOUBLEJUMP, lists.doubleJump, "doubleJump");
+    AssignClipNames(animations.DOUBLEHANGTIME, lists.doubleHangtime, "doubleHangtime");
+    AssignClipNames(animations.ROLL, lists.roll, "roll");
+    AssignClipNames(animations.DODGE_LEFT, lists.dodgeLeft, "dodgeLeft");
+    AssignClipNames(animations.DODGE_RIGHT, lists.dodgeRight, "dodgeRight");
 }
 
 float RacePlayerRendering::RunSpeed() const {

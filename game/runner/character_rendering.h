@@ -169,7 +169,10 @@ class RacePlayerRendering : public engine::Behaviour {
   protected:
     // The fixed lists (hits, stumbles, falls, top menu) into a fresh name record.
     void InitializeFixedAnimations();
-    // The names of `clips` (registered once); an empty list is warned about once, under `listName`.
+    // `names` becomes the names of `clips` (registered once), in the storage it has; an empty list is
+    // warned about once, under `listName`.
+    void AssignClipNames(std::vector<std::string>& names, const ClipList& clips, std::string_view listName);
+    void InitializeClipsInto(std::vector<std::string>& names, const ClipList& clips);
     std::vector<std::string> ClipNames(const ClipList& clips, std::string_view listName);
     // Playback speed of the run clip: the normalised game speed; the jetpack-aware one is 1 in flight.
     float RunSpeed() const;

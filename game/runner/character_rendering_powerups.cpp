@@ -80,9 +80,9 @@ void CharacterRendering::HandleOnTurboHeadstart() {
 void CharacterRendering::OnSwitchToFlypack(bool /*isHeadStart*/) {
     ::CharacterModel* model = characterModel.get();
     if (model) model->HideMoto();
-    animations.RUN = ClipNames(jetpackAnimations.run, "jetpackAnimations.run");
-    animations.DODGE_LEFT = ClipNames(jetpackAnimations.dodgeLeft, "jetpackAnimations.dodgeLeft");
-    animations.DODGE_RIGHT = ClipNames(jetpackAnimations.dodgeRight, "jetpackAnimations.dodgeRight");
+    AssignClipNames(animations.RUN, jetpackAnimations.run, "jetpackAnimations.run");
+    AssignClipNames(animations.DODGE_LEFT, jetpackAnimations.dodgeLeft, "jetpackAnimations.dodgeLeft");
+    AssignClipNames(animations.DODGE_RIGHT, jetpackAnimations.dodgeRight, "jetpackAnimations.dodgeRight");
     animations.TURBO_HEADSTART =
         ClipNames(jetpackAnimations.turboHeadstart, "jetpackAnimations.turboHeadstart");
     if (model && model->meshFlypack) model->meshFlypack->SetEnabled(true);
@@ -120,10 +120,10 @@ void CharacterRendering::FlypackOnFlyAheadUpdate(float ratio) {
 }
 
 void CharacterRendering::SpringJumpOnStart() {
-    animations.RUN = ClipNames(pogostickClips.run, "pogostickClips.run");
-    animations.DODGE_LEFT = ClipNames(pogostickClips.dodgeLeft, "pogostickClips.dodgeLeft");
-    animations.DODGE_RIGHT = ClipNames(pogostickClips.dodgeRight, "pogostickClips.dodgeRight");
-    animations.HANGTIME = ClipNames(pogostickClips.hangtime, "pogostickClips.hangtime");
+    AssignClipNames(animations.RUN, pogostickClips.run, "pogostickClips.run");
+    AssignClipNames(animations.DODGE_LEFT, pogostickClips.dodgeLeft, "pogostickClips.dodgeLeft");
+    AssignClipNames(animations.DODGE_RIGHT, pogostickClips.dodgeRight, "pogostickClips.dodgeRight");
+    AssignClipNames(animations.HANGTIME, pogostickClips.hangtime, "pogostickClips.hangtime");
     if (CharacterRenderingEffects* effects = characterRenderingEffects.get())
         effects->SetSpringJumpParticlesActive(true);
     CrossFadeClip(animations.Run(), kSetSwapFade);

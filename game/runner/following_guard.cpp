@@ -259,7 +259,8 @@ engine::Routine FollowingGuard::MoveModelsTo(float duration, glm::vec3 (Followin
     approachStart_.clear();
     for (const engine::Ref<engine::Transform>& enemy : enemies)
         approachStart_.push_back(enemy ? enemy->position() : glm::vec3(0.0f));
-    co_await StartCoroutine(myTween::To(duration, [this, target](float t) {
+    // `this` and a reference to the target are as much as the tween's callback holds without the heap.
+    co_await StartCoroutine(myTween::To(duration, [this, &target](float t) {
         const glm::vec3 to = (this->*target)();
         for (std::size_t i = 0; i < enemies.size() && i < approachStart_.size(); ++i)
             if (engine::Transform* enemy = enemies[i].get())

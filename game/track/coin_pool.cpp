@@ -85,6 +85,29 @@ engine::GameObject* CoinPool::GetCoin() {
     return coin;
 }
 
+void CoinPool::KeepReady(int count) {
+    const engine::Template* source = coinPrefab.get();
+    if (!source) {
+        engine::Log::Error("CoinPool has no coin template; no coins are made ahead", this);
+        return;
+    }
+    std::erase_if(coins_, [](const engine::Ref<engine::GameObject>& coin) { return !coin.get(); });
+    std::erase_if(keptAside_, [](const engine::Ref<engine::GameObject>& coin) { return !coin.get(); });
+    const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
+    const std::size_t ready = std::max(coins_.size() + keptAside_.size(), wanted);
+    // Every coin may come back idle, and every idle coin may be trimmed.
+    const std::size_t held = ready + static_cast<std::size_t>(std::max(numberOfActiveCoins_, 0));
+    coins_.reserve(held);
+    keptAside_.reserve(held);
+    while (coins_.size() + keptAside_.size() < wanted) {
+        engine::GameObject* made = engine::InstantiateTemplate(world(), *source, transform());
+        if (!made) return;
+        made->SetActive(false);
+        made->transform()->SetPosition(spawnPoint);
+        keptAside_.emplace_back(made);
+    }
+}
+
 void CoinPool::Put(engine::GameObject& coin) {
     engine::Transform* body = coin.transform();
     body->SetParent(transform());

@@ -38,6 +38,9 @@ class CoinPool : public engine::Behaviour {
     void Put(TrackObject& coin);
     void Put(const std::vector<engine::Ref<engine::GameObject>>& coins);
     void Put(const std::vector<engine::Ref<TrackObject>>& coins);
+    // Makes coins, switched off and kept aside, until `count` are ready besides those out on the track, and
+    // makes room in its lists for them all: a flight takes its whole trail in one frame.
+    void KeepReady(int count);
 
     const std::vector<PickupRotate*>& ActiveRotatingPickups() const { return activeRotatePickups_; }
     void AddRotatingPickup(PickupRotate& pickup);

@@ -7,7 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/util/random.h"
+#include "game/progression/upgrades.h"
 #include "game/run/flypack.h"
+#include "game/run/speed_manager.h"
 #include "game/track/coin_placement.h"
 #include "game/track/coin_pool.h"
 #include "game/track/track.h"
@@ -15,6 +17,34 @@
 #include "game/track/track_random.h"
 
 ENGINE_FIELDS(InAirCoinsManager, stayInTrackDistance, coinDistance);
+
+int InAirCoinsManager::LongestTrailCoins() const {
+    const Flypack* flypack = Flypack::Instance();
+    const Upgrade* row = Upgrades::Find(PropType::flypack);
+    if (!flypack || !row || row->durations.empty() || coinDistance <= 0.0f) return 0;
+    const float longestTime = *std::max_element(row->durations.begin(), row->durations.end());
+    float fastest = 0.0f;
+    if (const SpeedManager* speeds = SpeedManager::Instance()) {
+        for (const SpeedManager::SpeedInfo* info :
+             {&speeds->normalSpeed, &speeds->raceSpeed, &speeds->sprintSpeed, &speeds->highSpeed,
+              &speeds->lowSpeed})
+            fastest = std::max({fastest, info->min, info->max});
+    }
+    const float flightSpeed = fastest * flypack->speedup;
+    const float laidAhead = std::max(flightSpeed * (longestTime + flypack->flyAheadDuration),
+                                     Track::Instance() ? Track::Instance()->aheadDistance : 0.0f);
+    const float trail = laidAhead - flypack->coinOffset;
+    const float coins = std::ceil(trail / coinDistance);
+    return std::isfinite(coins) && coins > 0.0f ? static_cast<int>(coins) : 0;
+}
+
+void InAirCoinsManager::Start() {
+    const int coins = LongestTrailCoins();
+    if (coins <= 0) return;
+    coins_.reserve(static_cast<std::size_t>(coins));
+    taken_.reserve(static_cast<std::size_t>(coins));
+    if (CoinPool* pool = CoinPool::Instance()) pool->KeepReady(coins);
+}
 
 void InAirCoinsManager::BuildCurve(float startZ, float length) {
     const Track* track = Track::Instance();

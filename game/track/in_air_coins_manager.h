@@ -35,6 +35,13 @@ class InAirCoinsManager : public engine::Behaviour {
     // Returns the trail's coins to the pool (no deactivation) and stops laying.
     virtual void ReleaseCoins();
 
+    // Coins in the longest trail a flight can lay: the longest jetpack time of the upgrade table at the
+    // fastest level speed, over the planned flight and the track already laid ahead. 0 without a flight.
+    int LongestTrailCoins() const;
+
+    // The pool gets the longest trail's coins ready at load, so no take-off makes coins.
+    void Start() override;
+
   private:
     void BuildCurve(float startZ, float length);
     engine::Routine PlaceCoins(float startZ, float length, float height);

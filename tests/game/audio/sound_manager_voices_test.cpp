@@ -168,6 +168,19 @@ TEST_F(VoicesTest, PoolGrowsToItsCeilingThenTakesOverTheOldestSound) {
     EXPECT_TRUE(Unique(manager->soundList()));
 }
 
+TEST_F(VoicesTest, GrowingToTheCeilingTakesVoicesMadeAtWake) {
+    std::set<const engine::AudioSource*> atWake;
+    for (const engine::AudioSource* source : world.FindObjectsOfType<engine::AudioSource>(true))
+        atWake.insert(source);
+
+    for (int i = 0; i < 50; ++i) {
+        const std::shared_ptr<SoundInfo> voice = Play(MakeClip("clip" + std::to_string(i), 3.0f));
+        ASSERT_NE(voice, nullptr);
+        EXPECT_EQ(atWake.count(voice->audioSource()), 1u) << "voice " << i << " was made mid-run";
+    }
+    EXPECT_EQ(world.FindObjectsOfType<engine::AudioSource>(true).size(), atWake.size());
+}
+
 TEST_F(VoicesTest, RecordPlaysAtTheManagerWithItsRangesAndAnEmptyRecordPlaysNothing) {
     EXPECT_EQ(manager->PlayAudioClip(AudioClipInfo{}), nullptr);
     for (const auto& v : manager->soundList()) EXPECT_TRUE(v->available);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "game/progression/player_info.h"
 #include "game/run/game.h"
 #include "stats_fixture.h"
@@ -112,6 +113,31 @@ TEST_F(StatsPowerupsTest, SpentJetpackStaysUntilTheFlightEnds) {
     game_->flying = false;
     stats().UpdatePowerupTimes(1.0f / 60.0f);
     EXPECT_TRUE(Types().empty());
+}
+
+TEST_F(StatsPowerupsTest, ATimerNobodyHoldsAnyMoreIsHandedOutAgainAsNew) {
+    const ActiveProp* spent = nullptr;
+    {
+        auto magnet = stats().RegisterPowerup(PropType::coinmagnet);
+        spent = magnet.get();
+        magnet->timeLeft = 0.5f;
+    }
+    stats().UpdatePowerupTimes(1.0f);
+    ASSERT_TRUE(Types().empty());
+
+    auto helmet = stats().RegisterPowerup(PropType::hhelmet);
+    EXPECT_EQ(helmet.get(), spent);
+    EXPECT_EQ(helmet->type, PropType::hhelmet);
+    EXPECT_FLOAT_EQ(helmet->timeLeft, PlayerInfo::Instance().GetPowerupDuration(PropType::hhelmet));
+    EXPECT_FLOAT_EQ(helmet->timeActivated, engine::Time::time());
+
+    // A replaced timer still held by its power-up is not handed out to the next one.
+    auto replaced = stats().RegisterPowerup(PropType::hhelmet);
+    EXPECT_NE(replaced.get(), helmet.get());
+    auto jetpack = stats().RegisterPowerup(PropType::flypack);
+    EXPECT_NE(jetpack.get(), helmet.get());
+    EXPECT_NE(jetpack.get(), replaced.get());
+    EXPECT_EQ(Types(), (std::vector<PropType>{PropType::hhelmet, PropType::flypack}));
 }
 
 TEST_F(StatsPowerupsTest, ClearEmptiesTheListAndItsProgress) {

@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "game/run/game_stats.h"
+#include "tests/support/allocation_counter.h"
 
 namespace ChaserTesting {
 namespace {
@@ -191,6 +192,22 @@ TEST_F(ChaserEndTest, TheCatchPlaysItsSetAndBringsTheModelsOntoTheRunner) {
         EXPECT_EQ(dogModel().position(), runnerAt);
         Seconds(3.0f);
         EXPECT_TRUE(ModelsShown());
+    }
+}
+
+TEST_F(ChaserEndTest, ACatchAfterTheFirstTakesNoHeap) {
+    chaser().debugCatchAnimationToPlay = 0;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        clips().ClearCalls();
+        test_support::AllocationCounter counter;
+        chaser().CatchPlayer(0.0f);
+        Frames(2);
+        // The first two catches fill the routines' kept storage.
+        if (round >= 2) {
+            EXPECT_EQ(counter.count(), 0u);
+        }
+        chaser().ShowEnemies(true);
     }
 }
 

@@ -78,6 +78,27 @@ TEST_F(RenderingFlightTest, TheSpringShoesSwapInTheirSetWithoutTouchingTheRide) 
     EXPECT_EQ(Calls(), (Strings{"CrossFade hangtime 0.3"}));
 }
 
+TEST_F(RenderingFlightTest, SwappingSetsRefillsTheNameListsInTheirOwnStorage) {
+    const RacePlayerRendering::Animations& a = rendering().animations;
+    const auto storage = [&a] {
+        return std::vector<const std::string*>{a.RUN.data(), a.DODGE_LEFT.data(), a.DODGE_RIGHT.data(),
+                                               a.HANGTIME.data()};
+    };
+    springJump().OnStart.Invoke();
+    springJump().OnStop.Invoke();
+    const std::vector<const std::string*> kept = storage();
+    for (int jump = 0; jump < 2; ++jump) {
+        SCOPED_TRACE(jump);
+        springJump().OnStart.Invoke();
+        EXPECT_EQ(Set(), (Strings{"springRun", "springDodgeLeft", "springDodgeRight", "springHangtime",
+                                  "dodgeRight"}));
+        EXPECT_EQ(storage(), kept);
+        springJump().OnStop.Invoke();
+        EXPECT_EQ(Set(), (Strings{"run", "dodgeLeft", "dodgeRight", "hangtime", "dodgeRight"}));
+        EXPECT_EQ(storage(), kept);
+    }
+}
+
 TEST_F(RenderingFlightTest, TheRunLeavingTheGameMidFlightEndsTheJetpackThenTheSpringShoes) {
     flypack().OnStart.Invoke(false);
     model().calls.clear();

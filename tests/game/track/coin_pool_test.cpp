@@ -1,4 +1,4 @@
-// The coin pool: coins made on demand, idle coins trimmed, and every coin back after a whole run.
+// The coin pool: coins made on demand or ahead, idle coins trimmed, and every coin back after a whole run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +78,63 @@ TEST_F(CoinPoolTest, AnEmptyPoolMakesACoinBelowTheTrackAndHandsItOut) {
     EXPECT_EQ(coin->transform()->position(), glm::vec3(7.0f, -1000.0f, 9.0f));
     EXPECT_EQ(pool->NumberOfActiveCoins(), 0);
     EXPECT_EQ(pool->NumberOfActiveCoinsHigh(), 1);
+}
+
+struct ReadyCase {
+    int idle;
+    int handedOut;
+    int ready;
+    int madeAhead;
+};
+
+class CoinPoolReadyTest : public CoinPoolTest, public testing::WithParamInterface<ReadyCase> {};
+
+TEST_P(CoinPoolReadyTest, OnlyTheMissingCoinsAreMadeAheadAndHandingOutTheReadyOnesMakesNone) {
+    const ReadyCase c = GetParam();
+    MakeScene(c.idle);
+    for (int i = 0; i < c.handedOut; ++i) ASSERT_NE(pool->GetCoin(), nullptr);
+    const std::size_t before = world().FindObjectsOfType<Coin>(true).size();
+    const int readyBefore = pool->NumberOfIdleCoins() + pool->NumberOfCoinsKeptAside();
+    pool->KeepReady(c.ready);
+    const std::size_t after = before + static_cast<std::size_t>(c.madeAhead);
+    EXPECT_EQ(world().FindObjectsOfType<Coin>(true).size(), after);
+    EXPECT_EQ(pool->NumberOfIdleCoins() + pool->NumberOfCoinsKeptAside(), readyBefore + c.madeAhead);
+    EXPECT_EQ(pool->NumberOfActiveCoins(), c.handedOut);
+
+    const int ready = pool->NumberOfIdleCoins() + pool->NumberOfCoinsKeptAside();
+    for (int i = 0; i < ready; ++i) {
+        engine::GameObject* coin = pool->GetCoin();
+        ASSERT_NE(coin, nullptr);
+        EXPECT_TRUE(coin->activeInHierarchy());
+    }
+    EXPECT_EQ(world().FindObjectsOfType<Coin>(true).size(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CoinPoolReadyTest,
+    testing::Values(ReadyCase{0, 0, 12, 12}, ReadyCase{5, 0, 12, 7}, ReadyCase{12, 0, 5, 0},
+                    // Coins out on the track are not ready; idle ones and those aside are.
+                    ReadyCase{6, 4, 6, 4}, ReadyCase{3, 0, 0, 0}, ReadyCase{3, 0, -2, 0}));
+
+TEST_F(CoinPoolTest, CoinsMadeAheadWaitSwitchedOffUnderThePoolBelowTheTrack) {
+    MakeScene();
+    pool->KeepReady(3);
+    const std::vector<Coin*> made = world().FindObjectsOfType<Coin>(true);
+    ASSERT_EQ(made.size(), 3u);
+    for (const Coin* coin : made) {
+        EXPECT_FALSE(coin->gameObject()->activeSelf());
+        EXPECT_EQ(coin->transform()->parent(), pool->transform());
+        EXPECT_EQ(coin->transform()->position(), glm::vec3(0.0f, -1000.0f, 0.0f));
+    }
+}
+
+TEST_F(CoinPoolTest, APoolWithoutATemplateSaysSoAndMakesNoCoinsAhead) {
+    MakeScene(2);
+    pool->coinPrefab = engine::AssetRef<engine::Template>();
+    pool->KeepReady(10);
+    EXPECT_EQ(world().FindObjectsOfType<Coin>(true).size(), 2u);
+    EXPECT_EQ(pool->NumberOfIdleCoins() + pool->NumberOfCoinsKeptAside(), 2);
+    EXPECT_TRUE(log().Contains("no coins are made ahead"));
 }
 
 TEST_F(CoinPoolTest, AfterAWholeRunEveryCoinIsIdleOrHeldByOnePlacer) {

@@ -1,16 +1,49 @@
 // The jetpack's in-air trail takes all its coins from the pool at the take-off: none is made while the
 // runner cruises, coin lines laid below meanwhile get coins of their own, and a landing gives back the
-// laid coins and those not laid yet.
+// laid coins and those not laid yet; the longest flight finds its coins made at load.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 #include <set>
 
+#include "engine/device/resources.h"
+#include "game/progression/upgrades.h"
+#include "game/run/speed_manager.h"
 #include "game/track/coin.h"
 #include "game/track/coin_line.h"
 #include "game/track/in_air_coins_manager.h"
 #include "placer_fixture.h"
 
 namespace {
+
+// The shipped upgrade table while alive; an empty one after, as the other tests of the process expect.
+struct ShippedUpgradeTable {
+    ShippedUpgradeTable() {
+        const std::filesystem::path testResources = engine::Resources::Folder();
+        engine::Resources::SetFolder(ZARVO_ASSETS_DIR "/Resources");
+        loaded = Upgrades::LoadFile();
+        engine::Resources::SetFolder(testResources);
+    }
+    ~ShippedUpgradeTable() {
+        const std::filesystem::path testResources = engine::Resources::Folder();
+        const std::filesystem::path empty =
+            std::filesystem::temp_directory_path() / ("no_upgrades_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(empty / "Text");
+        std::ofstream(empty / "Text" / "Upgrades.txt") << "{}";
+        engine::Resources::SetFolder(empty);
+        Upgrades::LoadFile();
+        engine::Resources::SetFolder(testResources);
+        std::filesystem::remove_all(empty);
+    }
+    ShippedUpgradeTable(const ShippedUpgradeTable&) = delete;
+    ShippedUpgradeTable& operator=(const ShippedUpgradeTable&) = delete;
+    bool loaded = false;
+};
 
 class InAirTrailTest : public PickupTesting::PlacerFixture {
   protected:
@@ -68,6 +101,25 @@ TEST_F(InAirTrailTest, ALandingMidTrailGivesBackTheLaidAndTheTakenCoins) {
     trail->Spawn(1500.0f, 600.0f, 90.0f);
     EXPECT_EQ(CoinsInTheWorld().size(), 20u);
     EXPECT_EQ(pool->NumberOfActiveCoins(), 20);
+}
+
+TEST_F(InAirTrailTest, TheLongestFlightsTrailIsMadeAtLoad) {
+    ShippedUpgradeTable upgrades;
+    ASSERT_TRUE(upgrades.loaded);
+    world().CreateGameObject("SpeedManager")->AddComponent<SpeedManager>();
+    Frame();
+    const std::set<const Coin*> atLoad = CoinsInTheWorld();
+    // 16 s, the longest jetpack of the table, at twice the top speed of 220.
+    const float longestCruise = 16.0f * 440.0f;
+    ASSERT_GE(static_cast<float>(atLoad.size()) * trail->coinDistance, longestCruise);
+    ASSERT_EQ(static_cast<int>(atLoad.size()), trail->LongestTrailCoins());
+
+    trail->Spawn(500.0f, longestCruise, 90.0f);
+    EXPECT_EQ(CoinsInTheWorld(), atLoad);
+    Seconds(40.0f);
+    EXPECT_EQ(trail->coins().size(),
+              static_cast<std::size_t>(std::ceil(longestCruise / trail->coinDistance)));
+    EXPECT_EQ(CoinsInTheWorld(), atLoad);
 }
 
 }  // namespace
