@@ -1,5 +1,8 @@
 #include "game/ui/ui_text_shadow_helper.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -23,7 +26,13 @@ void UITextShadowHelper::NameAndDepthShadow() {
     engine::GameObject* shadowObject = ShadowObject();
     if (!shadowObject) return;
     if (const engine::ui::Label* front = _frontLabel.get()) shadowLabel->depth = front->depth - 1;
-    shadowObject->SetName(gameObject()->name() + "Shadow");
+    // Updated every frame on dynamic labels, so the name is only built when it changed.
+    constexpr std::string_view kSuffix = "Shadow";
+    const std::string& base = gameObject()->name();
+    const std::string& current = shadowObject->name();
+    if (current.size() != base.size() + kSuffix.size() || !current.starts_with(base) ||
+        !current.ends_with(kSuffix))
+        shadowObject->SetName(base + std::string(kSuffix));
 }
 
 engine::GameObject* UITextShadowHelper::ShadowObject() const {

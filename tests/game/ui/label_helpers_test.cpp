@@ -10,6 +10,7 @@
 #include "game/ui/ui_label_limiter.h"
 #include "game/ui/ui_text_shadow_helper.h"
 #include "tests/game/ui/ui_helpers_fixture.h"
+#include "tests/support/allocation_counter.h"
 
 namespace UiHelpersTesting {
 namespace {
@@ -117,6 +118,17 @@ class TextShadowTest : public UiHelpersTest {
     Label* shadow = nullptr;
     UITextShadowHelper* helper = nullptr;
 };
+
+TEST_F(TextShadowTest, AShadowKeptUpEveryFrameAllocatesNothingOnceItFollows) {
+    // A name past the short-string buffer: rebuilding it each frame would allocate.
+    front->gameObject()->SetName("MultiplierLabelOfTheTaskSetNotice");
+    helper->updateDynamically = true;
+    Frame();
+    EXPECT_EQ(shadow->gameObject()->name(), "MultiplierLabelOfTheTaskSetNoticeShadow");
+    test_support::AllocationCounter counter;
+    for (int i = 0; i < 5; ++i) helper->UpdateNow();
+    EXPECT_EQ(counter.count(), 0u);
+}
 
 TEST_F(TextShadowTest, TheShadowFollowsTheFrontLabel) {
     EXPECT_EQ(shadow->gameObject()->name(), "TitleShadow");
