@@ -53,10 +53,6 @@ bool HitAreaOn(const engine::GameObject* button) {
     return collider && collider->enabled() && button->activeInHierarchy();
 }
 
-UIScreenController* Controller() {
-    return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
-}
-
 }  // namespace
 
 engine::Animation* CelebrationPopup::AnimationOf(engine::GameObject* object) {
@@ -87,23 +83,13 @@ void CelebrationPopup::ClearPass() {
     for (const engine::Ref<engine::GameObject>& box : _celebrationRewardContainer)
         if (box) engine::Destroy(box.get());
     _celebrationRewardContainer.clear();
-    if (_prize) engine::Destroy(_prize.get());
     if (_effectObject) engine::Destroy(_effectObject.get());
     if (tapToStartGo) engine::Destroy(tapToStartGo.get());
-    if (_labelBlock) engine::Destroy(_labelBlock->gameObject());
-    if (_currentNewHighScoreHandler) engine::Destroy(_currentNewHighScoreHandler->gameObject());
-    _prize.Reset();
     _effectObject.Reset();
     _containerEffect.Reset();
     tapToStartGo.Reset();
     tapToStartLabel.Reset();
-    _labelBlock.Reset();
-    _currentNewHighScoreHandler.Reset();
-    if (_modelsShown) {
-        if (UIModelController* models = UIModelController::Instance())
-            models->DeactivateCelebrationPopupModels();
-        _modelsShown = false;
-    }
+    ClearRewardPieces();
     celebrationHasStarted = false;
     _isFingerPressed = false;
     _maySetTimeScale = false;
@@ -111,6 +97,20 @@ void CelebrationPopup::ClearPass() {
     skipWaitBackButtonPressed = false;
     _coinsPaid = false;
     anotherReward = false;
+}
+
+void CelebrationPopup::ClearRewardPieces() {
+    if (_prize) engine::Destroy(_prize.get());
+    if (_labelBlock) engine::Destroy(_labelBlock->gameObject());
+    if (_currentNewHighScoreHandler) engine::Destroy(_currentNewHighScoreHandler->gameObject());
+    _prize.Reset();
+    _labelBlock.Reset();
+    _currentNewHighScoreHandler.Reset();
+    if (_modelsShown) {
+        if (UIModelController* models = UIModelController::Instance())
+            models->DeactivateCelebrationPopupModels();
+        _modelsShown = false;
+    }
 }
 
 void CelebrationPopup::SetupCelebrationScreen() {
@@ -127,7 +127,8 @@ void CelebrationPopup::SetupCelebrationScreen() {
     if (rewardsToUnlock.empty()) {
         anotherReward = false;
         engine::Log::Error("You should not be here when do do not have any celebration items", this);
-        if (UIScreenController* controller = Controller()) controller->ClosePopup(nullptr);
+        if (UIScreenController* controller = UIScreenController::InstanceIfLoaded())
+            controller->ClosePopup(nullptr);
         SetOpenHitArea(false);
         return;
     }
@@ -362,7 +363,7 @@ void CelebrationPopup::SetGlowDrawing(bool on) {
 }
 
 engine::GameObject* CelebrationPopup::OverlayRoot() const {
-    UIScreenController* controller = Controller();
+    UIScreenController* controller = UIScreenController::InstanceIfLoaded();
     if (controller && controller->CameraOverlay2d) return controller->CameraOverlay2d->gameObject();
     // Without the overlay camera the pieces still show, over the popup itself.
     engine::Log::Warning("CelebrationPopup: no overlay camera; the labels go under the popup", this);

@@ -125,6 +125,8 @@ class CelebrationPopup : public UIBaseScreen {
     void SetupCelebrationScreen();
     // Destroys what a pass placed, also outside the popup; the unpaid rewards stay queued.
     void ClearPass();
+    // What one reward placed: its prize, label block, high-score widget and models.
+    void ClearRewardPieces();
     engine::GameObject* CreateBox(CelebrationRewardOrigin origin, engine::GameObject& slot);
     int StageLayer() const;
     void HideTrophyLabel();

@@ -123,8 +123,7 @@ engine::Routine CelebrationPopup::_ShowReward(int currentRewardIndex) {
         profile.stats().Set(Statistics::Stat::ChestesOpened,
                             profile.stats().Get(Statistics::Stat::ChestesOpened) + 1);
     SetGlowDrawing(true);
-    const bool modelReward = IsModelOrigin(origin);
-    if (modelReward) {
+    if (IsModelOrigin(origin)) {
         UIModelController* models = UIModelController::Instance();
         if (!models) {
             engine::Log::Error("CelebrationPopup: no UIModelController; the reward shows without its model",
@@ -225,18 +224,8 @@ engine::Routine CelebrationPopup::_ShowReward(int currentRewardIndex) {
     // The continue tap.
     while (ShouldWaitForInput()) co_await engine::NextFrame();
     isWaitingForInput = false;
-    if (modelReward && _modelsShown) {
-        if (UIModelController* models = UIModelController::Instance())
-            models->DeactivateCelebrationPopupModels();
-        _modelsShown = false;
-    }
-    DestroyObject(_prize.get());
-    _prize.Reset();
-    if (_labelBlock) DestroyObject(_labelBlock->gameObject());
-    _labelBlock.Reset();
+    ClearRewardPieces();
     DestroyObject(box.get());
-    if (_currentNewHighScoreHandler) DestroyObject(_currentNewHighScoreHandler->gameObject());
-    _currentNewHighScoreHandler.Reset();
     _FinishOpening();
 }
 
@@ -363,8 +352,7 @@ void CelebrationPopup::_FinishOpening() {
         return;
     }
     if (RewardManager::rewardsToUnlockCount() == 0) RewardManager::canShowMultipleQueuedCelebrations = false;
-    if (UIScreenController* controller =
-            UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr)
+    if (UIScreenController* controller = UIScreenController::InstanceIfLoaded())
         controller->ClosePopup(nullptr);
     else
         engine::Log::Error("CelebrationPopup: no screen controller to close it", this);

@@ -1,26 +1,15 @@
 #include "game/popups/ui_celebrate_controller.h"
 
 #include "engine/core/object.h"
-#include "engine/core/singletons.h"
 #include "engine/scene/fields.h"
+#include "game/common/first_awake_instance.h"
 
 ENGINE_FIELDS(UICelebrateController);
 
-namespace {
-
-engine::Ref<UICelebrateController>& TheInstance() {
-    static engine::Ref<UICelebrateController> instance;
-    static const int resetHook = engine::Singletons::Register([] { instance.Reset(); });
-    (void)resetHook;
-    return instance;
-}
-
-}  // namespace
-
 UICelebrateController* UICelebrateController::Instance() {
-    return TheInstance().get();
+    return FirstAwakeInstance<UICelebrateController>::Get();
 }
 
 void UICelebrateController::Awake() {
-    if (!TheInstance()) TheInstance().Reset(this);
+    FirstAwakeInstance<UICelebrateController>::Claim(this);
 }

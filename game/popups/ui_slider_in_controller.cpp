@@ -10,6 +10,7 @@
 #include "engine/ui/side_anchor.h"
 #include "game/audio/audio_clip_info_fields.h"
 #include "game/audio/sound_manager.h"
+#include "game/common/first_awake_instance.h"
 #include "game/popups/ui_message_helper.h"
 #include "game/popups/ui_slide_in_brag.h"
 #include "game/popups/ui_slide_in_error_message.h"
@@ -29,23 +30,12 @@ ENGINE_FIELDS(UISliderInController, messageHelper, taskHelperSlide, taskSetHelpe
               letterHelperSlide, errorMessageSlide, offerPayoutHelperSlide, bragSlide, topRunSlide,
               topRunTimerSlide, slideInSound, slideInFanfare);
 
-namespace {
-
-engine::Ref<UISliderInController>& Claimed() {
-    static engine::Ref<UISliderInController> instance;
-    static const int resetHook = engine::Singletons::Register([] { instance.Reset(); });
-    (void)resetHook;
-    return instance;
-}
-
-}  // namespace
-
 UISliderInController* UISliderInController::Instance() {
-    return Claimed().get();
+    return FirstAwakeInstance<UISliderInController>::Get();
 }
 
 void UISliderInController::Awake() {
-    if (!Claimed()) Claimed().Reset(this);
+    FirstAwakeInstance<UISliderInController>::Claim(this);
 }
 
 void UISliderInController::Start() {

@@ -91,8 +91,7 @@ void RewardManager::PayoutNonChestRewards() {
         if (!IsRewardChest(reward)) toPay.push_back(reward);
     }
     // The scene's controller pays when there is one; the profile is paid just the same without it.
-    UIScreenController* controller =
-        UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+    UIScreenController* controller = UIScreenController::InstanceIfLoaded();
     for (const CelebrationReward& reward : toPay) {
         if (controller)
             controller->PayoutCelebrationReward(reward);

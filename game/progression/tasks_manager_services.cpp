@@ -13,8 +13,7 @@ namespace {
 class GameServices final : public TasksManagerServices {
   public:
     std::string TopScreenName() override {
-        UIScreenController* screens =
-            UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+        UIScreenController* screens = UIScreenController::InstanceIfLoaded();
         return screens ? screens->GetTopScreenName() : std::string();
     }
 

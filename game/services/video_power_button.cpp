@@ -1,37 +1,25 @@
 #include "game/services/video_power_button.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/singletons.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/spring_position.h"
+#include "game/common/first_awake_instance.h"
 #include "game/run/game.h"
 #include "game/ui/ui_screen_controller.h"
 
 ENGINE_FIELDS(VideoPowerButton);
 
-namespace {
-
-engine::Ref<VideoPowerButton>& Claimed() {
-    static engine::Ref<VideoPowerButton> instance;
-    static const int resetHook = engine::Singletons::Register([] { instance.Reset(); });
-    (void)resetHook;
-    return instance;
-}
-
-}  // namespace
-
 VideoPowerButton* VideoPowerButton::instance() {
-    return Claimed().get();
+    return FirstAwakeInstance<VideoPowerButton>::Get();
 }
 
 void VideoPowerButton::Awake() {
-    if (!Claimed()) Claimed().Reset(this);
+    FirstAwakeInstance<VideoPowerButton>::Claim(this);
 }
 
 void VideoPowerButton::OnEnable() {
-    UIScreenController* screens =
-        UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+    UIScreenController* screens = UIScreenController::InstanceIfLoaded();
     if (!neighbours_.Need(screens, "UIScreenController", this)) return;
     screens->OnChangedScreen.Add(this, &VideoPowerButton::OnChangedScreen);
     screens_.Reset(screens);

@@ -4,19 +4,12 @@
 #include <system_error>
 
 #include "engine/core/object.h"
-#include "engine/core/singletons.h"
 #include "engine/scene/fields.h"
+#include "game/common/first_awake_instance.h"
 
 ENGINE_FIELDS(CalculationTimeManager);
 
 namespace {
-
-engine::Ref<CalculationTimeManager>& Instance() {
-    static engine::Ref<CalculationTimeManager> instance;
-    static const int resetHook = engine::Singletons::Register([] { instance.Reset(); });
-    (void)resetHook;
-    return instance;
-}
 
 // The span goes through its shortest text and back, so the float is the one that text reads as.
 float ThroughText(double value) {
@@ -31,7 +24,7 @@ float ThroughText(double value) {
 }  // namespace
 
 CalculationTimeManager* CalculationTimeManager::instance() {
-    return Instance().get();
+    return FirstAwakeInstance<CalculationTimeManager>::Get();
 }
 
 float CalculationTimeManager::CalculationTimeByType(CalcTimeType type, engine::DateTime oldTime,
@@ -51,5 +44,5 @@ float CalculationTimeManager::CalculationTimeByType(CalcTimeType type, engine::D
 }
 
 void CalculationTimeManager::Awake() {
-    if (!Instance()) Instance().Reset(this);
+    FirstAwakeInstance<CalculationTimeManager>::Claim(this);
 }

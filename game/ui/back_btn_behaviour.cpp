@@ -92,8 +92,7 @@ bool BackBtnBehaviour::InFrontmostElement(const UIScreenController& controller) 
 }
 
 void BackBtnBehaviour::Send() {
-    UIScreenController* controller =
-        UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+    UIScreenController* controller = UIScreenController::InstanceIfLoaded();
     if (controller && controller->GetCurrentPopupName() == "CelebrationPopup") return;
     // Asked before anything reacts, so every back component of this press sees the same front.
     const bool frontmost = !controller || InFrontmostElement(*controller);

@@ -46,10 +46,6 @@ constexpr const char* kVideoHeadStartName = "video1";
 // The head start itself is granted by the ads controller's reward; the HUD has nothing left to do.
 void IgnoreVideoResult(bool /*rewarded*/) {}
 
-UIScreenController* Screens() {
-    return UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
-}
-
 bool OnTutorialTrack() {
     const Track* track = CachedInstance<Track>();
     return track && track->IsRunningOnTutorialTrack();
@@ -76,7 +72,7 @@ void EmptyAndEnable(engine::ui::Label* label, bool enabled) {
 }  // namespace
 
 IngameScreen* IngameScreen::OnTop() {
-    UIScreenController* screens = Screens();
+    UIScreenController* screens = UIScreenController::InstanceIfLoaded();
     if (!screens) return nullptr;
     return dynamic_cast<IngameScreen*>(screens->GetScreenFromCache(screens->GetTopScreenName()));
 }
@@ -197,7 +193,7 @@ void IngameScreen::OnEnable() {
 void IngameScreen::OnDestroy() {
     if (!subscribed_) return;
     // At shutdown the events go with everything else.
-    const UIScreenController* screens = Screens();
+    const UIScreenController* screens = UIScreenController::InstanceIfLoaded();
     if (!screens || screens->stoppingFromEditor) return;
     PlayerInfo::Instance().onScoreMultiplierChanged.Remove(this, &IngameScreen::resetMultiplierLabel);
     GameStats::Instance().OnCoinsChanged.Remove(this, &IngameScreen::OnCoinsChanged);
@@ -351,7 +347,7 @@ void IngameScreen::OnGameStarted() {
 }
 
 UIScreenController* IngameScreen::Controller() {
-    if (!screens_) screens_.Reset(Screens());
+    if (!screens_) screens_.Reset(UIScreenController::InstanceIfLoaded());
     return screens_.get();
 }
 

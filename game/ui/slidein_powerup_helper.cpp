@@ -35,8 +35,7 @@ void SlideinPowerupHelper::Start() {
 }
 
 void SlideinPowerupHelper::OnEnable() {
-    UIScreenController* screens =
-        UIScreenController::isInstanced() ? UIScreenController::Instance() : nullptr;
+    UIScreenController* screens = UIScreenController::InstanceIfLoaded();
     if (neighbours_.Need(screens, "UIScreenController", this)) {
         screens->OnChangedScreen.Add(this, &SlideinPowerupHelper::OnChangedScreen);
         screens_.Reset(screens);

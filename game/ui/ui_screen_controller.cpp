@@ -40,6 +40,10 @@ bool UIScreenController::isInstanced() {
     return world && world->FindObjectOfType<UIScreenController>();
 }
 
+UIScreenController* UIScreenController::InstanceIfLoaded() {
+    return isInstanced() ? Instance() : nullptr;
+}
+
 UIScreenController::UIScreenController() = default;
 UIScreenController::~UIScreenController() = default;
 

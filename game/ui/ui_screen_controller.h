@@ -49,6 +49,8 @@ class UIScreenController : public engine::Behaviour {
     static UIScreenController* Instance();
     // Whether the scene has a controller; unlike Instance, a missing one is not an error.
     static bool isInstanced();
+    // The controller when the scene has one, else nullptr without an error.
+    static UIScreenController* InstanceIfLoaded();
 
     UIScreenController();
     ~UIScreenController() override;
