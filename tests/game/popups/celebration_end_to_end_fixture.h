@@ -44,15 +44,16 @@ class CelebrationEndToEndFixture : public SeededContentFixture {
     }
 
     // Queued and saved by an earlier launch; this one starts from the slot files.
-    static void QueueInTheSavedProfile(const std::vector<CelebrationReward>& rewards) {
+    void QueueInTheSavedProfile(const std::vector<CelebrationReward>& rewards) {
         for (const CelebrationReward& reward : rewards) RewardManager::AddRewardToUnlock(reward, true);
         PlayerInfo::Instance().SaveIfDirty();
         Relaunch();
     }
 
     // What the next launch reads: every singleton gone, the profile loaded again from its slot files.
-    static PlayerInfo& Relaunch() {
+    PlayerInfo& Relaunch() {
         engine::Singletons::ResetAll();
+        SeedTheTrackAgain();
         Strings::ResetForTests();
         GameTesting::LoadRunnerTables();
         return PlayerInfo::Instance();

@@ -26,6 +26,10 @@ void ContentFixture::TearDown() {
 
 void SeededContentFixture::SetUp() {
     ContentFixture::SetUp();
+    SeedTheTrackAgain();
+}
+
+void SeededContentFixture::SeedTheTrackAgain() {
     TrackRandom::SetSource(&trackRandom_);
 }
 

@@ -57,6 +57,8 @@ class SeededContentFixture : public ContentFixture {
     explicit SeededContentFixture(std::uint32_t seed = 7) : trackRandom_(seed) {}
     void SetUp() override;
     void TearDown() override;
+    // Resetting every singleton also drops the track's random source: put the seeded one back.
+    void SeedTheTrackAgain();
 
   private:
     engine::RandomGenerator trackRandom_;
