@@ -24,20 +24,35 @@ ENGINE_FIELDS(UIScreenController, backgroundAnchor, screenAnchor, popupAnchor, u
               Camera2DNormal, CameraOverlay2d, CameraOverlay2dClipping, mainCamera, root, MenuElements3D,
               messageHelper, LoadMenuOnStart, lilitaRegularFont, titanRegularFont, text, size);
 
-UIScreenController* UIScreenController::Instance() {
+namespace {
+
+// The controller found by type, kept until it is destroyed or the singletons are reset: the search is a
+// walk over every object, and some callers ask every frame.
+engine::Ref<UIScreenController>& Cached() {
     static engine::Ref<UIScreenController> cached;
     static const int resetHook = engine::Singletons::Register([] { cached.Reset(); });
     (void)resetHook;
+    return cached;
+}
+
+UIScreenController* FindAndCache() {
+    engine::Ref<UIScreenController>& cached = Cached();
     if (UIScreenController* existing = cached.get()) return existing;
-    engine::World* world = engine::World::Current();
+    const engine::World* world = engine::World::Current();
     cached.Reset(world ? world->FindObjectOfType<UIScreenController>() : nullptr);
-    if (!cached) engine::Log::Error("Could not find object of type UIScreenController.");
     return cached.get();
 }
 
+}  // namespace
+
+UIScreenController* UIScreenController::Instance() {
+    UIScreenController* found = FindAndCache();
+    if (!found) engine::Log::Error("Could not find object of type UIScreenController.");
+    return found;
+}
+
 bool UIScreenController::isInstanced() {
-    const engine::World* world = engine::World::Current();
-    return world && world->FindObjectOfType<UIScreenController>();
+    return FindAndCache() != nullptr;
 }
 
 UIScreenController* UIScreenController::InstanceIfLoaded() {
