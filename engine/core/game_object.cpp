@@ -27,9 +27,47 @@ std::map<std::string, const ComponentType*, std::less<>>& TypesByName() {
     static std::map<std::string, const ComponentType*, std::less<>> types;
     return types;
 }
+struct Findability {
+    std::vector<const ComponentType*> types;  // by id
+    std::vector<std::uint64_t> stamps;        // by type id
+    std::uint64_t last = 0;
+};
+Findability& FindabilityState() {
+    static Findability state;
+    return state;
+}
 }  // namespace
 
+std::size_t NextComponentTypeId() {
+    Findability& state = FindabilityState();
+    state.stamps.push_back(0);
+    state.types.push_back(nullptr);
+    return state.stamps.size() - 1;
+}
+
+const ComponentType& ComponentTypeById(std::size_t id) {
+    return *FindabilityState().types[id];
+}
+
+void MarkFindable(const ComponentType& type) {
+    Findability& state = FindabilityState();
+    state.stamps[type.id] = ++state.last;
+}
+
+std::uint64_t LastFindableStamp() {
+    return FindabilityState().last;
+}
+
+std::uint64_t FindableStampOf(std::size_t id) {
+    return FindabilityState().stamps[id];
+}
+
+std::size_t ComponentTypeCount() {
+    return FindabilityState().stamps.size();
+}
+
 void RegisterComponentType(const ComponentType* type) {
+    FindabilityState().types[type->id] = type;
     TypesByName().emplace(type->name, type);
 }
 
@@ -64,6 +102,7 @@ GameObject::GameObject(World& world, std::string name) : world_(&world) {
     transform_->type_ = detail::TypeOf<Transform>();
     transform_->awoken_ = true;
     components_.push_back(std::move(transform));
+    detail::MarkFindable(*transform_->type_);
 }
 
 GameObject::~GameObject() = default;
@@ -83,6 +122,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const detail::Comp
     c->order_ = type->order;
     c->callbacks_ = type->callbacks;
     components_.push_back(std::move(component));
+    detail::MarkFindable(*type);
     world_->RegisterComponent(*c);
     if (!constructing_ && activeInHierarchy_ && !destroyed()) {
         World::Pass pass(*world_);
@@ -142,6 +182,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
         bool now = go->activeSelf_ && parentOn;
         if (now != go->activeInHierarchy_) {
             go->activeInHierarchy_ = now;
+            if (now) go->MarkComponentsFindable();
             changed.push_back(go);
         }
         for (Transform* child : go->transform_->children()) self(self, child->gameObject(), now);
@@ -158,6 +199,10 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
         else
             world_->DeactivateTree(*go);
     }
+}
+
+void GameObject::MarkComponentsFindable() const {
+    for (const auto& c : components_) detail::MarkFindable(*c->type_);
 }
 
 bool GameObject::DeliverMessage(std::string_view name, const std::any& arg) {

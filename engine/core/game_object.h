@@ -31,7 +31,22 @@ struct ComponentType {
     void (*copy)(Component& to, const Component& from) = nullptr;
     bool copiesDesignerState = false;  // the copy assignment is the type's designer copy
     std::vector<Requirement> required;
+    std::size_t id = 0;  // dense, in the order the types are first used
+    // Throws a null pointer to the type, which a handler for U* catches exactly when the type is a U: tells
+    // whether a type is another without one of its components at hand.
+    void (*throwNull)() = nullptr;
 };
+std::size_t NextComponentTypeId();
+// The registered type with this id.
+const ComponentType& ComponentTypeById(std::size_t id);
+// Findability, for lookups that remember finding nothing (TypeAbsence): a component can be found once it is
+// on an object active in the hierarchy. Each time one may have become so (added, or its object switched on
+// in the hierarchy), its type takes the next stamp.
+void MarkFindable(const ComponentType& type);
+std::uint64_t LastFindableStamp();
+// The stamp type `id` last took; 0 when none of it ever became findable.
+std::uint64_t FindableStampOf(std::size_t id);
+std::size_t ComponentTypeCount();
 std::string DemangledName(const std::type_info& info);
 void RegisterComponentType(const ComponentType* type);
 // A registered component type by its name ("Game", "BoxCollider"); null when unknown.
@@ -137,6 +152,7 @@ class GameObject final : public Object {
     bool DeliverMessage(std::string_view name, const std::any& arg);
     bool BroadcastInternal(std::string_view name, const std::any& arg);
     void RefreshActiveInHierarchy(bool parentActive);
+    void MarkComponentsFindable() const;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -177,6 +193,8 @@ const ComponentType* TypeOf() {
         t.order = ExecutionOrderOf<T>();
         t.callbacks = CallbackFlagsOf<T>();
         t.copiesDesignerState = CopiesDesignerStateOf<T>();
+        t.id = NextComponentTypeId();
+        t.throwNull = [] { throw static_cast<T*>(nullptr); };
         if constexpr (requires { typename T::RequiredComponents; })
             t.required = RequirementsOf(typename T::RequiredComponents{});
         if constexpr (std::is_default_constructible_v<T>)

@@ -10,6 +10,7 @@ namespace engine {
 
 namespace {
 World* gCurrent = nullptr;
+std::uint64_t gWorldChanges = 0;
 World::CopyHook gCopyHook = nullptr;
 World::FieldCopy gFieldCopy = nullptr;
 
@@ -60,6 +61,7 @@ struct World::Impl {
 };
 
 World::World() : impl_(std::make_unique<Impl>()) {
+    ++gWorldChanges;
     previous_ = gCurrent;
     gCurrent = this;
 }
@@ -73,6 +75,7 @@ World::~World() {
     systemOrder_.clear();
     systems_.clear();
     if (gCurrent == this) gCurrent = previous_;
+    ++gWorldChanges;
 }
 
 void World::TearDown() {
@@ -110,6 +113,10 @@ void World::TearDown() {
 
 World* World::Current() {
     return gCurrent;
+}
+
+std::uint64_t World::worldChanges() {
+    return gWorldChanges;
 }
 
 World& World::Get() {
@@ -152,7 +159,9 @@ void World::FinishConstruction(GameObject& root) {
     GameObject* parent = root.parentObject();
     // Flags first, then callbacks, parents before children.
     auto flags = [](auto& self, GameObject* go, bool parentOn) -> void {
-        go->activeInHierarchy_ = go->activeSelf_ && parentOn;
+        const bool now = go->activeSelf_ && parentOn;
+        if (now && !go->activeInHierarchy_) go->MarkComponentsFindable();
+        go->activeInHierarchy_ = now;
         for (Transform* child : go->transform_->children())
             self(self, child->gameObject(), go->activeInHierarchy_);
     };

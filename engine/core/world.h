@@ -6,6 +6,7 @@
 //  3. Start;  4. Update;  5. routines;  6. invocations;  7. LateUpdate;  8. deferred destroys;
 //  9. systems' draw;  10. end-of-frame routines.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,40 @@ struct SceneInfo {
     bool loaded = false;
 };
 
+// What a lookup of T that found nothing learnt, so that asking again walks no objects until something that
+// could make it find one has happened: a component added, or an object switched on in the hierarchy, of a
+// type not known to be other than T (see detail::MarkFindable), or a world made or ended. One per T.
+template <class T>
+class TypeAbsence {
+  public:
+    // How many lookups with it walked the world's objects.
+    std::uint64_t walks() const { return walks_; }
+    void Forget() { known_ = false; }
+
+  private:
+    friend class World;
+    enum class Verdict : std::uint8_t { kUnknown, kOther, kIs };
+
+    bool StillAbsent(const World& world);
+    bool IsOther(std::size_t typeId) const {
+        return typeId < verdicts_.size() && verdicts_[typeId] == Verdict::kOther;
+    }
+    Verdict& VerdictOf(std::size_t typeId) {
+        if (typeId >= verdicts_.size()) verdicts_.resize(detail::ComponentTypeCount(), Verdict::kUnknown);
+        return verdicts_[typeId];
+    }
+    bool IsT(std::size_t typeId);
+    void Remember(const World& world);
+
+    bool known_ = false;
+    const World* world_ = nullptr;
+    std::uint64_t worlds_ = 0;
+    std::uint64_t stamp_ = 0;
+    std::uint64_t walks_ = 0;
+    // By component type id: whether its components are a T, once asked.
+    std::vector<Verdict> verdicts_;
+};
+
 class World {
   public:
     World();
@@ -50,6 +85,8 @@ class World {
     // The world that static lookups and `Time` use: the most recently created one still alive.
     static World* Current();
     static World& Get();
+    // Counts the worlds made and ended in this process.
+    static std::uint64_t worldChanges();
 
     void Step(float frameSeconds);
     TimeState& time() { return time_; }
@@ -105,6 +142,9 @@ class World {
         }
         return out;
     }
+    // FindObjectOfType<T>(), which, having found nothing, walks again only when a T may have appeared.
+    template <class T>
+    T* FindObjectOfType(TypeAbsence<T>& absence) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     // Application events, delivered to every component of every live object.
@@ -219,6 +259,63 @@ class World {
     std::array<std::vector<Transform*>, kMoveWatcherCount> movedRoots_;
     std::array<std::uint64_t, kMoveWatcherCount> movedWalks_{};
 };
+
+template <class T>
+bool TypeAbsence<T>::StillAbsent(const World& world) {
+    if (!known_ || world_ != &world || worlds_ != World::worldChanges()) return false;
+    const std::uint64_t last = detail::LastFindableStamp();
+    if (last == stamp_) return true;
+    const std::size_t types = detail::ComponentTypeCount();
+    for (std::size_t id = 0; id < types; ++id)
+        if (detail::FindableStampOf(id) > stamp_ && IsT(id)) return false;
+    stamp_ = last;
+    return true;
+}
+
+template <class T>
+bool TypeAbsence<T>::IsT(std::size_t typeId) {
+    Verdict& verdict = VerdictOf(typeId);
+    if (verdict == Verdict::kUnknown) {
+        verdict = Verdict::kOther;
+        try {
+            detail::ComponentTypeById(typeId).throwNull();
+        } catch (T*) {
+            verdict = Verdict::kIs;
+        } catch (...) {
+        }
+    }
+    return verdict == Verdict::kIs;
+}
+
+template <class T>
+void TypeAbsence<T>::Remember(const World& world) {
+    known_ = true;
+    world_ = &world;
+    worlds_ = World::worldChanges();
+    stamp_ = detail::LastFindableStamp();
+}
+
+template <class T>
+T* World::FindObjectOfType(TypeAbsence<T>& absence) const {
+    if (absence.StillAbsent(*this)) return nullptr;
+    ++absence.walks_;
+    // As FindObjectOfType<T>() does, with no cast for a component whose type is known not to be a T.
+    for (const auto& go : objects_) {
+        if (go->destroyed() || !go->activeInHierarchy()) continue;
+        for (const auto& c : go->components()) {
+            if (c->destroyed()) continue;
+            const std::size_t id = c->type_ ? c->type_->id : detail::ComponentTypeCount();
+            if (absence.IsOther(id)) continue;
+            if (T* t = dynamic_cast<T*>(c.get())) {
+                absence.Forget();
+                return t;
+            }
+            if (c->type_) absence.VerdictOf(id) = TypeAbsence<T>::Verdict::kOther;
+        }
+    }
+    absence.Remember(*this);
+    return nullptr;
+}
 
 // Shorthands on the current world, as game code writes them.
 inline void Destroy(Object* object, float delay = 0) {
