@@ -102,7 +102,9 @@ void BM_TenMinuteRun(benchmark::State& state) {
         for (int i = 0; i < 25; ++i)
             catalogue.Chunk("Normal" + std::to_string(i), 100.0f + 8.0f * i, i < 10 ? 0.0f : 2000.0f, false,
                             false);
-        for (int i = 0; i < 12; ++i)
+        // Enough train chunks to cover what stays laid in a long train zone (700 ahead, 2000 behind, and the
+        // chunks across both ends): fewer, and the zone runs out of candidates and the track stops growing.
+        for (int i = 0; i < 20; ++i)
             catalogue.Chunk("Train" + std::to_string(i), 150.0f + 10.0f * i, 0.0f, true, false);
         for (int i = 0; i < 40; ++i) {
             catalogue.Chunk("Jet" + std::to_string(i), 500.0f, 0.0f, false, true);
