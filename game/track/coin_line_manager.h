@@ -20,6 +20,8 @@ class CoinLineManager : public engine::Behaviour {
     void ToggleLines(bool active);
     void ClearTopLevelLines();
     void Reset() { topLevelPlaced_.clear(); }
+    // Room for `lines` kept at once, so that laying them allocates nothing.
+    void ReserveLines(std::size_t lines) { topLevelPlaced_.reserve(lines); }
 
   private:
     std::vector<engine::Ref<CoinLine>> topLevelPlaced_;

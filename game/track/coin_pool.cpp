@@ -135,6 +135,12 @@ void CoinPool::AddRotatingPickup(PickupRotate& pickup) {
     activeRotatePickups_.push_back(&pickup);
 }
 
+void CoinPool::ReserveRotatingPickups(std::size_t others) {
+    const std::size_t coins =
+        coins_.size() + keptAside_.size() + static_cast<std::size_t>(std::max(numberOfActiveCoins_, 0));
+    activeRotatePickups_.reserve(coins + others);
+}
+
 void CoinPool::RemoveRotatingPickup(PickupRotate& pickup) {
     std::erase(activeRotatePickups_, &pickup);
 }

@@ -44,6 +44,8 @@ class CoinPool : public engine::Behaviour {
 
     const std::vector<PickupRotate*>& ActiveRotatingPickups() const { return activeRotatePickups_; }
     void AddRotatingPickup(PickupRotate& pickup);
+    // Room for `others` spinners besides the pool's own coins, so that switching them on allocates nothing.
+    void ReserveRotatingPickups(std::size_t others);
     void RemoveRotatingPickup(PickupRotate& pickup);
 
     int NumberOfActiveCoins() const { return numberOfActiveCoins_; }

@@ -42,6 +42,10 @@ const std::vector<engine::Ref<MovingCoin>>& MovingCoin::activecoins() {
     return ActiveCoins();
 }
 
+void MovingCoin::ReserveActive(std::size_t coins) {
+    ActiveCoins().reserve(coins);
+}
+
 void MovingCoin::Awake() {
     game_.Reset(Game::Instance());
     if (game_.get()) {

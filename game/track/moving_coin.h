@@ -27,6 +27,8 @@ class MovingCoin : public engine::Behaviour {
     engine::Transform* coin() const { return coin_.get(); }
     // Every moving coin of a laid chunk.
     static const std::vector<engine::Ref<MovingCoin>>& activecoins();
+    // Room for `coins` laid at once, so that laying them allocates nothing.
+    static void ReserveActive(std::size_t coins);
     // Moving coins whose spot is less than autoPilotActivationDistance ahead of the runner (or behind it)
     // move on by themselves.
     static void ActivateAutoPilot();

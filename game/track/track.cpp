@@ -13,6 +13,10 @@
 #include "game/runner/character.h"
 #include "game/track/coin_jump_curve.h"
 #include "game/track/coin_line.h"
+#include "game/track/coin_line_manager.h"
+#include "game/track/coin_pool.h"
+#include "game/track/moving_coin.h"
+#include "game/track/pickup_rotate.h"
 #include "game/track/track_piece.h"
 
 ENGINE_FIELDS(Track::RacePieces, pieces);
@@ -123,12 +127,30 @@ void Track::ReserveGridRoom() {
 
 void Track::ReserveCoinRows() {
     // A pooled chunk wakes when first laid, in the middle of a run: its coin rows and arcs get their room
-    // now instead.
-    ForEachPiece([](TrackPiece& piece) {
-        for (CoinLine* line : piece.gameObject()->GetComponentsInChildren<CoinLine>(true)) line->ReserveRow();
-        for (CoinJumpCurve* arc : piece.gameObject()->GetComponentsInChildren<CoinJumpCurve>(true))
-            arc->ReserveArc();
+    // now instead, and so do the lists that hold what its objects switch on. A variant picked for the first
+    // time deep into a run would otherwise grow them then.
+    std::size_t lines = 0;
+    std::size_t movingCoins = 0;
+    std::size_t spinners = 0;
+    ForEachPiece([&](TrackPiece& piece) {
+        engine::GameObject* root = piece.gameObject();
+        for (CoinLine* line : root->GetComponentsInChildren<CoinLine>(true)) {
+            line->ReserveRow();
+            ++lines;
+        }
+        for (CoinJumpCurve* arc : root->GetComponentsInChildren<CoinJumpCurve>(true)) arc->ReserveArc();
+        movingCoins += root->GetComponentsInChildren<MovingCoin>(true).size();
+        spinners += root->GetComponentsInChildren<PickupRotate>(true).size();
+        LearnPassKinds(*root);
     });
+    if (CoinLineManager* manager = CoinLineManager::Instance()) manager->ReserveLines(lines);
+    MovingCoin::ReserveActive(movingCoins);
+    if (CoinPool* pool = CoinPool::Instance()) pool->ReserveRotatingPickups(spinners);
+}
+
+void Track::LearnPassKinds(const engine::GameObject& object) {
+    passComponents_.Learn(object);
+    for (engine::Transform* child : object.transform()->children()) LearnPassKinds(*child->gameObject());
 }
 
 void Track::Restart() {

@@ -104,6 +104,7 @@ class Track : public SceneSingleton<Track> {
     void ReservePassBuffers();
     void ReserveGridRoom();
     void ReserveCoinRows();
+    void LearnPassKinds(const engine::GameObject& object);
     // The pass's walk: picks the variants and collects what to show, all in the laying call.
     void WalkRandomizers(engine::GameObject* parent, bool sortSpawnUpgrades, PassBuffers& buffers);
     static void OrderObjectsToShow(PassBuffers& buffers);

@@ -22,6 +22,10 @@ PassComponents PassComponentKinds::Find(const engine::GameObject& object) {
     return found;
 }
 
+void PassComponentKinds::Learn(const engine::GameObject& object) {
+    for (const auto& component : object.components()) KindOf(*component);
+}
+
 const PassComponentKinds::Kind& PassComponentKinds::KindOf(const engine::Component& component) {
     // By address: cheaper than comparing names, and a type seen twice at two addresses merely gets two
     // entries.

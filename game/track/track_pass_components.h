@@ -22,6 +22,8 @@ struct PassComponents {
 class PassComponentKinds {
   public:
     PassComponents Find(const engine::GameObject& object);
+    // Works out the kind of each component type on the object ahead of its first pass.
+    void Learn(const engine::GameObject& object);
 
   private:
     struct Kind {
