@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/screen_quads.h"
 #include "engine/ui/side_anchor.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/ui_camera.h"
@@ -26,11 +27,7 @@ struct ScreenMapping {
     glm::vec2 operator()(const glm::vec3& world) const {
         return Pixel(viewProjection * glm::vec4(world, 1.0f));
     }
-    glm::vec2 Pixel(const glm::vec4& clip) const {
-        float w = clip.w != 0 ? clip.w : 1e-12f;
-        return {pixels.x + (clip.x / w * 0.5f + 0.5f) * pixels.width,
-                pixels.y + (clip.y / w * 0.5f + 0.5f) * pixels.height};
-    }
+    glm::vec2 Pixel(const glm::vec4& clip) const { return ClipToPixel(clip, pixels); }
 };
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -117,7 +114,6 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
     bool keepMatrices = false;
     glm::vec2 softness{0.0f};
     bool first = true;
-    std::array<glm::vec2, 4> corners;
     for (const Entry& e : entries_) {
         if (e.panel != clipPanel || first) {
             clipPanel = e.panel;
@@ -140,19 +136,14 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
         ++stats_.widgets;
         Color tint = e.widget->color;
         tint.a *= panelAlpha;  // as Widget::finalAlpha, with the panel's worked out once
-        // Widget space to clip space in one matrix; the quads lie in the widget's plane (z 0).
-        const glm::mat4 toClip = map.viewProjection * e.widget->DrawMatrix(keepMatrices);
-        std::optional<int> queue;
-        for (const GeometryQuad& q : geometry.quads()) {
-            for (std::size_t k = 0; k < 4; ++k)
-                corners[k] = map.Pixel(toClip[0] * q.corners[k].x + toClip[1] * q.corners[k].y + toClip[3]);
-            const Color color =
-                q.ownColor ? Color(q.color.r, q.color.g, q.color.b, q.color.a * tint.a) : q.color * tint;
-            const int joined = list.AddQuad(corners, q.uvs, color, q.texture, clip, softness);
-            if (!queue) queue = joined;
-            ++stats_.quads;
-        }
-        e.widget->SetDrawCallQueue(queue);
+        ScreenQuads& quads = e.widget->screenQuads();
+        e.widget->SetDrawCallQueue(
+            quads.AddTo(list,
+                        {geometry, e.widget->rebuilds(), e.widget->DrawMatrix(keepMatrices),
+                         map.viewProjection, map.pixels, tint},
+                        clip, softness));
+        if (!quads.copied()) ++stats_.projected;
+        stats_.quads += static_cast<int>(geometry.quads().size());
     }
     stats_.drawCalls += static_cast<int>(list.drawCalls().size());
 }
