@@ -20,10 +20,19 @@ void UiDrawList::Clear() {
     // Nothing added since the last one: that frame goes on, and the one before stays readable.
     if (vertices_.empty() && drawCalls_.empty()) return;
     previous_.swap(vertices_);
+    previousCalls_.swap(drawCalls_);
     previousFrame_ = frame_;
     frame_ = NextFrame();
     vertices_.clear();
     drawCalls_.clear();
+}
+
+void UiDrawList::RestorePrevious() {
+    vertices_.swap(previous_);
+    drawCalls_.swap(previousCalls_);
+    previous_.clear();
+    previousCalls_.clear();
+    previousFrame_ = 0;
 }
 
 void UiDrawList::JoinOrStart(const std::shared_ptr<const Texture>& texture, const Rect& clip,

@@ -7,7 +7,7 @@
 //
 // A Clear after quads were added starts the list's next frame, numbered as no other frame of any list;
 // the vertices of the frame before stay readable until the next such Clear, so quads that did not change
-// can be copied over.
+// can be copied over, or the whole frame taken back when nothing changed.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -63,6 +63,9 @@ class UiDrawList {
     std::uint64_t frame() const { return frame_; }
     std::uint64_t previousFrame() const { return previousFrame_; }
     std::span<const UiVertex> previousVertices() const { return previous_; }
+    // Right after a Clear, takes the frame before back as this one, vertices and draw calls: for a frame
+    // that would add the very same. Nothing is readable as the frame before then.
+    void RestorePrevious();
 
   private:
     void JoinOrStart(const std::shared_ptr<const Texture>& texture, const Rect& clip, glm::vec2 softness);
@@ -70,6 +73,7 @@ class UiDrawList {
     std::vector<UiVertex> vertices_;
     std::vector<UiDrawCall> drawCalls_;
     std::vector<UiVertex> previous_;
+    std::vector<UiDrawCall> previousCalls_;
     std::uint64_t frame_ = 0;
     std::uint64_t previousFrame_ = 0;
 };

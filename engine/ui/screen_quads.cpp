@@ -30,8 +30,9 @@ std::optional<int> ScreenQuads::AddTo(UiDrawList& list, const Source& source, co
                                       glm::vec2 softness) {
     const auto first = static_cast<std::uint32_t>(list.vertices().size());
     copied_ = Unchanged(list, source);
-    const std::optional<int> queue =
-        copied_ ? Copy(list, source.geometry, clip, softness) : Project(list, source, clip, softness);
+    queue_ = copied_ ? Copy(list, source.geometry, clip, softness) : Project(list, source, clip, softness);
+    clip_ = clip;
+    softness_ = softness;
     frame_ = list.frame();
     firstVertex_ = first;
     vertexCount_ = static_cast<std::uint32_t>(list.vertices().size()) - first;
@@ -40,7 +41,19 @@ std::optional<int> ScreenQuads::AddTo(UiDrawList& list, const Source& source, co
     viewProjection_ = source.viewProjection;
     pixels_ = source.pixels;
     tint_ = source.tint;
-    return queue;
+    return queue_;
+}
+
+bool ScreenQuads::Unchanged(const UiDrawList& list, const Source& source, const Rect& clip,
+                            glm::vec2 softness, std::uint32_t at) const {
+    return firstVertex_ == at && SameBits(clip, clip_) && SameBits(softness, softness_) &&
+           Unchanged(list, source);
+}
+
+std::optional<int> ScreenQuads::Keep(const UiDrawList& list) {
+    frame_ = list.frame();
+    copied_ = true;
+    return queue_;
 }
 
 std::optional<int> ScreenQuads::Copy(UiDrawList& list, const Geometry& geometry, const Rect& clip,

@@ -41,8 +41,13 @@ class ScreenQuads {
     // Adds the quads of `source` to `list` under `clip`; the queue of the draw call holding the first,
     // none without quads.
     std::optional<int> AddTo(UiDrawList& list, const Source& source, const Rect& clip, glm::vec2 softness);
-    // Whether the last AddTo copied them from the list's last frame.
+    // Whether the last AddTo copied them from the list's last frame (or Keep kept them).
     bool copied() const { return copied_; }
+    // Whether adding them at vertex `at` under `clip` would add what the list's last frame holds there.
+    bool Unchanged(const UiDrawList& list, const Source& source, const Rect& clip, glm::vec2 softness,
+                   std::uint32_t at) const;
+    // Notes them as in `list` where they were, the list having taken its last frame back; their queue.
+    std::optional<int> Keep(const UiDrawList& list);
 
   private:
     bool Unchanged(const UiDrawList& list, const Source& source) const;
@@ -55,6 +60,9 @@ class ScreenQuads {
     std::uint32_t firstVertex_ = 0;
     std::uint32_t vertexCount_ = 0;
     bool copied_ = false;
+    std::optional<int> queue_;
+    Rect clip_;
+    glm::vec2 softness_{0.0f};
     int rebuilds_ = 0;
     glm::mat4 model_{1.0f};
     glm::mat4 viewProjection_{1.0f};

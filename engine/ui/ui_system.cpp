@@ -114,7 +114,14 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
     bool keepMatrices = false;
     glm::vec2 softness{0.0f};
     bool first = true;
-    for (const Entry& e : entries_) {
+    auto source = [&map](const Entry& e) {
+        return ScreenQuads::Source{*e.geometry,        e.widget->rebuilds(), *e.model,
+                                   map.viewProjection, map.pixels,           e.tint};
+    };
+    // Whether the list's last frame holds just what this one would, widget after widget.
+    bool asLastFrame = true;
+    std::uint32_t at = 0;
+    for (Entry& e : entries_) {
         if (e.panel != clipPanel || first) {
             clipPanel = e.panel;
             clip = e.panel && e.panel->clips() ? ScreenClip(*e.panel, map) : map.pixels;
@@ -131,19 +138,29 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
         }
         first = false;
         int before = e.widget->rebuilds();
-        const Geometry& geometry = e.widget->geometry();
+        e.geometry = &e.widget->geometry();
         if (e.widget->rebuilds() != before) ++stats_.rebuilt;
         ++stats_.widgets;
-        Color tint = e.widget->color;
-        tint.a *= panelAlpha;  // as Widget::finalAlpha, with the panel's worked out once
-        ScreenQuads& quads = e.widget->screenQuads();
-        e.widget->SetDrawCallQueue(
-            quads.AddTo(list,
-                        {geometry, e.widget->rebuilds(), e.widget->DrawMatrix(keepMatrices),
-                         map.viewProjection, map.pixels, tint},
-                        clip, softness));
-        if (!quads.copied()) ++stats_.projected;
-        stats_.quads += static_cast<int>(geometry.quads().size());
+        stats_.quads += static_cast<int>(e.geometry->quads().size());
+        e.tint = e.widget->color;
+        e.tint.a *= panelAlpha;  // as Widget::finalAlpha, with the panel's worked out once
+        e.model = &e.widget->DrawMatrix(keepMatrices);
+        e.clip = clip;
+        e.softness = softness;
+        if (asLastFrame) {
+            asLastFrame = e.widget->screenQuads().Unchanged(list, source(e), clip, softness, at);
+            at += static_cast<std::uint32_t>(e.geometry->quads().size() * 6);
+        }
+    }
+    if (asLastFrame && at == list.previousVertices().size()) {
+        list.RestorePrevious();
+        for (const Entry& e : entries_) e.widget->SetDrawCallQueue(e.widget->screenQuads().Keep(list));
+    } else {
+        for (const Entry& e : entries_) {
+            ScreenQuads& quads = e.widget->screenQuads();
+            e.widget->SetDrawCallQueue(quads.AddTo(list, source(e), e.clip, e.softness));
+            if (!quads.copied()) ++stats_.projected;
+        }
     }
     stats_.drawCalls += static_cast<int>(list.drawCalls().size());
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/event_router.h"
+#include "engine/util/color.h"
 #include "engine/util/rect.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ class UiDrawList;
 
 namespace engine::ui {
 
+class Geometry;
 class Panel;
 class SideAnchor;
 class TextInput;
@@ -100,6 +102,12 @@ class UiSystem final : public WorldSystem {
         int panelDepth = 0;
         int widgetDepth = 0;
         std::size_t order = 0;
+        // Filled while drawing.
+        const Geometry* geometry = nullptr;
+        const glm::mat4* model = nullptr;
+        Color tint{};
+        Rect clip{};
+        glm::vec2 softness{0.0f};
     };
     template <class T>
     static void Insert(std::vector<T*>& list, T* item) {

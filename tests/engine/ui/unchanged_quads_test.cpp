@@ -99,6 +99,16 @@ TEST_F(UnchangedQuadsTest, EachChangeShowsOnItsFrameAndTheRestIsCopied) {
         {"the panel's alpha", [&] { panel->alpha = 0.25f; }, 2},
         {"a size", [&] { patchwork->width = 300; }, 1},
         {"the panel's clip", [&] { panel->clipping = Clipping::Soft; }, 0},
+        {"the clip scrolled",
+         [&] {
+             panel->clipOffset = {0, 30};
+         },
+         0},
+        {"the clip's softness",
+         [&] {
+             panel->clipSoftness = {8, 12};
+         },
+         0},
         {"the camera moved",
          [&] {
              camera->transform()->SetLocalPosition({30, 0, -100});
@@ -110,6 +120,8 @@ TEST_F(UnchangedQuadsTest, EachChangeShowsOnItsFrameAndTheRestIsCopied) {
          },
          3},
         {"the screen", [] { Screen::SetSize(720, 1280); }, 3},
+        {"the drawing order", [&] { solid->depth = 2; }, 0},
+        {"the last widget switched off", [&] { solid->gameObject()->SetActive(false); }, 0},
     };
     Frame();
     for (const Case& c : cases) {
