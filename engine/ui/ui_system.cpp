@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/ui_draw_list.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/screen_quads.h"
 #include "engine/ui/side_anchor.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/ui_camera.h"
@@ -26,11 +27,7 @@ struct ScreenMapping {
     glm::vec2 operator()(const glm::vec3& world) const {
         return Pixel(viewProjection * glm::vec4(world, 1.0f));
     }
-    glm::vec2 Pixel(const glm::vec4& clip) const {
-        float w = clip.w != 0 ? clip.w : 1e-12f;
-        return {pixels.x + (clip.x / w * 0.5f + 0.5f) * pixels.width,
-                pixels.y + (clip.y / w * 0.5f + 0.5f) * pixels.height};
-    }
+    glm::vec2 Pixel(const glm::vec4& clip) const { return ClipToPixel(clip, pixels); }
 };
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -117,8 +114,14 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
     bool keepMatrices = false;
     glm::vec2 softness{0.0f};
     bool first = true;
-    std::array<glm::vec2, 4> corners;
-    for (const Entry& e : entries_) {
+    auto source = [&map](const Entry& e) {
+        return ScreenQuads::Source{*e.geometry,        e.widget->rebuilds(), *e.model,
+                                   map.viewProjection, map.pixels,           e.tint};
+    };
+    // Whether the list's last frame holds just what this one would, widget after widget.
+    bool asLastFrame = true;
+    std::uint32_t at = 0;
+    for (Entry& e : entries_) {
         if (e.panel != clipPanel || first) {
             clipPanel = e.panel;
             clip = e.panel && e.panel->clips() ? ScreenClip(*e.panel, map) : map.pixels;
@@ -135,24 +138,29 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
         }
         first = false;
         int before = e.widget->rebuilds();
-        const Geometry& geometry = e.widget->geometry();
+        e.geometry = &e.widget->geometry();
         if (e.widget->rebuilds() != before) ++stats_.rebuilt;
         ++stats_.widgets;
-        Color tint = e.widget->color;
-        tint.a *= panelAlpha;  // as Widget::finalAlpha, with the panel's worked out once
-        // Widget space to clip space in one matrix; the quads lie in the widget's plane (z 0).
-        const glm::mat4 toClip = map.viewProjection * e.widget->DrawMatrix(keepMatrices);
-        std::optional<int> queue;
-        for (const GeometryQuad& q : geometry.quads()) {
-            for (std::size_t k = 0; k < 4; ++k)
-                corners[k] = map.Pixel(toClip[0] * q.corners[k].x + toClip[1] * q.corners[k].y + toClip[3]);
-            const Color color =
-                q.ownColor ? Color(q.color.r, q.color.g, q.color.b, q.color.a * tint.a) : q.color * tint;
-            const int joined = list.AddQuad(corners, q.uvs, color, q.texture, clip, softness);
-            if (!queue) queue = joined;
-            ++stats_.quads;
+        stats_.quads += static_cast<int>(e.geometry->quads().size());
+        e.tint = e.widget->color;
+        e.tint.a *= panelAlpha;  // as Widget::finalAlpha, with the panel's worked out once
+        e.model = &e.widget->DrawMatrix(keepMatrices);
+        e.clip = clip;
+        e.softness = softness;
+        if (asLastFrame) {
+            asLastFrame = e.widget->screenQuads().Unchanged(list, source(e), clip, softness, at);
+            at += static_cast<std::uint32_t>(e.geometry->quads().size() * 6);
         }
-        e.widget->SetDrawCallQueue(queue);
+    }
+    if (asLastFrame && at == list.previousVertices().size()) {
+        list.RestorePrevious();
+        for (const Entry& e : entries_) e.widget->SetDrawCallQueue(e.widget->screenQuads().Keep(list));
+    } else {
+        for (const Entry& e : entries_) {
+            ScreenQuads& quads = e.widget->screenQuads();
+            e.widget->SetDrawCallQueue(quads.AddTo(list, source(e), e.clip, e.softness));
+            if (!quads.copied()) ++stats_.projected;
+        }
     }
     stats_.drawCalls += static_cast<int>(list.drawCalls().size());
 }

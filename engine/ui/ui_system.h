@@ -2,7 +2,8 @@
 // The world's 2D UI: after LateUpdate it re-fits the roots to the screen, moves anchored objects and
 // widgets, then gives every UI camera the quads of the panels it sees (its UI draw list, drawn with the
 // camera's own renderers), panel by panel in depth order and widget by widget in depth order inside each,
-// each widget's quads rebuilt only when it changed. Runs of quads sharing a texture and a clip make one
+// each widget's quads rebuilt only when it changed and projected to the screen again only when they or
+// where they are drawn changed. Runs of quads sharing a texture and a clip make one
 // draw call.
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/event_router.h"
+#include "engine/util/color.h"
 #include "engine/util/rect.h"
 
 namespace engine {
@@ -22,6 +24,7 @@ class UiDrawList;
 
 namespace engine::ui {
 
+class Geometry;
 class Panel;
 class SideAnchor;
 class TextInput;
@@ -81,8 +84,9 @@ class UiSystem final : public WorldSystem {
     void Layout();
 
     struct Stats {
-        int widgets = 0;  // drawn
-        int rebuilt = 0;  // whose quads were rebuilt
+        int widgets = 0;    // drawn
+        int rebuilt = 0;    // whose quads were rebuilt
+        int projected = 0;  // whose quads were projected to the screen again, not copied from the last frame
         int quads = 0;
         int drawCalls = 0;  // of every UI camera
     };
@@ -98,6 +102,12 @@ class UiSystem final : public WorldSystem {
         int panelDepth = 0;
         int widgetDepth = 0;
         std::size_t order = 0;
+        // Filled while drawing.
+        const Geometry* geometry = nullptr;
+        const glm::mat4* model = nullptr;
+        Color tint{};
+        Rect clip{};
+        glm::vec2 softness{0.0f};
     };
     template <class T>
     static void Insert(std::vector<T*>& list, T* item) {

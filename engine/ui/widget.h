@@ -16,6 +16,7 @@
 #include "engine/ui/ancestor_cache.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/pivot.h"
+#include "engine/ui/screen_quads.h"
 #include "engine/util/bounds.h"
 #include "engine/util/color.h"
 #include "engine/util/rect.h"
@@ -89,6 +90,8 @@ class Widget : public Behaviour {
     // while it was not drawn.
     std::optional<int> drawCallQueue() const { return drawCallQueue_; }
     void SetDrawCallQueue(std::optional<int> queue) { drawCallQueue_ = queue; }
+    // Its quads in screen pixels as the UI system last drew them.
+    ScreenQuads& screenQuads() { return screenQuads_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -114,6 +117,7 @@ class Widget : public Behaviour {
     UiSystem* system_ = nullptr;       // while enabled
     mutable AncestorCache ancestors_;  // used while enabled
     std::optional<int> drawCallQueue_;
+    ScreenQuads screenQuads_;
 };
 
 // Gives `object` a box collider (keeping one it has) covering its widgets and those below it, so it
