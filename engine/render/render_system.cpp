@@ -251,10 +251,15 @@ void RenderSystem::UpdateRenderers(World& world) {
     world.TakeMovedTransforms(MoveWatcher::Drawing, moved_);
     for (const Transform* t : moved_)
         for (Renderer* r = byTransform_.First(t); r; r = RendererTable::NextOnTransform(*r)) QueuePlacing(*r);
-    // A mesh changed its box in place (grown for culling, say): whoever draws it is placed again.
+    // A mesh changed its box in place (grown for culling, say): whoever draws it is placed again. Only a
+    // renderer whose mesh changed its box since the last look is asked for its box: meshes are made in the
+    // middle of a run too, and asking all took hundreds of microseconds. A renderer given another mesh is
+    // queued to read its box anew, so the mesh it was placed with lives while it is looked at here.
     if (Mesh::boundsChanges() != meshBoundsSeen_) {
+        const std::uint64_t seen = meshBoundsSeen_;
         meshBoundsSeen_ = Mesh::boundsChanges();
         for (Renderer* r : renderers_) {
+            if (r->localStale_ || (r->placedMesh_ && r->placedMesh_->boundsStamp() <= seen)) continue;
             const Bounds local = r->localBounds();
             if (local.center != r->placedLocal_.center || local.extents != r->placedLocal_.extents)
                 PlaceAgain(*r);
@@ -289,6 +294,7 @@ void RenderSystem::UpdateRenderers(World& world) {
         r->normalStale_ = true;
         if (r->localStale_) {
             r->placedLocal_ = r->localBounds();
+            r->placedMesh_ = r->drawMesh();
             r->localStale_ = false;
         }
         culling_.Set(static_cast<std::size_t>(r->systemIndex_),
