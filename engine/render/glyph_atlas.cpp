@@ -10,6 +10,27 @@ namespace {
 constexpr int kPadding = 1;
 }  // namespace
 
+const AtlasGlyph* GlyphTable::Find(char32_t code) const {
+    if (InTable(code)) return inTable_[code - kFirst] ? &table_[code - kFirst] : nullptr;
+    auto it = others_.find(code);
+    return it != others_.end() ? &it->second : nullptr;
+}
+
+AtlasGlyph& GlyphTable::Add(char32_t code) {
+    if (!InTable(code)) return others_[code];
+    inTable_[code - kFirst] = true;
+    return table_[code - kFirst];
+}
+
+void GlyphTable::Remove(char32_t code) {
+    if (!InTable(code)) {
+        others_.erase(code);
+        return;
+    }
+    inTable_[code - kFirst] = false;
+    table_[code - kFirst] = AtlasGlyph{};
+}
+
 bool GlyphAtlas::Add(GlyphTable& table, char32_t code, AtlasGlyph& glyph, const std::uint8_t* pixels,
                      int pitch, int w, int h) {
     if (w + kPadding > kGlyphAtlasPageSize || h + kPadding > kGlyphAtlasPageSize) return false;
@@ -67,7 +88,7 @@ void GlyphAtlas::DropLeastRecentlyUsed() {
     auto oldest = std::min_element(pages_.begin(), pages_.end(), [](const auto& a, const auto& b) {
         return a.second.lastUse < b.second.lastUse;
     });
-    for (const auto& [table, code] : oldest->second.residents) table->erase(code);
+    for (const auto& [table, code] : oldest->second.residents) table->Remove(code);
     pages_.erase(oldest);
 }
 

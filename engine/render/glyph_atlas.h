@@ -26,12 +26,29 @@ struct AtlasGlyph {
     float advance = 0;
 };
 
-using GlyphTable = std::unordered_map<char32_t, AtlasGlyph>;
+// The glyphs of one face by code point. Printable ASCII (most labels' text, a score's digits) sits in a table
+// made with the face, so a glyph of it met for the first time in the middle of a run takes no memory; other
+// code points go to a map.
+class GlyphTable {
+  public:
+    // Null when the glyph is not in the table.
+    const AtlasGlyph* Find(char32_t code) const;
+    // The glyph's entry, made empty when it was not in the table.
+    AtlasGlyph& Add(char32_t code);
+    void Remove(char32_t code);
+
+  private:
+    static constexpr char32_t kFirst = 32, kEnd = 127;
+    static bool InTable(char32_t code) { return code >= kFirst && code < kEnd; }
+    std::vector<AtlasGlyph> table_ = std::vector<AtlasGlyph>(kEnd - kFirst);
+    std::vector<bool> inTable_ = std::vector<bool>(kEnd - kFirst, false);
+    std::unordered_map<char32_t, AtlasGlyph> others_;
+};
 
 class GlyphAtlas {
   public:
     // Copies the w x h block at `pixels` (RGBA rows, top-down, `pitch` bytes apart; only alpha is read)
-    // onto a page, and sets `glyph.page` and `glyph.uv`. `glyph` is `table[code]`, which leaves the table
+    // onto a page, and sets `glyph.page` and `glyph.uv`. `glyph` is `table.Add(code)`, which leaves the table
     // again if its page is dropped. False for a block larger than a page.
     bool Add(GlyphTable& table, char32_t code, AtlasGlyph& glyph, const std::uint8_t* pixels, int pitch,
              int w, int h);

@@ -17,7 +17,7 @@ std::uint64_t Mesh::boundsChanges() {
 
 void Mesh::SetBounds(const Bounds& bounds) {
     bounds_ = bounds;
-    ++gBoundsChanges;
+    boundsStamp_ = ++gBoundsChanges;
 }
 
 void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
@@ -54,12 +54,12 @@ void Mesh::Clear() {
     uv_.clear();
     triangles_.clear();
     bounds_ = Bounds();
-    ++gBoundsChanges;
+    boundsStamp_ = ++gBoundsChanges;
     ++version_;
 }
 
 void Mesh::RecalculateBounds() {
-    ++gBoundsChanges;
+    boundsStamp_ = ++gBoundsChanges;
     if (vertices_.empty()) {
         bounds_ = Bounds();
         return;

@@ -42,6 +42,8 @@ class Mesh {
     // Counts changes of any mesh's box in this process: the render system places its renderers again only
     // when a box changed, which happens while meshes are being made, not frame by frame.
     static std::uint64_t boundsChanges();
+    // boundsChanges() when this mesh's box last changed (a copy keeps the original's).
+    std::uint64_t boundsStamp() const { return boundsStamp_; }
 
     std::uint64_t version() const { return version_; }
     GpuSlot& gpu() const { return gpu_; }
@@ -53,6 +55,7 @@ class Mesh {
     std::vector<glm::vec2> uv_;
     std::vector<std::uint32_t> triangles_;
     Bounds bounds_;
+    std::uint64_t boundsStamp_ = 0;
     std::uint64_t version_ = 1;
     mutable GpuSlot gpu_;
 };

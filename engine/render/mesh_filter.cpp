@@ -10,6 +10,7 @@ MeshFilter& MeshFilter::operator=(const MeshFilter& other) {
     Component::operator=(other);
     mesh_ = other.mesh_;
     own_ = false;
+    MeshChanged();
     return *this;
 }
 
@@ -23,6 +24,7 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
     if (mesh_ && !own_) {
         mesh_ = std::make_shared<Mesh>(*mesh_);
         own_ = true;
+        MeshChanged();  // the same box, but the renderer must not keep the mesh it may have let go
     }
     return mesh_;
 }

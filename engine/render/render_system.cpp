@@ -84,7 +84,8 @@ void Deliver(GameObject* go, bool visible, std::vector<Ref<Component>>& targets)
 
 }  // namespace
 
-RenderSystem::RenderSystem(World&) : backend_(std::make_unique<NullRenderBackend>()) {}
+RenderSystem::RenderSystem(World&)
+    : backend_(std::make_unique<NullRenderBackend>()), parents_(std::make_unique<ParentMatrices>()) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -212,28 +213,37 @@ glm::mat4 LocalMatrix(const Transform& t) {
     m[3] = glm::vec4(t.localPosition(), 1.0f);
     return m;
 }
+}  // namespace
+
 // World matrices of transforms, each built from its parent's; an entry is overwritten by any other
-// transform that falls on its place.
-class WorldMatrixCache {
+// transform that falls on its place. Entries of an earlier placing are told apart by their number, so
+// forgetting them all writes nothing: clearing the whole table each frame took the processor's nearest cache
+// from the renderers about to be placed.
+class RenderSystem::ParentMatrices {
   public:
+    void Forget() { ++placing_; }
     const glm::mat4& Of(const Transform& t) {
-        Entry& entry = entries_[(reinterpret_cast<std::uintptr_t>(&t) >> 4) % entries_.size()];
-        if (entry.transform == &t) return entry.matrix;
+        Entry& entry = entries_[Slot(t)];
+        if (entry.transform == &t && entry.placing == placing_) return entry.matrix;
         const glm::mat4 world = t.parent() ? Of(*t.parent()) * LocalMatrix(t) : LocalMatrix(t);
         // Looked up again: the parent's lookup may have taken this place.
-        Entry& place = entries_[(reinterpret_cast<std::uintptr_t>(&t) >> 4) % entries_.size()];
-        place = {&t, world};
+        Entry& place = entries_[Slot(t)];
+        place = {&t, placing_, world};
         return place.matrix;
     }
 
   private:
     struct Entry {
         const Transform* transform = nullptr;
+        std::uint64_t placing = 0;
         glm::mat4 matrix{1.0f};
     };
+    std::size_t Slot(const Transform& t) const {
+        return (reinterpret_cast<std::uintptr_t>(&t) >> 4) % entries_.size();
+    }
     std::array<Entry, 128> entries_{};
+    std::uint64_t placing_ = 1;  // entries start at 0: none is current
 };
-}  // namespace
 
 void RenderSystem::UpdateRenderers(World& world) {
     // Most renderers stand still (a parked chunk holds thousands): only those whose transform or an
@@ -241,10 +251,15 @@ void RenderSystem::UpdateRenderers(World& world) {
     world.TakeMovedTransforms(MoveWatcher::Drawing, moved_);
     for (const Transform* t : moved_)
         for (Renderer* r = byTransform_.First(t); r; r = RendererTable::NextOnTransform(*r)) QueuePlacing(*r);
-    // A mesh changed its box in place (grown for culling, say): whoever draws it is placed again.
+    // A mesh changed its box in place (grown for culling, say): whoever draws it is placed again. Only a
+    // renderer whose mesh changed its box since the last look is asked for its box: meshes are made in the
+    // middle of a run too, and asking all took hundreds of microseconds. A renderer given another mesh is
+    // queued to read its box anew, so the mesh it was placed with lives while it is looked at here.
     if (Mesh::boundsChanges() != meshBoundsSeen_) {
+        const std::uint64_t seen = meshBoundsSeen_;
         meshBoundsSeen_ = Mesh::boundsChanges();
         for (Renderer* r : renderers_) {
+            if (r->localStale_ || (r->placedMesh_ && r->placedMesh_->boundsStamp() <= seen)) continue;
             const Bounds local = r->localBounds();
             if (local.center != r->placedLocal_.center || local.extents != r->placedLocal_.extents)
                 PlaceAgain(*r);
@@ -257,7 +272,8 @@ void RenderSystem::UpdateRenderers(World& world) {
     }
     // Renderers that moved often share parents (the parts of a spinning pickup, a whole chunk laid): the
     // ancestors' matrices are kept for this call in a small table by address. Nothing moves while this runs.
-    WorldMatrixCache parents;
+    ParentMatrices& parents = *parents_;
+    parents.Forget();
     // The renderers, their transforms and the parents lie all over the heap: each is asked for a few turns
     // ahead, a renderer first, its transform once the renderer has arrived, then the parent.
     constexpr std::size_t kFetchAhead = 8;
@@ -278,6 +294,7 @@ void RenderSystem::UpdateRenderers(World& world) {
         r->normalStale_ = true;
         if (r->localStale_) {
             r->placedLocal_ = r->localBounds();
+            r->placedMesh_ = r->drawMesh();
             r->localStale_ = false;
         }
         culling_.Set(static_cast<std::size_t>(r->systemIndex_),

@@ -85,6 +85,7 @@ class RenderSystem final : public WorldSystem {
 
   private:
     struct Item;
+    class ParentMatrices;
     struct Capture {
         std::string path;
         int superSize = 1;
@@ -114,8 +115,9 @@ class RenderSystem final : public WorldSystem {
     std::uint64_t layersSeen_ = 0;       // GameObject::layerChanges() when the layer bits were last read
     std::vector<std::uint32_t> inView_;  // reused by BuildPass: renderers whose boxes are in view
     RendererTable byTransform_;
-    std::vector<Renderer*> unplaced_;   // renderers to place again before drawing
-    std::vector<Transform*> moved_;     // the world's moved renderer transforms, taken each frame
+    std::vector<Renderer*> unplaced_;  // renderers to place again before drawing
+    std::vector<Transform*> moved_;    // the world's moved renderer transforms, taken each frame
+    std::unique_ptr<ParentMatrices> parents_;
     std::uint64_t meshBoundsSeen_ = 0;  // Mesh::boundsChanges() when the boxes were last compared
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particles_;

@@ -75,8 +75,9 @@ class Renderer : public Behaviour {
     std::uint32_t shownSlot_ = 0;          // index in the render system's renderers in view
     Renderer* nextOnTransform_ = nullptr;  // the next renderer on this transform (RendererTable)
     glm::mat4 worldMatrix_{1.0f};
-    glm::mat3 normalMatrix_{1.0f};  // inverse transpose of worldMatrix_'s 3x3 part, unless stale
-    Bounds placedLocal_;            // the local box the world box was worked out from
+    glm::mat3 normalMatrix_{1.0f};      // inverse transpose of worldMatrix_'s 3x3 part, unless stale
+    Bounds placedLocal_;                // the local box the world box was worked out from
+    const Mesh* placedMesh_ = nullptr;  // drawMesh() when placedLocal_ was read; kept while !localStale_
 };
 
 }  // namespace engine

@@ -76,13 +76,12 @@ class FontCache {
     }
 
     const AtlasGlyph& GlyphFor(Face& face, char32_t cp) {
-        auto it = face.glyphs.find(cp);
-        if (it != face.glyphs.end()) return it->second;
+        if (const AtlasGlyph* known = face.glyphs.Find(cp)) return *known;
         static const AtlasGlyph kNothing;
         if (!Select(face)) return kNothing;
         if (cp != face.replacement && !TTF_GlyphIsProvided32(face.font(), cp))
             return GlyphFor(face, face.replacement);
-        AtlasGlyph& glyph = face.glyphs[cp];
+        AtlasGlyph& glyph = face.glyphs.Add(cp);
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
         if (TTF_GlyphMetrics32(face.font(), cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
         glyph.advance = static_cast<float>(advance);
@@ -229,6 +228,9 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style) {
 
 void LayoutText(std::string_view utf8, const TextStyle& style, TextLayout& out) {
     out.glyphs.clear();
+    // No more glyphs than bytes: room for them all is made at once, not in doublings while they are added.
+    if (out.glyphs.capacity() < utf8.size())
+        out.glyphs.reserve(std::max(utf8.size(), 2 * out.glyphs.capacity()));
     out.size =
         Walk(utf8, style, [&out](const Rect& r, const Rect& uv, const std::shared_ptr<Texture2D>& page) {
             out.glyphs.push_back({r, uv, page});

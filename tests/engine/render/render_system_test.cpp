@@ -328,6 +328,28 @@ const PlacementCase kPlacementCases[] = {
                            own->SetVertices(BigCube()->vertices());
                        }};
      }},
+    {"ItsSharedMeshGrownAfterAnotherMeshChanged",
+     [](World& world) {
+         GameObject* box = BoxAtTheSide(world);
+         std::shared_ptr<Mesh> shared = BigCube();
+         shared->SetBounds(PrimitiveMesh(PrimitiveType::Cube)->bounds());
+         box->GetComponent<MeshFilter>()->SetSharedMesh(shared);
+         return Staged{{box->transform()}, [&world, shared] {
+                           // A frame looks at the meshes for another's change; the box's grows after.
+                           BigCube();
+                           world.Step(1.0f / 60.0f);
+                           shared->RecalculateBounds();
+                       }};
+     }},
+    {"ItsOwnMeshCopiedThenGrown",
+     [](World& world) {
+         GameObject* box = BoxAtTheSide(world);
+         return Staged{{box->transform()}, [&world, box] {
+                           std::shared_ptr<Mesh> own = box->GetComponent<MeshFilter>()->mesh();
+                           world.Step(1.0f / 60.0f);
+                           own->SetVertices(BigCube()->vertices());
+                       }};
+     }},
     {"GivenAMeshFilterLater",
      [](World& world) {
          GameObject* box = world.CreateGameObject("Box");

@@ -210,6 +210,28 @@ TEST(Text, AtlasPagesAreBoundedAndWhatWasLaidOutStaysDrawable) {
     }
 }
 
+// Printable ASCII sits in a table of its own, the rest in a map: entries on both sides of each edge are
+// found once added, and only those removed are gone.
+TEST(GlyphTable, FindsWhatWasAddedUntilRemoved) {
+    const char32_t codes[] = {31, 32, 33, 126, 127, 0xE9, 0x263A};
+    GlyphTable table;
+    for (char32_t code : codes) {
+        EXPECT_EQ(table.Find(code), nullptr) << static_cast<int>(code);
+        table.Add(code).advance = static_cast<float>(code);
+    }
+    for (char32_t code : codes) {
+        ASSERT_NE(table.Find(code), nullptr) << static_cast<int>(code);
+        EXPECT_EQ(table.Find(code)->advance, static_cast<float>(code)) << static_cast<int>(code);
+    }
+    table.Remove(32);
+    table.Remove(127);
+    for (char32_t code : codes)
+        EXPECT_EQ(table.Find(code) == nullptr, code == 32 || code == 127) << static_cast<int>(code);
+    // Added again, an entry starts empty.
+    EXPECT_EQ(table.Add(32).advance, 0.0f);
+    EXPECT_EQ(table.Add(127).advance, 0.0f);
+}
+
 TEST(Utf8, BrokenSequencesBecomeReplacementCharacters) {
     struct Case {
         std::string text;
