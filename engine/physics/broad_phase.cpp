@@ -29,7 +29,7 @@ void BroadPhase::Link(Slot slot, const Range& r) {
     }
     for (int y = r.y0; y <= r.y1; ++y)
         for (int z = r.z0; z <= r.z1; ++z) {
-            SlotList& list = CellAt(Key(y, z));
+            std::vector<Slot>& list = CellAt(Key(y, z));
             if (list.size() == list.capacity()) TakeRoomierList(list);
             list.push_back(slot);
         }
@@ -46,7 +46,7 @@ void BroadPhase::Link(Slot slot, const Range& r) {
     }
 }
 
-BroadPhase::SlotList& BroadPhase::CellAt(std::uint64_t key) {
+std::vector<BroadPhase::Slot>& BroadPhase::CellAt(std::uint64_t key) {
     auto it = cells_.find(key);
     if (it != cells_.end()) return it->second;
     // As many as are in use, as a vector grows: colliders left standing where their chunk was last laid
@@ -59,10 +59,10 @@ BroadPhase::SlotList& BroadPhase::CellAt(std::uint64_t key) {
     return cells_.insert(std::move(node)).position->second;
 }
 
-void BroadPhase::TakeRoomierList(SlotList& list) {
+void BroadPhase::TakeRoomierList(std::vector<Slot>& list) {
     // Coins parked below where they were taken crowd one cell and leave it again: the roomiest list of a
     // spare cell, left by a crowded cell that emptied, takes the entries instead of a new buffer.
-    SlotList* roomiest = nullptr;
+    std::vector<Slot>* roomiest = nullptr;
     for (CellMap::node_type& spare : spareCells_)
         if (!roomiest || spare.mapped().capacity() > roomiest->capacity()) roomiest = &spare.mapped();
     if (!roomiest || roomiest->capacity() <= list.size()) return;
@@ -74,8 +74,7 @@ void BroadPhase::TakeRoomierList(SlotList& list) {
 void BroadPhase::MakeSpareCells(std::size_t count) {
     // Each has room for a crowded cell: a list grown one collider at a time allocates each time.
     CellMap made;
-    for (std::size_t i = 0; i < count; ++i)
-        made.try_emplace(i, &listPool_).first->second.reserve(cellReserve_);
+    for (std::size_t i = 0; i < count; ++i) made.try_emplace(i).first->second.reserve(cellReserve_);
     spareCells_.reserve(spareCells_.size() + count);
     while (!made.empty()) spareCells_.push_back(made.extract(made.begin()));
 }
@@ -110,7 +109,7 @@ BroadPhase::Room BroadPhase::RoomFor(const std::vector<Aabb>& bounds) const {
 }
 
 void BroadPhase::Unlink(Slot slot, const Range& r) {
-    auto drop = [slot](auto& list) {
+    auto drop = [slot](std::vector<Slot>& list) {
         auto it = std::find(list.begin(), list.end(), slot);
         if (it == list.end()) return;
         *it = list.back();

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -25,8 +24,6 @@ class BroadPhase {
     // A ray crossing more cells than this (toward something parked absurdly far) checks every entry instead.
     static constexpr std::int64_t kMaxRayCells = 4096;
     static constexpr std::size_t kCellReserve = 16;
-    // Lists bigger than this many bytes are taken from the heap one by one.
-    static constexpr std::size_t kLargestPooledList = std::size_t{1} << 16;
 
     void Insert(Slot slot, const Aabb& bounds);
     void Update(Slot slot, const Aabb& bounds);
@@ -87,18 +84,12 @@ class BroadPhase {
     float VisitCell(int y, int z, float limit, Visit& visit);
 
     std::vector<Entry> entries_;
-    // Every cell's list draws on one pool: a list outgrowing its room takes a block another list gave
-    // back, and the pool asks the heap for ever larger batches, so a run that keeps crowding new cells
-    // (parts parked below the track) seldom allocates. Declared first: the lists give their blocks back
-    // to it when they go.
-    std::pmr::unsynchronized_pool_resource listPool_{std::pmr::pool_options{0, kLargestPooledList}};
-    using SlotList = std::pmr::vector<Slot>;
-    using CellMap = std::unordered_map<std::uint64_t, SlotList>;
+    using CellMap = std::unordered_map<std::uint64_t, std::vector<Slot>>;
     // The cell's list, made (from a spare one if any) when the cell is new.
-    SlotList& CellAt(std::uint64_t key);
+    std::vector<Slot>& CellAt(std::uint64_t key);
     void MakeSpareCells(std::size_t count);
     // Swaps a full `list` for a spare cell's roomier one, when there is one, keeping its entries in order.
-    void TakeRoomierList(SlotList& list);
+    void TakeRoomierList(std::vector<Slot>& list);
 
     CellMap cells_;
     // Cells emptied behind the runner, kept with their lists' buffers for the cells ahead: a run keeps
@@ -128,7 +119,7 @@ void BroadPhase::Query(const Aabb& region, Visit&& visit) {
             auto it = cells_.find(Key(y, z));
             if (it == cells_.end()) continue;
             // Index loop: the visitor does not change the grid, but keep it robust to growth elsewhere.
-            const SlotList& cell = it->second;
+            const std::vector<Slot>& cell = it->second;
             for (std::size_t i = 0; i < cell.size(); ++i) {
                 Slot s = cell[i];
                 if (Mark(s) && entries_[s].bounds.Intersects(region)) visit(s);
@@ -140,7 +131,7 @@ template <class Visit>
 float BroadPhase::VisitCell(int y, int z, float limit, Visit& visit) {
     auto it = cells_.find(Key(y, z));
     if (it == cells_.end()) return limit;
-    const SlotList& cell = it->second;
+    const std::vector<Slot>& cell = it->second;
     for (std::size_t i = 0; i < cell.size(); ++i)
         if (Mark(cell[i])) limit = visit(cell[i]);
     return limit;

@@ -208,34 +208,6 @@ TEST(GridRoomTest, CrowdedBranchesGivenRoomAreLaidWithoutAllocating) {
     }
 }
 
-TEST(GridRoomTest, CrowdsParkedInEverMoreCellsSeldomAllocate) {
-    // Branches parked below the track one after another, each crowding a cell of its own and staying:
-    // no crowded cell empties to hand its list on, so each crowded list is a new one.
-    constexpr int kCrowds = 32;
-    engine::World world;
-    std::vector<engine::GameObject*> crowds;
-    for (int k = 0; k < kCrowds; ++k) {
-        engine::GameObject* crowd = world.CreateGameObject("crowd");
-        crowd->transform()->SetPosition({0, -1000, 0});
-        for (int i = 0; i < 40; ++i) {
-            engine::BoxCollider* box = AddBox(world, "part", {0, 4, 4 + 0.5f * float(i)}, {2, 2, 2});
-            box->transform()->SetParent(crowd->transform(), false);
-        }
-        crowds.push_back(crowd);
-    }
-    // Parts along the track, one to a cell: the grid has spare cells for the crowds to come.
-    for (int i = 0; i < 80; ++i) AddBox(world, "spread", {0, 500, 64.0f * float(i)}, {2, 2, 2});
-    world.Step(0.02f);
-    AllocationCounter allocations;
-    for (int k = 0; k < kCrowds; ++k) {
-        crowds[static_cast<std::size_t>(k)]->transform()->SetPosition({0, -1000, 640.0f * float(k + 1)});
-        world.Step(0.02f);
-    }
-    // Lists grown one by one would allocate twice for each crowd.
-    EXPECT_LT(allocations.count(), static_cast<std::size_t>(kCrowds / 4));
-    EXPECT_EQ(engine::Physics::OverlapSphere({0, -996, 640.0f * kCrowds + 14}, 12).size(), 40u);
-}
-
 TEST(GridRoomTest, ACrowdedCellTakesTheListACrowdedCellLeftBehind) {
     // Forty parts within one cell move from cell to cell below the track (coins parked where they were
     // taken); a lone box moving into a cell in use leaves a small spare list on top of the big one.
