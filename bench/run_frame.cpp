@@ -8,6 +8,9 @@
 // With RUN_FRAME_ALLOCATION_STACKS=1 in the environment it also takes the call stack of every allocation in
 // those frames and prints the distinct stacks, most frequent first, with the first and last counted frame
 // each came from (the timings of that run are not comparable: a stack costs a few microseconds).
+//
+// With RUN_FRAME_WORST=N it prints the N slowest counted frames: their place among the counted frames and in
+// their run, time and allocations. The game is seeded, so a frame slow in every run is slow for a reason.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -91,6 +94,27 @@ std::optional<glm::vec2> CelebrationTapPoint() {
     return glm::vec2(point.x, point.y);
 }
 
+int WorstFramesWanted() {
+    const char* value = std::getenv("RUN_FRAME_WORST");
+    return value ? std::max(0, std::atoi(value)) : 0;
+}
+
+void PrintWorstFrames(const std::vector<double>& micros, const std::vector<int>& runOf,
+                      const std::vector<int>& frameOfRun, const std::vector<std::size_t>& allocations,
+                      const std::vector<bool>& fatal, int count) {
+    std::vector<std::size_t> order(micros.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto shown = std::min<std::size_t>(static_cast<std::size_t>(count), order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                      [&](std::size_t a, std::size_t b) { return micros[a] > micros[b]; });
+    std::fprintf(stderr, "slowest counted frames: index run frame_of_run us allocations\n");
+    for (std::size_t k = 0; k < shown; ++k) {
+        const std::size_t i = order[k];
+        std::fprintf(stderr, "  %6zu %3d %6d %9.1f %4zu%s\n", i, runOf[i], frameOfRun[i], micros[i],
+                     allocations[i], fatal[i] ? " fatal" : "");
+    }
+}
+
 bool WantsStacks() {
     const char* value = std::getenv("RUN_FRAME_ALLOCATION_STACKS");
     return value && std::string_view(value) != "0" && std::string_view(value) != "";
@@ -146,6 +170,7 @@ class MenuPlayer {
 
 void BM_MergeRunFrame(benchmark::State& state) {
     const bool stacks = WantsStacks();
+    const int worstWanted = WorstFramesWanted();
     for (auto _ : state) {
         bench::Sandbox sandbox;
         if (!sandbox.ok()) {
@@ -173,6 +198,10 @@ void BM_MergeRunFrame(benchmark::State& state) {
         frameOfRun.reserve(kRunningFrames);
         std::vector<bool> fatal;
         fatal.reserve(kRunningFrames);
+        std::vector<int> runOf;
+        runOf.reserve(kRunningFrames);
+        std::vector<std::size_t> frameAllocations;
+        frameAllocations.reserve(kRunningFrames);
         int runFrame = 0;
         std::size_t warmAllocations = 0;
         std::size_t warmFramesAllocating = 0;
@@ -199,6 +228,8 @@ void BM_MergeRunFrame(benchmark::State& state) {
             micros.push_back(frame.micros);
             frameOfRun.push_back(runFrame++);
             fatal.push_back(!Running(Game::Instance()));
+            runOf.push_back(runs);
+            frameAllocations.push_back(allocations);
             if (warm && allocations > 0) {
                 warmAllocations += allocations;
                 ++warmFramesAllocating;
@@ -223,6 +254,8 @@ void BM_MergeRunFrame(benchmark::State& state) {
         state.counters["runs"] = runs;
         state.counters["jumps_last_run"] = autoplayer->report().jumps;
         if (stacks) bench::PrintAllocationTraces(stderr);
+        if (worstWanted > 0)
+            PrintWorstFrames(micros, runOf, frameOfRun, frameAllocations, fatal, worstWanted);
         TrackRandom::SetSource(nullptr);
     }
 }

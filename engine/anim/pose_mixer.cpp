@@ -69,6 +69,7 @@ inline void SampleChannels(StateBinding& binding, TrackBinding& track, float tim
 
 constexpr std::uint32_t kQuatMask = 0xFu << kQuat;
 constexpr std::uint32_t kPosMask = 0x7u << kPos;
+constexpr std::uint32_t kEulerMask = 0x7u << kEuler;
 
 inline glm::quat QuaternionOf(const TrackSample& s, const glm::quat& fallback) {
     const float* v = s.value.data() + kQuat;
@@ -435,8 +436,13 @@ inline void PoseMixer::Accumulate(int index, StateBinding& binding, TrackBinding
                         s.value[static_cast<std::size_t>(kPos + a)], weight);
     }
     if (track.quaternion || track.euler) {
-        const glm::quat q = track.quaternion ? QuaternionOf(s, bone.rotation)
-                                             : EulerToQuaternion(EulerOf(s, CurrentEuler(bone)));
+        glm::quat q;
+        if (track.quaternion)
+            q = QuaternionOf(s, bone.rotation);
+        else if ((s.has & kEulerMask) == kEulerMask)
+            q = EulerToQuaternion(glm::vec3(s.value[kEuler], s.value[kEuler + 1], s.value[kEuler + 2]));
+        else  // the bone's current angles, dear to work out, stand in for the axes the clip leaves out
+            q = EulerToQuaternion(EulerOf(s, CurrentEuler(bone)));
         AddRotation(sums_, b, q, weight);
     }
     if (track.scale)

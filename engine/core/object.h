@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace engine {
@@ -25,7 +26,10 @@ class Object {
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string&& name) { name_ = std::move(name); }
+    // Assigned in place: an object renamed often (a pooled voice) keeps its buffer.
+    void SetName(std::string_view name) { name_.assign(name); }
+    void SetName(const char* name) { name_.assign(name); }
     std::uint64_t instanceId() const { return id_; }
     // True from the moment Destroy is called, although the memory lives until the frame's end.
     bool destroyed() const { return !life_->alive; }

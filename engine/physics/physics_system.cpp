@@ -274,6 +274,9 @@ struct PhysicsSystem::Impl {
             return s;
         }
         entries.emplace_back();
+        // Every slot can come back free at once: the list grows here, with the slots, and never as
+        // colliders are switched off.
+        freeSlots.reserve(entries.capacity());
         return static_cast<Slot>(entries.size() - 1);
     }
 

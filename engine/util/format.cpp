@@ -359,6 +359,12 @@ std::optional<std::size_t> ParseIndex(std::string_view text) {
 std::string Format(std::string_view format, std::span<const FormatArg> args) {
     std::string out;
     out.reserve(format.size() + 16);
+    FormatTo(out, format, args);
+    return out;
+}
+
+void FormatTo(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+    out.clear();
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
@@ -398,7 +404,6 @@ std::string Format(std::string_view format, std::span<const FormatArg> args) {
         }
         i = close + 1;
     }
-    return out;
 }
 
 std::string Format(std::string_view format, const std::vector<FormatArg>& args) {

@@ -52,12 +52,23 @@ class FormatArg {
 
 std::string Format(std::string_view format, std::span<const FormatArg> args);
 std::string Format(std::string_view format, const std::vector<FormatArg>& args);
+// Format written over `out`, whose buffer it keeps: a text made again and again allocates only to grow.
+// `format` must not view `out`.
+void FormatTo(std::string& out, std::string_view format, std::span<const FormatArg> args);
 
 template <class... Args>
 requires(std::constructible_from<FormatArg, const Args&>&&...) std::string
     Format(std::string_view format, const Args&... args) {
     const FormatArg list[sizeof...(Args) + 1] = {FormatArg(args)..., FormatArg(0)};
     return Format(format, std::span<const FormatArg>(list, sizeof...(Args)));
+}
+
+template <class... Args>
+requires(std::constructible_from<FormatArg, const Args&>&&...) void FormatTo(std::string& out,
+                                                                             std::string_view format,
+                                                                             const Args&... args) {
+    const FormatArg list[sizeof...(Args) + 1] = {FormatArg(args)..., FormatArg(0)};
+    FormatTo(out, format, std::span<const FormatArg>(list, sizeof...(Args)));
 }
 
 }  // namespace engine

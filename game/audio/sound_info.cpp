@@ -11,8 +11,8 @@ SoundInfo::SoundInfo(SoundManager& manager, engine::GameObject& object, engine::
     object.SetName(_name);
 }
 
-void SoundInfo::SetName(std::string name) {
-    _name = std::move(name);
+void SoundInfo::SetName(std::string_view name) {
+    _name.assign(name);
     if (engine::GameObject* object = gameObject()) object->SetName(_name);
 }
 

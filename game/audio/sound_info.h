@@ -2,6 +2,7 @@
 // One voice of the audio manager's pool: a child object with an audio source, free or busy playing a clip.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/object.h"
 
@@ -21,7 +22,7 @@ class SoundInfo {
     // The name of the clip it last played; "empty" until then.
     const std::string& name() const { return _name; }
     // Renames the voice and its object.
-    void SetName(std::string name);
+    void SetName(std::string_view name);
 
     SoundManager* manager() const { return _manager.get(); }
     engine::GameObject* gameObject() const { return gameObject_.get(); }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -89,6 +90,8 @@ std::shared_ptr<SoundInfo> SoundManager::AddVoice() {
 std::shared_ptr<SoundInfo> SoundManager::MakeVoice() {
     engine::GameObject* object = world().CreateGameObject(SoundInfo::kEmptyName, transform());
     auto* source = object->AddComponent<engine::AudioSource>();
+    // Its voice in the audio system is made with the pool, not on its first play in a run.
+    world().GetSystem<engine::AudioSystem>().VoiceOf(*source);
     return std::make_shared<SoundInfo>(*this, *object, *source);
 }
 

@@ -122,10 +122,13 @@ void UISliderInController::SetStop(bool stop) {
 
 void UISliderInController::ShowSlideIn() {
     while (!queue_.empty()) {
-        const SlideIn next = std::move(queue_.front());
+        SlideIn next = std::move(queue_.front());
         queue_.erase(queue_.begin());
         // A notice whose kind is missing from the scene is skipped; the ones behind it still show.
-        if (SetUp(next)) {
+        const bool shown = SetUp(next);
+        if (next.payload().capacity() > std::string().capacity() && spareTexts_.size() < kSpareTexts)
+            spareTexts_.push_back(std::move(next).TakePayload());
+        if (shown) {
             slideInActive_ = true;
             return;
         }
@@ -240,7 +243,15 @@ void UISliderInController::OnChangedScreen(const std::string&) {
 }
 
 void UISliderInController::OnTaskComplete(const std::string& text) {
-    QueueSlideIn(SlideIn(SlideInType::Task, text));
+    QueueSlideIn(SlideIn(SlideInType::Task, TextFromSpare(text)));
+}
+
+std::string UISliderInController::TextFromSpare(std::string_view text) {
+    if (spareTexts_.empty()) return std::string(text);
+    std::string made = std::move(spareTexts_.back());
+    spareTexts_.pop_back();
+    made.assign(text);
+    return made;
 }
 
 // The missions report the finished set themselves; reporting it here too would count it twice.

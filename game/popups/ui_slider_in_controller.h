@@ -4,6 +4,7 @@
 // shown on game time by the message helper. QueueSlideIn and QueueMessage are virtual so tests can record
 // requests with a subclass.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,7 @@ class UISliderInController : public engine::Behaviour {
 
         SlideInType type() const { return type_; }
         const std::string& payload() const { return payload_; }
+        std::string TakePayload() && { return std::move(payload_); }
         int payloadInt() const { return payloadInt_; }
 
       private:
@@ -125,6 +127,8 @@ class UISliderInController : public engine::Behaviour {
     void PlaceAnchor();
     void OnChangedScreen(const std::string& name);
     void OnTaskComplete(const std::string& text);
+    // `text` in a spare text's buffer when there is one.
+    std::string TextFromSpare(std::string_view text);
     void OnTaskSetComplete();
     void OnPickedUpLetter();
     void OnSymbolCollected(Characters::CharacterType character);
@@ -142,6 +146,9 @@ class UISliderInController : public engine::Behaviour {
     std::vector<SlideIn> queue_;
     std::vector<std::string> messages_;
     std::vector<SlideIn> numOfTaskSetSlide_;
+    // Texts of notices already shown, kept for their buffers: a mission notice's text is copied in.
+    static constexpr std::size_t kSpareTexts = 4;
+    std::vector<std::string> spareTexts_;
     engine::Ref<UIScreenController> screens_;  // while subscribed to its screen changes
     GameNeighbours neighbours_;
 };

@@ -240,7 +240,12 @@ void TasksManager::Complete(int task, float completedFactor, bool /*sendEvenIfIn
         const TaskTemplate& rule = templates_[task];
         const LanguageKey key =
             mission.aim == 1 ? rule.ultraShortDescriptionSingle : rule.ultraShortDescription;
-        onTaskComplete.Invoke(engine::Format(Strings::Get(key), mission.aim));
+        // The text's buffer is kept from one completion to the next; one reported while this one's
+        // listeners run takes a new one.
+        std::string text = std::move(completedText_);
+        engine::FormatTo(text, Strings::Get(key), mission.aim);
+        onTaskComplete.Invoke(text);
+        completedText_ = std::move(text);
     }
     Statistics& stats = playerinfo_->stats();
     stats.Set(Statistics::Stat::TaskCompleted, SaturatingAdd(stats.Get(Statistics::Stat::TaskCompleted), 1));

@@ -100,6 +100,7 @@ class TasksManager {
     // The set both caches were filled for.
     std::int32_t cachedSet_ = -1;
     std::optional<RunProgress> currentRunProgress_;
+    std::string completedText_;  // the last completion's text, kept for its buffer
 
     // Faults that would otherwise be logged on every report.
     std::int32_t reportedBadSet_ = -1;

@@ -148,6 +148,30 @@ TEST_F(WarmPhysicsTest, TriggerContactsOfTheStepAllocateNothing) {
     EXPECT_GT(events->stays, 0);
 }
 
+TEST(ColliderSlotsTest, SwitchingOffMoreCollidersThanEverBeforeAllocatesNothing) {
+    // A chunk of the track going back to its pool switches off its colliders in one frame, more of them
+    // than were ever off at once; their slots wait free for the next ones switched on.
+    engine::World world;
+    std::vector<engine::GameObject*> boxes;
+    for (int i = 0; i < 100; ++i)
+        boxes.push_back(AddBox(world, "part", {0, 1, 2.0f * float(i)}, {1, 1, 1})->gameObject());
+    // A few switched off and on first, so that only the slots are new to it.
+    for (int i = 0; i < 4; ++i) boxes[static_cast<std::size_t>(i)]->SetActive(false);
+    world.Step(0.02f);
+    for (int i = 0; i < 4; ++i) boxes[static_cast<std::size_t>(i)]->SetActive(true);
+    world.Step(0.02f);
+    {
+        AllocationCounter allocations;
+        for (engine::GameObject* box : boxes) box->SetActive(false);
+        EXPECT_EQ(allocations.count(), 0u);
+    }
+    EXPECT_EQ(world.GetSystem<engine::PhysicsSystem>().colliderCount(), 0u);
+    EXPECT_TRUE(engine::Physics::OverlapSphere({0, 1, 100}, 300).empty());
+    for (engine::GameObject* box : boxes) box->SetActive(true);
+    world.Step(0.02f);
+    EXPECT_EQ(world.GetSystem<engine::PhysicsSystem>().colliderCount(), 100u);
+}
+
 TEST(GridRoomTest, CrowdedBranchesGivenRoomAreLaidWithoutAllocating) {
     // Branches parked below the track, each moved far along it once: `spread` has a part in each of its
     // cells, `crowded` has forty parts within one cell. In a pool the parts may still be switched off when

@@ -152,4 +152,17 @@ TEST(FormatTest, VariadicFormMatchesTheRuntimeForm) {
     EXPECT_EQ(engine::Format("{1}{0}", args), "b1");
 }
 
+TEST(FormatTest, FormatToWritesOverTheTextAndKeepsItsBuffer) {
+    std::string out = "an earlier text, long enough to live on the heap";
+    const char* buffer = out.data();
+    engine::FormatTo(out, "Jump {0} times in one run", 25);
+    EXPECT_EQ(out, "Jump 25 times in one run");
+    EXPECT_EQ(out.data(), buffer);
+    // A string argument is read before the text is cleared, even when it is the text itself.
+    engine::FormatTo(out, "[{0}]", out);
+    EXPECT_EQ(out, "[Jump 25 times in one run]");
+    engine::FormatTo(out, "{0:D3}", 7);
+    EXPECT_EQ(out, "007");
+}
+
 }  // namespace

@@ -9,11 +9,13 @@
 #include "audio_rig.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/audio/audio_clip_info.h"
 #include "game/audio/sound_info.h"
 #include "game/audio/sound_manager.h"
+#include "tests/support/allocation_counter.h"
 
 namespace audio_test {
 namespace {
@@ -179,6 +181,31 @@ TEST_F(VoicesTest, GrowingToTheCeilingTakesVoicesMadeAtWake) {
         EXPECT_EQ(atWake.count(voice->audioSource()), 1u) << "voice " << i << " was made mid-run";
     }
     EXPECT_EQ(world.FindObjectsOfType<engine::AudioSource>(true).size(), atWake.size());
+}
+
+TEST_F(VoicesTest, EveryVoiceMadeAtWakeIsKnownToTheAudioSystemBeforeItsFirstPlay) {
+    // A voice the audio system first meets on its first play would be made mid-run, in that frame.
+    const std::vector<engine::AudioSource*> sources = world.FindObjectsOfType<engine::AudioSource>(true);
+    std::vector<engine::AudioSource*> voices;
+    for (engine::AudioSource* source : sources)
+        if (source->transform()->parent() == manager->transform() &&
+            source->gameObject()->name() == SoundInfo::kEmptyName)
+            voices.push_back(source);
+    ASSERT_EQ(voices.size(), 50u);
+    auto& audio = world.GetSystem<engine::AudioSystem>();
+    test_support::AllocationCounter allocations;
+    for (engine::AudioSource* source : voices) audio.VoiceOf(*source);
+    EXPECT_EQ(allocations.count(), 0u);
+}
+
+TEST_F(VoicesTest, RenamingAVoiceKeepsItsNameBuffers) {
+    const std::shared_ptr<SoundInfo> voice = Play(MakeClip("a_clip_with_a_long_name", 0.5f));
+    ASSERT_NE(voice, nullptr);
+    test_support::AllocationCounter allocations;
+    voice->SetName("another_long_name");
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(voice->name(), "another_long_name");
+    EXPECT_EQ(voice->gameObject()->name(), "another_long_name");
 }
 
 TEST_F(VoicesTest, RecordPlaysAtTheManagerWithItsRangesAndAnEmptyRecordPlaysNothing) {
