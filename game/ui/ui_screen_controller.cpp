@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/core/singletons.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/device/http.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_root.h"
+#include "game/common/cached_instance.h"
 #include "game/popups/ui_message_helper.h"
 #include "game/progression/player_info.h"
 #include "game/progression/tasks_manager.h"
@@ -24,35 +24,15 @@ ENGINE_FIELDS(UIScreenController, backgroundAnchor, screenAnchor, popupAnchor, u
               Camera2DNormal, CameraOverlay2d, CameraOverlay2dClipping, mainCamera, root, MenuElements3D,
               messageHelper, LoadMenuOnStart, lilitaRegularFont, titanRegularFont, text, size);
 
-namespace {
-
-// The controller found by type, kept until it is destroyed or the singletons are reset: the search is a
-// walk over every object, and some callers ask every frame.
-engine::Ref<UIScreenController>& Cached() {
-    static engine::Ref<UIScreenController> cached;
-    static const int resetHook = engine::Singletons::Register([] { cached.Reset(); });
-    (void)resetHook;
-    return cached;
-}
-
-UIScreenController* FindAndCache() {
-    engine::Ref<UIScreenController>& cached = Cached();
-    if (UIScreenController* existing = cached.get()) return existing;
-    const engine::World* world = engine::World::Current();
-    cached.Reset(world ? world->FindObjectOfType<UIScreenController>() : nullptr);
-    return cached.get();
-}
-
-}  // namespace
-
 UIScreenController* UIScreenController::Instance() {
-    UIScreenController* found = FindAndCache();
+    UIScreenController* found = CachedInstance<UIScreenController>();
     if (!found) engine::Log::Error("Could not find object of type UIScreenController.");
     return found;
 }
 
 bool UIScreenController::isInstanced() {
-    return FindAndCache() != nullptr;
+    // Kept once found: some callers ask every frame.
+    return CachedInstance<UIScreenController>() != nullptr;
 }
 
 UIScreenController* UIScreenController::InstanceIfLoaded() {
