@@ -1,11 +1,14 @@
 #include "game/popups/ui_slide_in.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/label.h"
 #include "engine/ui/spring_position.h"
+#include "engine/ui/widget.h"
 #include "game/common/real_time_tracker.h"
 #include "game/popups/ui_slider_in_controller.h"
 
@@ -68,9 +71,26 @@ void UISlideIn::SetupSlideIn() {
     SlideIn(nullptr);
 }
 
+namespace {
+
+// Every character a notice's text is made of but for a rare few: the glyphs at the notice's sizes are drawn
+// at load, not in the middle of the run that first shows the notice.
+constexpr std::string_view kPrintableAscii =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
+}  // namespace
+
+void UISlideIn::PrepareWidgets() {
+    for (engine::ui::Widget* widget : gameObject()->GetComponentsInChildren<engine::ui::Widget>(true))
+        widget->geometry();
+    for (engine::ui::Label* label : gameObject()->GetComponentsInChildren<engine::ui::Label>(true))
+        engine::ui::WarmUpFont(label->bold, kPrintableAscii, label->drawnPixelSize());
+}
+
 engine::Routine UISlideIn::PreloadSlideIn() {
     const engine::Ref<UISlideIn> self(this);
     gameObject()->SetActive(true);
+    PrepareWidgets();
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     // Hiding one that is being shown would leave the queue waiting for it for good.

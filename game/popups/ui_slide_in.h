@@ -39,8 +39,8 @@ class UISlideIn : public engine::Behaviour {
 
     // Activates the notice and slides it in without a callback (for scene bindings).
     void SetupSlideIn();
-    // Activates the notice for two frames so its start-up runs before it is first shown; a notice shown in
-    // the meantime stays on.
+    // Activates the notice for two frames so its start-up runs before it is first shown, and readies its
+    // widgets and the glyphs of its labels; a notice shown in the meantime stays on.
     engine::Routine PreloadSlideIn();
 
     // From SlideIn until ReadyForNewMessage.
@@ -56,6 +56,8 @@ class UISlideIn : public engine::Behaviour {
     UISliderInController* controller() const;
 
   private:
+    // Builds the quads of the notice's widgets and draws its labels' glyphs, so the first show does not.
+    void PrepareWidgets();
     engine::Routine InvokeDidShowCallback(float delay);
 
     std::function<void()> _onDidShowCallback;
