@@ -56,23 +56,21 @@ void UISlideInTaskSetHelper::SetupSlideInTaskSet(int multiplier) {
 }
 
 void UISlideInTaskSetHelper::SetupChestForDailyChallenge() {
-    Activate();
-    SetShown(lineReward, false);
-    SetShown(lineRewardShadow, false);
-    ShowAmount(false);
-    SetShown(superChest, true);
-    if (superChest) superChest->transform()->SetLocalPosition(kSuperChestBesideDailyLine);
-    if (line1) line1->text = kDailyChallengeLine;
-    if (background) background->width = kBackgroundWidth;
-    SlideIn(nullptr);
+    ShowDailyChallenge(true);
 }
 
 void UISlideInTaskSetHelper::SetupCoinForDailyChallenge() {
+    ShowDailyChallenge(false);
+}
+
+// The daily word's two notices: a super box beside the line, or the amount the word paid.
+void UISlideInTaskSetHelper::ShowDailyChallenge(bool superBox) {
     Activate();
-    SetShown(superChest, false);
     SetShown(lineReward, false);
     SetShown(lineRewardShadow, false);
-    ShowAmount(true);
+    ShowAmount(!superBox);
+    SetShown(superChest, superBox);
+    if (superBox && superChest) superChest->transform()->SetLocalPosition(kSuperChestBesideDailyLine);
     if (line1) line1->text = kDailyChallengeLine;
     if (background) background->width = kBackgroundWidth;
     SlideIn(nullptr);

@@ -48,4 +48,5 @@ class UISlideInTaskSetHelper : public UISlideIn {
   private:
     void WriteAmount(std::int32_t amount, const char* icon);
     void ShowAmount(bool shown);
+    void ShowDailyChallenge(bool superBox);
 };

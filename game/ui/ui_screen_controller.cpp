@@ -36,7 +36,7 @@ bool UIScreenController::isInstanced() {
 }
 
 UIScreenController* UIScreenController::InstanceIfLoaded() {
-    return isInstanced() ? Instance() : nullptr;
+    return CachedInstance<UIScreenController>();
 }
 
 UIScreenController::UIScreenController() = default;

@@ -14,6 +14,7 @@
 #include "engine/device/resources.h"
 #include "game/progression/upgrades.h"
 #include "game/startup/strings.h"
+#include "tests/support/log_lines.h"
 
 namespace CelebrationStageTesting {
 
@@ -49,12 +50,7 @@ class CelebrationStageTest : public ::testing::Test {
         for (int i = 0; i < frames; ++i) Frame(frame);
     }
     // Warnings and errors logged since the set-up, one a line.
-    std::string Complaints() const {
-        std::string out;
-        for (const engine::LogEntry& entry : log.entries())
-            if (entry.level >= engine::LogLevel::Warning) out += entry.message + "\n";
-        return out;
-    }
+    std::string Complaints() const { return GameTesting::WarningsAndErrors(log); }
 
     static constexpr float kFrame = 1.0f / 60.0f;
 

@@ -37,6 +37,7 @@
 #include "tests/game/run/recording_revive.h"
 #include "tests/game/ui/ui_root_scene.h"
 #include "tests/support/game_test_scene.h"
+#include "tests/support/log_lines.h"
 
 namespace PopupTesting {
 
@@ -157,19 +158,8 @@ class SaveMeFixture : public ::testing::Test {
     bool NoPopup() const { return controller->IsPopupQueueEmpty(); }
 
     // Warnings and errors, but the shipped missions' own (no mission sets in a test profile).
-    std::string Complaints() {
-        std::string out;
-        for (const engine::LogEntry& entry : log().entries())
-            if (entry.level >= engine::LogLevel::Warning && entry.message.rfind("Missions:", 0) != 0)
-                out += entry.message + "\n";
-        return out;
-    }
-    int Logged(const std::string& part) {
-        int count = 0;
-        for (const engine::LogEntry& entry : log().entries())
-            if (entry.message.find(part) != std::string::npos) ++count;
-        return count;
-    }
+    std::string Complaints() { return GameTesting::WarningsAndErrors(log(), "Missions:"); }
+    int Logged(const std::string& part) { return GameTesting::LinesContaining(log(), part); }
 
     engine::World& world() { return scene.world(); }
     engine::LogCapture& log() { return scene.log(); }

@@ -37,19 +37,6 @@ class SlideInScreenshotTest : public SeededWindowedFixture {
         return {p.x, p.y};
     }
 
-    void KeyPressed(engine::KeyCode key) {
-        auto& input = world().GetSystem<engine::InputSystem>();
-        engine::InputEvent down;
-        down.kind = engine::InputEvent::Kind::KeyDown;
-        down.key = key;
-        input.Push(down);
-        Pumped(1);
-        engine::InputEvent up = down;
-        up.kind = engine::InputEvent::Kind::KeyUp;
-        input.Push(up);
-        Pumped(1);
-    }
-
     static bool Blue(Color32 p) { return p.b > 100 && p.b > p.r + 50 && p.b > p.g + 30; }
     static bool Light(Color32 p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 };
@@ -64,7 +51,7 @@ TEST_F(SlideInScreenshotTest, AFinishedMissionsNoticeShowsItsBandAndWordsAtTheTo
     ASSERT_TRUE(StartRunFromTheFrontScreen());
     UISlideInTaskHelper* task = UISliderInController::Instance()->taskHelperSlide.get();
     ASSERT_NE(task, nullptr);
-    KeyPressed(engine::KeyCode::UpArrow);
+    PressKey(engine::KeyCode::UpArrow);
     for (int i = 0; i < 30 && !task->gameObject()->activeSelf(); ++i) Pumped(1);
     ASSERT_TRUE(task->gameObject()->activeSelf()) << "no notice\n" << Complaints();
     // Settled at its rest below the edge.

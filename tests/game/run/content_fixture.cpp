@@ -10,6 +10,7 @@
 #include "game/run/start_button.h"
 #include "game/track/track_random.h"
 #include "tests/game/popups/celebration_taps.h"
+#include "tests/support/log_lines.h"
 
 namespace ContentTesting {
 
@@ -117,13 +118,8 @@ void ContentFixture::Touch(glm::vec2 at, glm::vec2 to) {
 }
 
 std::string ContentFixture::Complaints() const {
-    std::string out;
-    for (const engine::LogEntry& entry : scene_->log().entries())
-        // The repository ships no starter race records; the start-up says so, and that is not the run's.
-        if ((entry.level == engine::LogLevel::Warning || entry.level == engine::LogLevel::Error) &&
-            entry.message.rfind("Starter race record", 0) != 0)
-            out += entry.message + "\n";
-    return out;
+    // The repository ships no starter race records; the start-up says so, and that is not the run's.
+    return GameTesting::WarningsAndErrors(scene_->log(), "Starter race record");
 }
 
 }  // namespace ContentTesting
