@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -25,56 +26,63 @@ Frustum FrustumPlanes(const glm::mat4& m) {
 
 namespace {
 
-inline bool OutsidePlane(const CullPlane& p, const Bounds& box) {
-    const float reach = glm::dot(p.absNormal, box.extents);
-    return glm::dot(p.normal, box.center) + p.d + reach < 0;
+// Four boxes side by side, as the sweep tests them.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = std::int32_t __attribute__((vector_size(16)));
+
+inline Lanes Load(const std::vector<float>& values, std::size_t first) {
+    Lanes lanes;
+    std::memcpy(&lanes, values.data() + first, sizeof lanes);
+    return lanes;
 }
 
-// `hint` is the plane that last put this box outside; it is asked first, as a box that stood outside the
-// view last frame mostly still does, beyond the same plane.
-bool BoxInside(const Frustum& planes, const Bounds& box, std::uint8_t& hint) {
-    if (OutsidePlane(planes[hint], box)) return false;
-    for (std::uint8_t i = 0; i < planes.size(); ++i)
-        if (i != hint && OutsidePlane(planes[i], box)) {
-            hint = i;
-            return false;
-        }
-    return true;
+inline Lanes Splat(float value) {
+    return Lanes{value, value, value, value};
 }
 
-enum class Side { Outside, Inside, Across };
+// Where a block's box lies: outside the view, or the planes it reaches across (none: wholly inside).
+// Decided with a little room to spare, as its box is kept by corners while the members are tested by
+// centre and half size: a member on the block's face may round the other way. A member is only tested
+// against the planes its block reaches across, as it lies inside all the others.
+struct BlockSide {
+    bool outside = false;
+    std::uint8_t across = 0;  // a bit per plane
+};
 
-// Where a block's box lies. Decided with a little room to spare, as its box is kept by corners while the
-// members are tested by centre and half size: a member on the block's face may round the other way.
-Side BlockSide(const Frustum& planes, const glm::vec3& min, const glm::vec3& max, std::uint8_t& hint) {
+BlockSide SideOf(const Frustum& planes, const glm::vec3& min, const glm::vec3& max, std::uint8_t& hint) {
     const glm::vec3 center = (min + max) * 0.5f, extents = (max - min) * 0.5f;
     const glm::vec3 far = glm::abs(center) + extents;
     const float scale = far.x + far.y + far.z + 1.0f;
-    bool inside = true;
-    auto outside = [&](const CullPlane& p) {
+    BlockSide side;
+    auto outside = [&](std::uint8_t i) {
+        const CullPlane& p = planes[i];
         const float reach = glm::dot(p.absNormal, extents);
         const float at = glm::dot(p.normal, center) + p.d;
         const float room = 1e-5f * (scale + std::abs(p.d));
-        inside = inside && at - reach > room;
+        if (!(at - reach > room)) side.across |= static_cast<std::uint8_t>(1u << i);
         return at + reach < -room;
     };
-    if (outside(planes[hint])) return Side::Outside;
+    if (outside(hint)) return {true, 0};
     for (std::uint8_t i = 0; i < planes.size(); ++i)
-        if (i != hint && outside(planes[i])) {
+        if (i != hint && outside(i)) {
             hint = i;
-            return Side::Outside;
+            return {true, 0};
         }
-    return inside ? Side::Inside : Side::Across;
+    return side;
 }
 
 }  // namespace
 
 void CullingBoxes::Add(const Bounds& box, std::uint32_t layerBit) {
-    if (boxes_.size() % kBlock == 0) blocks_.push_back({box.min(), box.max(), layerBit, 0});
+    const std::size_t index = boxes_.size();
+    if (index % kBlock == 0) {
+        blocks_.push_back({box.min(), box.max(), layerBit, 0});
+        Resize();
+    }
     boxes_.push_back(box);
-    layerBits_.push_back(layerBit);
-    hints_.push_back(0);
-    Grow(boxes_.size() - 1);
+    layerBits_[index] = layerBit;
+    Spread(index, box);
+    Grow(index);
 }
 
 void CullingBoxes::Remove(std::size_t index) {
@@ -82,13 +90,22 @@ void CullingBoxes::Remove(std::size_t index) {
     if (index != last) {
         boxes_[index] = boxes_[last];
         layerBits_[index] = layerBits_[last];
-        hints_[index] = hints_[last];
+        Spread(index, boxes_[index]);
         Grow(index);
     }
     boxes_.pop_back();
-    layerBits_.pop_back();
-    hints_.pop_back();
-    if (boxes_.size() % kBlock == 0) blocks_.pop_back();
+    layerBits_[last] = 0;
+    if (last % kBlock == 0) {
+        blocks_.pop_back();
+        Resize();
+    }
+}
+
+void CullingBoxes::Resize() {
+    const std::size_t places = blocks_.size() * kBlock;
+    layerBits_.resize(places, 0);
+    for (auto* axis : {&centers_, &extents_})
+        for (std::vector<float>& values : *axis) values.resize(places, 0.0f);
 }
 
 void CullingBoxes::SetLayerBit(std::size_t index, std::uint32_t layerBit) {
@@ -117,28 +134,64 @@ void CullingBoxes::TightenSome() {
 }
 
 void CullingBoxes::Sweep(const Frustum& planes, std::uint32_t mask, std::vector<std::uint32_t>& out) {
+    // Each plane's numbers four times over, made once for the whole sweep.
+    struct PlaneLanes {
+        Lanes nx, ny, nz, d, ax, ay, az;
+    };
+    std::array<PlaneLanes, 6> lanes;
+    for (std::size_t p = 0; p < planes.size(); ++p) {
+        const CullPlane& plane = planes[p];
+        lanes[p] = {Splat(plane.normal.x),   Splat(plane.normal.y),    Splat(plane.normal.z),
+                    Splat(plane.d),          Splat(plane.absNormal.x), Splat(plane.absNormal.y),
+                    Splat(plane.absNormal.z)};
+    }
+    const auto maskBits = static_cast<std::int32_t>(mask);
+    const LaneMask maskLanes = {maskBits, maskBits, maskBits, maskBits};
     const std::size_t count = boxes_.size();
-    const Bounds* boxes = boxes_.data();
     const std::uint32_t* bits = layerBits_.data();
-    std::uint8_t* hints = hints_.data();
+    std::size_t found = out.size();
     for (std::size_t b = 0; b < blocks_.size(); ++b) {
         Block& block = blocks_[b];
         if (!(block.layers & mask)) continue;
+        const BlockSide side = SideOf(planes, block.min, block.max, block.hint);
+        if (side.outside) continue;
+        out.resize(found + kBlock);
+        std::uint32_t* slots = out.data();
         const std::size_t first = b * kBlock, end = std::min(count, first + kBlock);
-        switch (BlockSide(planes, block.min, block.max, block.hint)) {
-            case Side::Outside:
-                break;
-            case Side::Inside:
-                for (std::size_t i = first; i < end; ++i)
-                    if (bits[i] & mask) out.push_back(static_cast<std::uint32_t>(i));
-                break;
-            case Side::Across:
-                for (std::size_t i = first; i < end; ++i)
-                    if ((bits[i] & mask) && BoxInside(planes, boxes[i], hints[i]))
-                        out.push_back(static_cast<std::uint32_t>(i));
-                break;
+        if (side.across == 0) {
+            for (std::size_t i = first; i < end; ++i) {
+                slots[found] = static_cast<std::uint32_t>(i);
+                found += (bits[i] & mask) != 0;
+            }
+            continue;
+        }
+        std::array<const PlaneLanes*, 6> across;
+        std::size_t acrossCount = 0;
+        for (std::size_t p = 0; p < planes.size(); ++p)
+            if (side.across & (1u << p)) across[acrossCount++] = &lanes[p];
+        // Four boxes at a time. The sums run in the order glm::dot adds, so a box on a plane gets the
+        // answer a test of that box alone gives.
+        for (std::size_t group = first; group < end; group += kLanes) {
+            LaneMask layerBits;
+            std::memcpy(&layerBits, bits + group, sizeof layerBits);
+            LaneMask outside = (layerBits & maskLanes) == 0;
+            const Lanes cx = Load(centers_[0], group), cy = Load(centers_[1], group),
+                        cz = Load(centers_[2], group);
+            const Lanes ex = Load(extents_[0], group), ey = Load(extents_[1], group),
+                        ez = Load(extents_[2], group);
+            for (std::size_t k = 0; k < acrossCount; ++k) {
+                const PlaneLanes& l = *across[k];
+                const Lanes at = l.nx * cx + l.ny * cy + l.nz * cz + l.d;
+                const Lanes reach = l.ax * ex + l.ay * ey + l.az * ez;
+                outside |= at + reach < Splat(0.0f);
+            }
+            for (std::size_t lane = 0; lane < kLanes; ++lane) {
+                slots[found] = static_cast<std::uint32_t>(group + lane);
+                found += outside[lane] == 0;
+            }
         }
     }
+    out.resize(found);
 }
 
 }  // namespace engine

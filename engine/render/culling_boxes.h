@@ -32,6 +32,7 @@ Frustum FrustumPlanes(const glm::mat4& viewProjection);
 class CullingBoxes {
   public:
     static constexpr std::size_t kBlock = 16;
+    static constexpr std::size_t kLanes = 4;
     // Blocks worked out tightly again on each call to TightenSome.
     static constexpr std::size_t kTightenedPerCall = 4;
 
@@ -45,6 +46,7 @@ class CullingBoxes {
     void Remove(std::size_t index);
     void Set(std::size_t index, const Bounds& box) {
         boxes_[index] = box;
+        Spread(index, box);
         Grow(index);
     }
     void SetLayerBit(std::size_t index, std::uint32_t layerBit);
@@ -71,10 +73,24 @@ class CullingBoxes {
         block.layers |= layerBits_[index];
     }
     void Tighten(Block& block, std::size_t first);
+    // Sizes the per-place arrays to the blocks.
+    void Resize();
+    void Spread(std::size_t index, const Bounds& box) {
+        centers_[0][index] = box.center.x;
+        centers_[1][index] = box.center.y;
+        centers_[2][index] = box.center.z;
+        extents_[0][index] = box.extents.x;
+        extents_[1][index] = box.extents.y;
+        extents_[2][index] = box.extents.z;
+    }
 
     std::vector<Bounds> boxes_;
+    // The arrays below are a whole number of blocks long, the places past the last box holding no layer.
     std::vector<std::uint32_t> layerBits_;
-    std::vector<std::uint8_t> hints_;  // per box, the view plane that last culled it
+    // The boxes again, one array per coordinate: the sweep tests four boxes at a time, without a branch
+    // that guesses which box is in view.
+    std::array<std::vector<float>, 3> centers_;
+    std::array<std::vector<float>, 3> extents_;
     std::vector<Block> blocks_;
     std::size_t nextTightened_ = 0;
 };

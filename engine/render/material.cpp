@@ -97,12 +97,6 @@ glm::vec2 Material::GetTextureScale(std::string_view name) const {
     return slot ? slot->scale : glm::vec2(1.0f);
 }
 
-int Material::renderQueue() const {
-    if (renderQueue_ >= 0) return renderQueue_;
-    return (shader_ == ShaderKind::Transparent || shader_ == ShaderKind::Additive) ? RenderQueue::kTransparent
-                                                                                   : RenderQueue::kGeometry;
-}
-
 Color Material::drawColor() const {
     return GetColor("_Color") * GetColor("_MainColor") * GetColor("_TintColor");
 }

@@ -71,7 +71,12 @@ class Material {
     void SetMainTextureScale(const glm::vec2& scale) { SetTextureScale("_MainTex", scale); }
 
     // The shader's queue (2000 opaque, 3000 transparent and additive) until set; -1 returns to it.
-    int renderQueue() const;
+    int renderQueue() const {
+        if (renderQueue_ >= 0) return renderQueue_;
+        return shader_ == ShaderKind::Transparent || shader_ == ShaderKind::Additive
+                   ? RenderQueue::kTransparent
+                   : RenderQueue::kGeometry;
+    }
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
     // Drawn after the opaque pass, sorted back to front.
     bool blended() const { return renderQueue() > RenderQueue::kAlphaTest; }

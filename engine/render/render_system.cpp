@@ -32,15 +32,15 @@
 namespace engine {
 
 struct RenderSystem::Item {
-    // Opaque: the blended flag, the queue and the material's address; blended: the flag, the queue and
-    // the depth, farthest first. Sorting compares this first, so most comparisons are one of integers.
+    // Opaque: the blended flag, the queue and the material's address (user-space addresses fit in 47
+    // bits); blended: the flag, the queue and the depth, farthest first. Only opaque draws of one key
+    // are told apart further, by mesh. Small, as the sort moves items about.
     std::uint64_t key;
     const Mesh* mesh;
-    const Material* material;
-    int queue;
-    float depth;  // along the camera's forward
     std::uint32_t renderer;
-    bool blended;
+    std::uint32_t slot;  // of the material in the renderer's list
+
+    bool blended() const { return key >> 63; }
 };
 
 namespace {
@@ -370,14 +370,19 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     // view are read, fetched a few ahead of their turn.
     inView_.clear();
     culling_.Sweep(planes, mask, inView_);
-    // Two steps: a renderer fetched kFetchAhead turns early has arrived half-way, when its material list
-    // is fetched in turn.
+    // Two steps: a renderer fetched kFetchAhead turns early (from its material list to the matrices and
+    // the mesh it was placed with) has arrived half-way, when its material list is fetched in turn.
     constexpr std::size_t kFetchAhead = 8;
-    for (std::size_t k = 0; k < inView_.size(); ++k) {
-        if (k + kFetchAhead < inView_.size()) {
-            __builtin_prefetch(renderers_[inView_[k + kFetchAhead]]);
-        }
-        if (k + kFetchAhead / 2 < inView_.size())
+    auto FetchForDrawing = [](const Renderer& r) {
+        const auto* from = reinterpret_cast<const char*>(&r.materials_);
+        const auto* to = reinterpret_cast<const char*>(&r.placedMesh_ + 1);
+        for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
+        __builtin_prefetch(to - 1);
+    };
+    const std::size_t inView = inView_.size();
+    for (std::size_t k = 0; k < inView; ++k) {
+        if (k + kFetchAhead < inView) FetchForDrawing(*renderers_[inView_[k + kFetchAhead]]);
+        if (k + kFetchAhead / 2 < inView)
             __builtin_prefetch(renderers_[inView_[k + kFetchAhead / 2]]->materials_.data());
         const std::size_t i = inView_[k];
         const Bounds& box = culling_.box(i);
@@ -391,41 +396,48 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
             r->visibleThisFrame_ = true;
             seen_.push_back(r);
         }
-        const Mesh* mesh = r->drawMesh();
+        // What it was last placed with: a renderer given another mesh, or losing its filter, is placed
+        // again before the drawing.
+        const Mesh* mesh = r->placedMesh_;
         if (!mesh || mesh->triangles().empty()) continue;
         float depth = glm::dot(box.center - pass.position, forward);
-        for (const MaterialPtr& m : r->materials_)
-            if (m) {
+        for (std::size_t slot = 0; slot < r->materials_.size(); ++slot)
+            if (const Material* m = r->materials_[slot].get()) {
                 const int queue = m->renderQueue();
                 const bool blended = queue > RenderQueue::kAlphaTest;  // as Material::blended()
-                items_.push_back({SortKey(blended, queue, depth, m.get()), mesh, m.get(), queue, depth,
-                                  static_cast<std::uint32_t>(i), blended});
+                items_.push_back({SortKey(blended, queue, depth, m), mesh, static_cast<std::uint32_t>(i),
+                                  static_cast<std::uint32_t>(slot)});
             }
     }
     // Opaque: by queue, then grouped by material and mesh so each group is one instanced draw. Blended:
     // by queue, then back to front.
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.key != b.key) return a.key < b.key;
-        if (a.blended) return false;  // equally deep
-        if (a.material != b.material) return a.material < b.material;
-        return a.mesh < b.mesh;
+        return !a.blended() && a.mesh < b.mesh;  // blended ones equally deep stay unordered
     });
     pass.instances.reserve(items_.size());
-    for (const Item& item : items_) {
+    // The sorted items visit renderers out of order: their matrices are asked for a few turns ahead.
+    constexpr std::size_t kMatricesAhead = 4;
+    for (std::size_t k = 0; k < items_.size(); ++k) {
+        if (k + kMatricesAhead < items_.size()) {
+            const Renderer& ahead = *renderers_[items_[k + kMatricesAhead].renderer];
+            __builtin_prefetch(&ahead.worldMatrix_);
+            __builtin_prefetch(reinterpret_cast<const char*>(&ahead.normalMatrix_ + 1) - 1);
+        }
+        const Item& item = items_[k];
         Renderer& r = *renderers_[item.renderer];
+        const Material* material = r.materials_[item.slot].get();
         // Worked out when drawn: a renderer placed again (a pickup spinning far ahead) may not be in view.
         if (r.normalStale_) {
             r.normalMatrix_ = NormalMatrix(r.worldMatrix_);
             r.normalStale_ = false;
         }
-        auto& batches = item.blended ? pass.blended : pass.opaque;
-        if (!batches.empty() && batches.back().mesh == item.mesh &&
-            batches.back().material == item.material &&
+        auto& batches = item.blended() ? pass.blended : pass.opaque;
+        if (!batches.empty() && batches.back().mesh == item.mesh && batches.back().material == material &&
             batches.back().first + batches.back().count == pass.instances.size()) {
             ++batches.back().count;
         } else {
-            batches.push_back(
-                {item.mesh, item.material, static_cast<std::uint32_t>(pass.instances.size()), 1});
+            batches.push_back({item.mesh, material, static_cast<std::uint32_t>(pass.instances.size()), 1});
         }
         pass.instances.push_back({r.worldMatrix_, r.normalMatrix_});
     }

@@ -97,9 +97,12 @@ TEST(CullingBoxesTest, TheSweepFindsWhatATestOfEveryBoxFinds) {
         const glm::vec3 ahead(random.Range(-20.0f, 20.0f), random.Range(-20.0f, 10.0f), 100.0f);
         const Frustum planes = FrustumPlanes(projection * glm::lookAt(eye, eye + ahead, glm::vec3(0, 1, 0)));
         for (std::uint32_t mask : masks) {
-            std::vector<std::uint32_t> swept;
+            // Found boxes go after what the list already holds.
+            std::vector<std::uint32_t> swept = {7u};
             boxes.Sweep(planes, mask, swept);
-            ASSERT_EQ(swept, EveryBoxInView(boxes, planes, mask)) << "frame " << frame << " mask " << mask;
+            std::vector<std::uint32_t> expected = EveryBoxInView(boxes, planes, mask);
+            expected.insert(expected.begin(), 7u);
+            ASSERT_EQ(swept, expected) << "frame " << frame << " mask " << mask;
         }
     }
 }

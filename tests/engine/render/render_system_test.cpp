@@ -392,6 +392,64 @@ TEST_P(PlacementTest, DrawsFollowWhatChanged) {
 INSTANTIATE_TEST_SUITE_P(RenderSystem, PlacementTest, ::testing::ValuesIn(kPlacementCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A draw uses the mesh its filter holds when the frame is drawn: each case changes the mesh of a box that
+// drew its cube the frame before. Null: nothing is drawn, though the box is still seen.
+struct MeshChange {
+    const char* name;
+    void (*change)(World& world, GameObject* box);
+};
+
+const MeshChange kMeshChanges[] = {
+    {"GivenAnotherMesh",
+     [](World&, GameObject* box) {
+         box->GetComponent<MeshFilter>()->SetSharedMesh(PrimitiveMesh(PrimitiveType::Sphere));
+     }},
+    {"GivenNoMesh", [](World&, GameObject* box) { box->GetComponent<MeshFilter>()->SetSharedMesh(nullptr); }},
+    {"GivenItsOwnCopy", [](World&, GameObject* box) { box->GetComponent<MeshFilter>()->mesh(); }},
+    {"ItsOwnCopyEmptied", [](World&, GameObject* box) { box->GetComponent<MeshFilter>()->mesh()->Clear(); }},
+    {"ItsFilterDestroyed",
+     [](World& world, GameObject* box) { world.Destroy(box->GetComponent<MeshFilter>()); }},
+    {"ItsFilterReplaced",
+     [](World& world, GameObject* box) {
+         world.DestroyImmediate(box->GetComponent<MeshFilter>());
+         box->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMesh(PrimitiveType::Capsule));
+     }},
+};
+
+void PrintTo(const MeshChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MeshChangeTest : public testing::RenderTest, public ::testing::WithParamInterface<MeshChange> {};
+
+TEST_P(MeshChangeTest, DrawsUseTheMeshTheFilterHolds) {
+    auto recorder = std::make_unique<PassRecorder>();
+    PassRecorder* passes = recorder.get();
+    system().SetBackend(std::move(recorder));
+    AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+    GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+    box->transform()->SetPosition({0, 0, 10});
+    Frame();
+    ASSERT_EQ(passes->passes.at(0).opaque.size(), 1u);
+    GetParam().change(world, box);
+    Frame();
+    const MeshFilter* filter = box->GetComponent<MeshFilter>();
+    const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+    const CameraPass& pass = passes->passes.at(0);
+    if (mesh && !mesh->triangles().empty()) {
+        ASSERT_EQ(pass.opaque.size(), 1u);
+        EXPECT_EQ(pass.opaque[0].mesh, mesh);
+        EXPECT_EQ(pass.instances.size(), 1u);
+    } else {
+        EXPECT_TRUE(pass.opaque.empty());
+        EXPECT_TRUE(pass.instances.empty());
+    }
+    EXPECT_EQ(system().lastStats().visibleRenderers, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderSystem, MeshChangeTest, ::testing::ValuesIn(kMeshChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RenderSystemTest, EveryMaterialSlotDrawsTheMeshOnce) {
     AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
     GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
