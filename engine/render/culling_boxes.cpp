@@ -26,60 +26,92 @@ Frustum FrustumPlanes(const glm::mat4& m) {
 
 namespace {
 
-// Four boxes side by side, as the sweep tests them.
-using Lanes = float __attribute__((vector_size(16)));
-using LaneMask = std::int32_t __attribute__((vector_size(16)));
+// Eight boxes side by side, as the sweep tests them: on processors with AVX in one instruction, otherwise
+// in two. Neither contracts a multiply and an add into one, so both give the same answers.
+constexpr std::size_t kLanes = 8;
+using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
+using LaneMask = std::int32_t __attribute__((vector_size(kLanes * sizeof(float))));
 
-inline Lanes Load(const std::vector<float>& values, std::size_t first) {
-    Lanes lanes;
-    std::memcpy(&lanes, values.data() + first, sizeof lanes);
-    return lanes;
-}
-
-inline Lanes Splat(float value) {
-    return Lanes{value, value, value, value};
-}
-
-// Where a block's box lies: outside the view, or the planes it reaches across (none: wholly inside).
-// Decided with a little room to spare, as its box is kept by corners while the members are tested by
-// centre and half size: a member on the block's face may round the other way. A member is only tested
-// against the planes its block reaches across, as it lies inside all the others.
-struct BlockSide {
-    bool outside = false;
-    std::uint8_t across = 0;  // a bit per plane
-};
-
-BlockSide SideOf(const Frustum& planes, const glm::vec3& min, const glm::vec3& max, std::uint8_t& hint) {
-    const glm::vec3 center = (min + max) * 0.5f, extents = (max - min) * 0.5f;
-    const glm::vec3 far = glm::abs(center) + extents;
-    const float scale = far.x + far.y + far.z + 1.0f;
-    BlockSide side;
-    auto outside = [&](std::uint8_t i) {
-        const CullPlane& p = planes[i];
-        const float reach = glm::dot(p.absNormal, extents);
-        const float at = glm::dot(p.normal, center) + p.d;
-        const float room = 1e-5f * (scale + std::abs(p.d));
-        if (!(at - reach > room)) side.across |= static_cast<std::uint8_t>(1u << i);
-        return at + reach < -room;
-    };
-    if (outside(hint)) return {true, 0};
-    for (std::uint8_t i = 0; i < planes.size(); ++i)
-        if (i != hint && outside(i)) {
-            hint = i;
-            return {true, 0};
+// Appends to `slots` from `found` on the members `first`..`end` of a block drawn on `mask` and not outside
+// any of `planes` (the block lies inside the others); returns the new count. The arrays run a whole
+// number of blocks long. The sums run in the order glm::dot adds, so a box on a plane gets the answer a
+// test of that box alone gives.
+__attribute__((target_clones("avx", "default"))) std::size_t AppendMembersInside(
+    const CullPlane* const* planes, std::size_t planeCount, const std::array<const float*, 6>& axes,
+    const std::uint32_t* bits, std::uint32_t mask, std::size_t first, std::size_t end, std::uint32_t* slots,
+    std::size_t found) {
+    for (std::size_t group = first; group < end; group += kLanes) {
+        LaneMask layers;
+        std::memcpy(&layers, bits + group, sizeof layers);
+        LaneMask outside = (layers & static_cast<std::int32_t>(mask)) == 0;
+        Lanes cx, cy, cz, ex, ey, ez;
+        std::memcpy(&cx, axes[0] + group, sizeof cx);
+        std::memcpy(&cy, axes[1] + group, sizeof cy);
+        std::memcpy(&cz, axes[2] + group, sizeof cz);
+        std::memcpy(&ex, axes[3] + group, sizeof ex);
+        std::memcpy(&ey, axes[4] + group, sizeof ey);
+        std::memcpy(&ez, axes[5] + group, sizeof ez);
+        for (std::size_t k = 0; k < planeCount; ++k) {
+            const CullPlane& p = *planes[k];
+            const Lanes at = p.normal.x * cx + p.normal.y * cy + p.normal.z * cz + p.d;
+            const Lanes reach = p.absNormal.x * ex + p.absNormal.y * ey + p.absNormal.z * ez;
+            outside |= at + reach < 0.0f;
         }
-    return side;
+        for (std::size_t lane = 0; lane < kLanes && group + lane < end; ++lane) {
+            slots[found] = static_cast<std::uint32_t>(group + lane);
+            found += outside[lane] == 0;
+        }
+    }
+    return found;
+}
+
+// Where eight blocks lie: per block, outside the view, or the planes it reaches across (none: wholly
+// inside). Decided with a little room to spare, as a block's box is kept by corners while the members are
+// tested by centre and half size: a member on the block's face may round the other way. A member is only
+// tested against the planes its block reaches across, as it lies inside all the others.
+__attribute__((target_clones("avx", "default"))) void PlaceBlocks(const Frustum& planes,
+                                                                  const std::array<const float*, 6>& corners,
+                                                                  std::size_t first, LaneMask& outside,
+                                                                  LaneMask& across) {
+    Lanes min[3], max[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        std::memcpy(&min[axis], corners[axis] + first, sizeof(Lanes));
+        std::memcpy(&max[axis], corners[3 + axis] + first, sizeof(Lanes));
+    }
+    Lanes center[3], extents[3], far[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        center[axis] = (min[axis] + max[axis]) * 0.5f;
+        extents[axis] = (max[axis] - min[axis]) * 0.5f;
+        far[axis] = (center[axis] < 0.0f ? -center[axis] : center[axis]) + extents[axis];
+    }
+    const Lanes scale = far[0] + far[1] + far[2] + 1.0f;
+    outside = LaneMask{};
+    across = LaneMask{};
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        const CullPlane& p = planes[i];
+        const Lanes reach =
+            p.absNormal.x * extents[0] + p.absNormal.y * extents[1] + p.absNormal.z * extents[2];
+        const Lanes at = p.normal.x * center[0] + p.normal.y * center[1] + p.normal.z * center[2] + p.d;
+        const Lanes room = 1e-5f * (scale + std::abs(p.d));
+        across |= (at - reach > room) ? 0 : std::int32_t{1} << i;
+        outside |= at + reach < -room;
+    }
 }
 
 }  // namespace
 
 void CullingBoxes::Add(const Bounds& box, std::uint32_t layerBit) {
     const std::size_t index = boxes_.size();
-    if (index % kBlock == 0) {
-        blocks_.push_back({box.min(), box.max(), layerBit, 0});
-        Resize();
-    }
     boxes_.push_back(box);
+    if (index % kBlock == 0) {
+        Resize();
+        const std::size_t block = index / kBlock;
+        for (int axis = 0; axis < 3; ++axis) {
+            blockMin_[axis][block] = box.min()[axis];
+            blockMax_[axis][block] = box.max()[axis];
+        }
+        blockLayers_[block] = 0;
+    }
     layerBits_[index] = layerBit;
     Spread(index, box);
     Grow(index);
@@ -96,13 +128,18 @@ void CullingBoxes::Remove(std::size_t index) {
     boxes_.pop_back();
     layerBits_[last] = 0;
     if (last % kBlock == 0) {
-        blocks_.pop_back();
+        blockLayers_[last / kBlock] = 0;
         Resize();
     }
 }
 
 void CullingBoxes::Resize() {
-    const std::size_t places = blocks_.size() * kBlock;
+    // Whole sweep steps of blocks, zeros past the last: such blocks hold no layer.
+    const std::size_t blocks = (this->blocks() + kLanes - 1) / kLanes * kLanes;
+    for (auto* corners : {&blockMin_, &blockMax_})
+        for (std::vector<float>& values : *corners) values.resize(blocks, 0.0f);
+    blockLayers_.resize(blocks, 0);
+    const std::size_t places = blocks * kBlock;
     layerBits_.resize(places, 0);
     for (auto* axis : {&centers_, &extents_})
         for (std::vector<float>& values : *axis) values.resize(places, 0.0f);
@@ -110,85 +147,62 @@ void CullingBoxes::Resize() {
 
 void CullingBoxes::SetLayerBit(std::size_t index, std::uint32_t layerBit) {
     layerBits_[index] = layerBit;
-    blocks_[index / kBlock].layers |= layerBit;
+    blockLayers_[index / kBlock] |= layerBit;
 }
 
-void CullingBoxes::Tighten(Block& block, std::size_t first) {
-    const std::size_t end = std::min(boxes_.size(), first + kBlock);
-    block.min = boxes_[first].min();
-    block.max = boxes_[first].max();
-    block.layers = 0;
-    for (std::size_t i = first; i < end; ++i) {
-        block.min = glm::min(block.min, boxes_[i].min());
-        block.max = glm::max(block.max, boxes_[i].max());
-        block.layers |= layerBits_[i];
+void CullingBoxes::Tighten(std::size_t block) {
+    const std::size_t first = block * kBlock, end = std::min(boxes_.size(), first + kBlock);
+    for (int axis = 0; axis < 3; ++axis) {
+        blockMin_[axis][block] = boxes_[first].min()[axis];
+        blockMax_[axis][block] = boxes_[first].max()[axis];
     }
+    blockLayers_[block] = 0;
+    for (std::size_t i = first; i < end; ++i) Grow(i);
 }
 
 void CullingBoxes::TightenSome() {
-    for (std::size_t k = 0; k < kTightenedPerCall && !blocks_.empty(); ++k) {
-        if (nextTightened_ >= blocks_.size()) nextTightened_ = 0;
-        Tighten(blocks_[nextTightened_], nextTightened_ * kBlock);
+    const std::size_t blocks = this->blocks();
+    for (std::size_t k = 0; k < kTightenedPerCall && blocks > 0; ++k) {
+        if (nextTightened_ >= blocks) nextTightened_ = 0;
+        Tighten(nextTightened_);
         ++nextTightened_;
     }
 }
 
 void CullingBoxes::Sweep(const Frustum& planes, std::uint32_t mask, std::vector<std::uint32_t>& out) {
-    // Each plane's numbers four times over, made once for the whole sweep.
-    struct PlaneLanes {
-        Lanes nx, ny, nz, d, ax, ay, az;
-    };
-    std::array<PlaneLanes, 6> lanes;
-    for (std::size_t p = 0; p < planes.size(); ++p) {
-        const CullPlane& plane = planes[p];
-        lanes[p] = {Splat(plane.normal.x),   Splat(plane.normal.y),    Splat(plane.normal.z),
-                    Splat(plane.d),          Splat(plane.absNormal.x), Splat(plane.absNormal.y),
-                    Splat(plane.absNormal.z)};
-    }
-    const auto maskBits = static_cast<std::int32_t>(mask);
-    const LaneMask maskLanes = {maskBits, maskBits, maskBits, maskBits};
-    const std::size_t count = boxes_.size();
+    const std::array<const float*, 6> axes = {centers_[0].data(), centers_[1].data(), centers_[2].data(),
+                                              extents_[0].data(), extents_[1].data(), extents_[2].data()};
+    const std::array<const float*, 6> corners = {blockMin_[0].data(), blockMin_[1].data(),
+                                                 blockMin_[2].data(), blockMax_[0].data(),
+                                                 blockMax_[1].data(), blockMax_[2].data()};
+    const std::size_t count = boxes_.size(), blocks = this->blocks();
     const std::uint32_t* bits = layerBits_.data();
     std::size_t found = out.size();
-    for (std::size_t b = 0; b < blocks_.size(); ++b) {
-        Block& block = blocks_[b];
-        if (!(block.layers & mask)) continue;
-        const BlockSide side = SideOf(planes, block.min, block.max, block.hint);
-        if (side.outside) continue;
-        out.resize(found + kBlock);
-        std::uint32_t* slots = out.data();
-        const std::size_t first = b * kBlock, end = std::min(count, first + kBlock);
-        if (side.across == 0) {
-            for (std::size_t i = first; i < end; ++i) {
-                slots[found] = static_cast<std::uint32_t>(i);
-                found += (bits[i] & mask) != 0;
+    for (std::size_t step = 0; step < blocks; step += kLanes) {
+        bool drawn = false;
+        for (std::size_t lane = 0; lane < kLanes; ++lane) drawn = drawn || (blockLayers_[step + lane] & mask);
+        if (!drawn) continue;
+        LaneMask outside, across;
+        PlaceBlocks(planes, corners, step, outside, across);
+        for (std::size_t lane = 0; lane < kLanes && step + lane < blocks; ++lane) {
+            const std::size_t b = step + lane;
+            if (!(blockLayers_[b] & mask) || outside[lane]) continue;
+            out.resize(found + kBlock);
+            std::uint32_t* slots = out.data();
+            const std::size_t first = b * kBlock, end = std::min(count, first + kBlock);
+            if (across[lane] == 0) {
+                for (std::size_t i = first; i < end; ++i) {
+                    slots[found] = static_cast<std::uint32_t>(i);
+                    found += (bits[i] & mask) != 0;
+                }
+                continue;
             }
-            continue;
-        }
-        std::array<const PlaneLanes*, 6> across;
-        std::size_t acrossCount = 0;
-        for (std::size_t p = 0; p < planes.size(); ++p)
-            if (side.across & (1u << p)) across[acrossCount++] = &lanes[p];
-        // Four boxes at a time. The sums run in the order glm::dot adds, so a box on a plane gets the
-        // answer a test of that box alone gives.
-        for (std::size_t group = first; group < end; group += kLanes) {
-            LaneMask layerBits;
-            std::memcpy(&layerBits, bits + group, sizeof layerBits);
-            LaneMask outside = (layerBits & maskLanes) == 0;
-            const Lanes cx = Load(centers_[0], group), cy = Load(centers_[1], group),
-                        cz = Load(centers_[2], group);
-            const Lanes ex = Load(extents_[0], group), ey = Load(extents_[1], group),
-                        ez = Load(extents_[2], group);
-            for (std::size_t k = 0; k < acrossCount; ++k) {
-                const PlaneLanes& l = *across[k];
-                const Lanes at = l.nx * cx + l.ny * cy + l.nz * cz + l.d;
-                const Lanes reach = l.ax * ex + l.ay * ey + l.az * ez;
-                outside |= at + reach < Splat(0.0f);
-            }
-            for (std::size_t lane = 0; lane < kLanes; ++lane) {
-                slots[found] = static_cast<std::uint32_t>(group + lane);
-                found += outside[lane] == 0;
-            }
+            std::array<const CullPlane*, 6> crossed;
+            std::size_t crossedCount = 0;
+            for (std::size_t p = 0; p < planes.size(); ++p)
+                if (across[lane] & (1 << p)) crossed[crossedCount++] = &planes[p];
+            found =
+                AppendMembersInside(crossed.data(), crossedCount, axes, bits, mask, first, end, slots, found);
         }
     }
     out.resize(found);

@@ -6,6 +6,7 @@
 // member of a block wholly inside is taken after its layer check alone. A block's box grows when a member
 // moves out of it and is worked out tightly again in turn, a few blocks each frame, so members that moved
 // away stop holding it open.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +33,6 @@ Frustum FrustumPlanes(const glm::mat4& viewProjection);
 class CullingBoxes {
   public:
     static constexpr std::size_t kBlock = 16;
-    static constexpr std::size_t kLanes = 4;
     // Blocks worked out tightly again on each call to TightenSome.
     static constexpr std::size_t kTightenedPerCall = 4;
 
@@ -58,22 +58,20 @@ class CullingBoxes {
     void Sweep(const Frustum& planes, std::uint32_t mask, std::vector<std::uint32_t>& out);
 
   private:
-    struct Block {
-        glm::vec3 min;
-        glm::vec3 max;
-        std::uint32_t layers = 0;
-        std::uint8_t hint = 0;  // the plane that last put the block outside
-    };
     // The block of `index` takes in its box and layer.
     void Grow(std::size_t index) {
-        Block& block = blocks_[index / kBlock];
+        const std::size_t block = index / kBlock;
         const Bounds& box = boxes_[index];
-        block.min = glm::min(block.min, box.min());
-        block.max = glm::max(block.max, box.max());
-        block.layers |= layerBits_[index];
+        const glm::vec3 min = box.min(), max = box.max();
+        for (int axis = 0; axis < 3; ++axis) {
+            blockMin_[axis][block] = std::min(blockMin_[axis][block], min[axis]);
+            blockMax_[axis][block] = std::max(blockMax_[axis][block], max[axis]);
+        }
+        blockLayers_[block] |= layerBits_[index];
     }
-    void Tighten(Block& block, std::size_t first);
-    // Sizes the per-place arrays to the blocks.
+    void Tighten(std::size_t block);
+    std::size_t blocks() const { return (boxes_.size() + kBlock - 1) / kBlock; }
+    // Sizes the per-place and per-block arrays to the blocks.
     void Resize();
     void Spread(std::size_t index, const Bounds& box) {
         centers_[0][index] = box.center.x;
@@ -87,11 +85,15 @@ class CullingBoxes {
     std::vector<Bounds> boxes_;
     // The arrays below are a whole number of blocks long, the places past the last box holding no layer.
     std::vector<std::uint32_t> layerBits_;
-    // The boxes again, one array per coordinate: the sweep tests four boxes at a time, without a branch
-    // that guesses which box is in view.
+    // The boxes again, one array per coordinate: the sweep tests several boxes at a time, without a
+    // branch that guesses which box is in view.
     std::array<std::vector<float>, 3> centers_;
     std::array<std::vector<float>, 3> extents_;
-    std::vector<Block> blocks_;
+    // Per block, its box by corners and the union of its members' layer bits; a whole number of sweep
+    // steps long.
+    std::array<std::vector<float>, 3> blockMin_;
+    std::array<std::vector<float>, 3> blockMax_;
+    std::vector<std::uint32_t> blockLayers_;
     std::size_t nextTightened_ = 0;
 };
 
