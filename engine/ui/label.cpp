@@ -129,10 +129,11 @@ void Label::Layout() {
     laidOutOnce_ = true;
 }
 
-void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) {
+void Label::LayoutStretches() {
     const std::string& plain = marked_.plain;
     Rect rect = LocalRect();
     float lineHeight = LineHeight(style_) / ppu_;
+    stretchCount_ = 0;
     for (std::size_t li = 0; li < lines_.size(); ++li) {
         const LineSpan& line = lines_[li];
         float lineWidth = lineWidths_[li] / ppu_;
@@ -140,9 +141,8 @@ void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) {
         if (alignment == Alignment::Center) x = rect.center().x - lineWidth * 0.5f;
         if (alignment == Alignment::Right) x = rect.xMax() - lineWidth;
         // Whole pixels keep the glyphs crisp.
-        x = std::round(x * ppu_) / ppu_ + offset.x;
-        float top = std::round((rect.yMax() - lineHeight * static_cast<float>(li)) * ppu_) / ppu_ + offset.y;
-        // One layout per stretch of one colour within the line.
+        x = std::round(x * ppu_) / ppu_;
+        float top = std::round((rect.yMax() - lineHeight * static_cast<float>(li)) * ppu_) / ppu_;
         std::size_t segment = line.start;
         while (segment < line.end) {
             std::size_t segmentEnd = line.end;
@@ -154,32 +154,45 @@ void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) {
                     break;
                 }
             }
-            std::string_view piece = std::string_view(plain).substr(segment, segmentEnd - segment);
-            float penX =
+            if (stretchCount_ == stretches_.size()) stretches_.emplace_back();
+            Stretch& stretch = stretches_[stretchCount_++];
+            stretch.x = x;
+            stretch.top = top;
+            stretch.penX =
                 MeasureText(std::string_view(plain).substr(line.start, segment - line.start), style_).x /
                 ppu_;
-            // Glyphs in the label's colour are white, tinted by the widget's colour when drawn, so a
-            // colour change does not lay the text out again; marked-up and effect glyphs keep their own
-            // colour and take only the widget's alpha.
-            const bool ownColor = only || runColor;
-            const Color c = only       ? *only
-                            : runColor ? Color(runColor->r, runColor->g, runColor->b, 1.0f)
-                                       : Color::white;
-            const std::size_t first = out.quads().size();
-            LayoutText(piece, style_, glyphs_);
-            for (const GlyphQuad& g : glyphs_.glyphs) {
-                Rect r{x + penX + g.rect.x / ppu_, top + g.rect.y / ppu_, g.rect.width / ppu_,
-                       g.rect.height / ppu_};
-                out.AddRect(r, g.uv, g.page, c);
-            }
-            if (ownColor) out.MarkOwnColor(first);
+            stretch.color = runColor;
+            LayoutText(std::string_view(plain).substr(segment, segmentEnd - segment), style_, stretch.glyphs);
             segment = segmentEnd;
         }
     }
 }
 
+void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) const {
+    for (std::size_t i = 0; i < stretchCount_; ++i) {
+        const Stretch& stretch = stretches_[i];
+        const float x = stretch.x + offset.x;
+        const float top = stretch.top + offset.y;
+        // Glyphs in the label's colour are white, tinted by the widget's colour when drawn, so a colour
+        // change does not lay the text out again; marked-up and effect glyphs keep their own colour and
+        // take only the widget's alpha.
+        const bool ownColor = only || stretch.color;
+        const Color c = only            ? *only
+                        : stretch.color ? Color(stretch.color->r, stretch.color->g, stretch.color->b, 1.0f)
+                                        : Color::white;
+        const std::size_t first = out.quads().size();
+        for (const GlyphQuad& g : stretch.glyphs.glyphs) {
+            Rect r{x + stretch.penX + g.rect.x / ppu_, top + g.rect.y / ppu_, g.rect.width / ppu_,
+                   g.rect.height / ppu_};
+            out.AddRect(r, g.uv, g.page, c);
+        }
+        if (ownColor) out.MarkOwnColor(first);
+    }
+}
+
 void Label::Fill(Geometry& out) {
     ProcessText();
+    LayoutStretches();
     Color shade = effectColor;
     if (effect == LabelEffect::Shadow) {
         AddGlyphs(out, {effectDistance.x, -effectDistance.y}, &shade);
