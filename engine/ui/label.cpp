@@ -129,11 +129,11 @@ void Label::Layout() {
     laidOutOnce_ = true;
 }
 
-void Label::LayoutStretches() {
+std::size_t Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only, bool laidOut) {
     const std::string& plain = marked_.plain;
+    std::size_t stretches = 0;
     Rect rect = LocalRect();
     float lineHeight = LineHeight(style_) / ppu_;
-    stretchCount_ = 0;
     for (std::size_t li = 0; li < lines_.size(); ++li) {
         const LineSpan& line = lines_[li];
         float lineWidth = lineWidths_[li] / ppu_;
@@ -141,8 +141,9 @@ void Label::LayoutStretches() {
         if (alignment == Alignment::Center) x = rect.center().x - lineWidth * 0.5f;
         if (alignment == Alignment::Right) x = rect.xMax() - lineWidth;
         // Whole pixels keep the glyphs crisp.
-        x = std::round(x * ppu_) / ppu_;
-        float top = std::round((rect.yMax() - lineHeight * static_cast<float>(li)) * ppu_) / ppu_;
+        x = std::round(x * ppu_) / ppu_ + offset.x;
+        float top = std::round((rect.yMax() - lineHeight * static_cast<float>(li)) * ppu_) / ppu_ + offset.y;
+        // One layout per stretch of one colour within the line.
         std::size_t segment = line.start;
         while (segment < line.end) {
             std::size_t segmentEnd = line.end;
@@ -154,55 +155,50 @@ void Label::LayoutStretches() {
                     break;
                 }
             }
-            if (stretchCount_ == stretches_.size()) stretches_.emplace_back();
-            Stretch& stretch = stretches_[stretchCount_++];
-            stretch.x = x;
-            stretch.top = top;
-            stretch.penX =
+            std::string_view piece = std::string_view(plain).substr(segment, segmentEnd - segment);
+            float penX =
                 MeasureText(std::string_view(plain).substr(line.start, segment - line.start), style_).x /
                 ppu_;
-            stretch.color = runColor;
-            LayoutText(std::string_view(plain).substr(segment, segmentEnd - segment), style_, stretch.glyphs);
+            // Glyphs in the label's colour are white, tinted by the widget's colour when drawn, so a
+            // colour change does not lay the text out again; marked-up and effect glyphs keep their own
+            // colour and take only the widget's alpha.
+            const bool ownColor = only || runColor;
+            const Color c = only       ? *only
+                            : runColor ? Color(runColor->r, runColor->g, runColor->b, 1.0f)
+                                       : Color::white;
+            const std::size_t first = out.quads().size();
+            if (!laidOut) LayoutText(piece, style_, glyphs_);
+            ++stretches;
+            for (const GlyphQuad& g : glyphs_.glyphs) {
+                Rect r{x + penX + g.rect.x / ppu_, top + g.rect.y / ppu_, g.rect.width / ppu_,
+                       g.rect.height / ppu_};
+                out.AddRect(r, g.uv, g.page, c);
+            }
+            if (ownColor) out.MarkOwnColor(first);
             segment = segmentEnd;
         }
     }
-}
-
-void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) const {
-    for (std::size_t i = 0; i < stretchCount_; ++i) {
-        const Stretch& stretch = stretches_[i];
-        const float x = stretch.x + offset.x;
-        const float top = stretch.top + offset.y;
-        // Glyphs in the label's colour are white, tinted by the widget's colour when drawn, so a colour
-        // change does not lay the text out again; marked-up and effect glyphs keep their own colour and
-        // take only the widget's alpha.
-        const bool ownColor = only || stretch.color;
-        const Color c = only            ? *only
-                        : stretch.color ? Color(stretch.color->r, stretch.color->g, stretch.color->b, 1.0f)
-                                        : Color::white;
-        const std::size_t first = out.quads().size();
-        for (const GlyphQuad& g : stretch.glyphs.glyphs) {
-            Rect r{x + stretch.penX + g.rect.x / ppu_, top + g.rect.y / ppu_, g.rect.width / ppu_,
-                   g.rect.height / ppu_};
-            out.AddRect(r, g.uv, g.page, c);
-        }
-        if (ownColor) out.MarkOwnColor(first);
-    }
+    return stretches;
 }
 
 void Label::Fill(Geometry& out) {
     ProcessText();
-    LayoutStretches();
     Color shade = effectColor;
+    // A text of one stretch (one line in one colour, as most are) is laid out once for all its copies;
+    // others are laid out stretch by stretch for each copy, in one buffer.
+    bool laidOut = false;
+    auto add = [&](glm::vec2 offset, const Color* only) {
+        laidOut = AddGlyphs(out, offset, only, laidOut) == 1;
+    };
     if (effect == LabelEffect::Shadow) {
-        AddGlyphs(out, {effectDistance.x, -effectDistance.y}, &shade);
+        add({effectDistance.x, -effectDistance.y}, &shade);
     } else if (effect == LabelEffect::Outline) {
         const glm::vec2 d = effectDistance;
         for (glm::vec2 o :
              {glm::vec2(-d.x, d.y), glm::vec2(d.x, d.y), glm::vec2(-d.x, -d.y), glm::vec2(d.x, -d.y)})
-            AddGlyphs(out, o, &shade);
+            add(o, &shade);
     }
-    AddGlyphs(out, {0, 0}, nullptr);
+    add({0, 0}, nullptr);
 }
 
 void WarmUpFont(bool bold, std::string_view characters, int pixelSize) {

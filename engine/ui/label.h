@@ -5,7 +5,6 @@
 // one line per '\n'; ResizeHeight wraps to the width and grows the height. `maxLineCount` (0: any)
 // limits every mode. With `supportEncoding`, "[rrggbb]...[-]" colours parts of the text; switch it off
 // for text from outside (names, countries, server texts).
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,9 +75,9 @@ class Label : public Widget {
     bool SettingsChanged() const;
     void Remember(Settings& s) const;
     void Layout();
-    // Lays out each stretch of one colour of each line once, for every copy AddGlyphs places.
-    void LayoutStretches();
-    void AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) const;
+    // Adds the glyphs of every stretch of one colour of every line, moved by `offset`; the number of
+    // stretches. With `laidOut`, the one stretch the last call laid out is placed again as it is.
+    std::size_t AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only, bool laidOut);
 
     Settings laidOut_;
     bool laidOutOnce_ = false;
@@ -86,16 +85,7 @@ class Label : public Widget {
     std::vector<LineSpan> lines_;
     std::vector<float> lineWidths_;
     std::string fitted_;
-    // A stretch of one colour within a line: where it starts, in whole pixels, and its glyphs.
-    struct Stretch {
-        float x = 0;
-        float top = 0;
-        float penX = 0;
-        std::optional<Color> color;  // from the markup
-        TextLayout glyphs;
-    };
-    std::vector<Stretch> stretches_;  // the first stretchCount_ hold this layout; kept to reuse their buffers
-    std::size_t stretchCount_ = 0;
+    TextLayout glyphs_;  // reused for every stretch of text laid out
     glm::vec2 printedPixels_{0.0f};
     TextStyle style_;
     float ppu_ = 1;
