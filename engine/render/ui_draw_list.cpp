@@ -32,6 +32,10 @@ void UiDrawList::Clear() {
     frame_ = NextFrame();
     vertices_.clear();
     drawCalls_.clear();
+    // Each buffer holds as much as the other: a frame taken back keeps using one, and the next frame laid
+    // out anew in the other must not have to grow it.
+    if (vertices_.capacity() < previous_.capacity()) vertices_.reserve(previous_.capacity());
+    if (drawCalls_.capacity() < previousCalls_.capacity()) drawCalls_.reserve(previousCalls_.capacity());
 }
 
 void UiDrawList::RestorePrevious() {
