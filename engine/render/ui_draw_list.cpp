@@ -12,6 +12,13 @@ std::uint64_t NextFrame() {
     return gLastFrame.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+// Two triangles, as AddQuad and OverwriteQuad both write them.
+void WriteQuad(UiVertex* v, const std::array<glm::vec2, 4>& corners, const std::array<glm::vec2, 4>& uvs,
+               const Color& color) {
+    static constexpr std::size_t kTriangles[6] = {0, 1, 2, 0, 2, 3};
+    for (std::size_t k : kTriangles) *v++ = {corners[k], uvs[k], color};
+}
+
 }  // namespace
 
 UiDrawList::UiDrawList() : frame_(NextFrame()) {}
@@ -25,6 +32,10 @@ void UiDrawList::Clear() {
     frame_ = NextFrame();
     vertices_.clear();
     drawCalls_.clear();
+    // Each buffer holds as much as the other: a frame taken back keeps using one, and the next frame laid
+    // out anew in the other must not have to grow it.
+    if (vertices_.capacity() < previous_.capacity()) vertices_.reserve(previous_.capacity());
+    if (drawCalls_.capacity() < previousCalls_.capacity()) drawCalls_.reserve(previousCalls_.capacity());
 }
 
 void UiDrawList::RestorePrevious() {
@@ -51,11 +62,15 @@ int UiDrawList::AddQuad(const std::array<glm::vec2, 4>& corners, const std::arra
     JoinOrStart(texture, clip, softness);
     const std::size_t at = vertices_.size();
     vertices_.resize(at + 6);
-    UiVertex* v = vertices_.data() + at;
-    static constexpr std::size_t kTriangles[6] = {0, 1, 2, 0, 2, 3};
-    for (std::size_t k : kTriangles) *v++ = {corners[k], uvs[k], color};
+    WriteQuad(vertices_.data() + at, corners, uvs, color);
     drawCalls_.back().vertexCount += 6;
     return drawCalls_.back().queue;
+}
+
+void UiDrawList::OverwriteQuad(std::uint32_t firstVertex, const std::array<glm::vec2, 4>& corners,
+                               const std::array<glm::vec2, 4>& uvs, const Color& color) {
+    if (static_cast<std::size_t>(firstVertex) + 6 > vertices_.size()) return;
+    WriteQuad(vertices_.data() + firstVertex, corners, uvs, color);
 }
 
 int UiDrawList::AddQuads(std::span<const UiVertex> quadVertices,

@@ -63,9 +63,14 @@ class UiDrawList {
     std::uint64_t frame() const { return frame_; }
     std::uint64_t previousFrame() const { return previousFrame_; }
     std::span<const UiVertex> previousVertices() const { return previous_; }
+    std::span<const UiDrawCall> previousDrawCalls() const { return previousCalls_; }
     // Right after a Clear, takes the frame before back as this one, vertices and draw calls: for a frame
     // that would add the very same. Nothing is readable as the frame before then.
     void RestorePrevious();
+    // Writes over the quad at `firstVertex` of this frame, its draw call left as it is: for a quad taken
+    // back that changed but keeps its place, texture and clip.
+    void OverwriteQuad(std::uint32_t firstVertex, const std::array<glm::vec2, 4>& corners,
+                       const std::array<glm::vec2, 4>& uvs, const Color& color);
 
   private:
     void JoinOrStart(const std::shared_ptr<const Texture>& texture, const Rect& clip, glm::vec2 softness);

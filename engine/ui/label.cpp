@@ -129,8 +129,9 @@ void Label::Layout() {
     laidOutOnce_ = true;
 }
 
-void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) {
+std::size_t Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only, bool laidOut) {
     const std::string& plain = marked_.plain;
+    std::size_t stretches = 0;
     Rect rect = LocalRect();
     float lineHeight = LineHeight(style_) / ppu_;
     for (std::size_t li = 0; li < lines_.size(); ++li) {
@@ -166,7 +167,8 @@ void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) {
                             : runColor ? Color(runColor->r, runColor->g, runColor->b, 1.0f)
                                        : Color::white;
             const std::size_t first = out.quads().size();
-            LayoutText(piece, style_, glyphs_);
+            if (!laidOut) LayoutText(piece, style_, glyphs_);
+            ++stretches;
             for (const GlyphQuad& g : glyphs_.glyphs) {
                 Rect r{x + penX + g.rect.x / ppu_, top + g.rect.y / ppu_, g.rect.width / ppu_,
                        g.rect.height / ppu_};
@@ -176,20 +178,27 @@ void Label::AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only) {
             segment = segmentEnd;
         }
     }
+    return stretches;
 }
 
 void Label::Fill(Geometry& out) {
     ProcessText();
     Color shade = effectColor;
+    // A text of one stretch (one line in one colour, as most are) is laid out once for all its copies;
+    // others are laid out stretch by stretch for each copy, in one buffer.
+    bool laidOut = false;
+    auto add = [&](glm::vec2 offset, const Color* only) {
+        laidOut = AddGlyphs(out, offset, only, laidOut) == 1;
+    };
     if (effect == LabelEffect::Shadow) {
-        AddGlyphs(out, {effectDistance.x, -effectDistance.y}, &shade);
+        add({effectDistance.x, -effectDistance.y}, &shade);
     } else if (effect == LabelEffect::Outline) {
         const glm::vec2 d = effectDistance;
         for (glm::vec2 o :
              {glm::vec2(-d.x, d.y), glm::vec2(d.x, d.y), glm::vec2(-d.x, -d.y), glm::vec2(d.x, -d.y)})
-            AddGlyphs(out, o, &shade);
+            add(o, &shade);
     }
-    AddGlyphs(out, {0, 0}, nullptr);
+    add({0, 0}, nullptr);
 }
 
 void WarmUpFont(bool bold, std::string_view characters, int pixelSize) {

@@ -75,7 +75,9 @@ class Label : public Widget {
     bool SettingsChanged() const;
     void Remember(Settings& s) const;
     void Layout();
-    void AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only);
+    // Adds the glyphs of every stretch of one colour of every line, moved by `offset`; the number of
+    // stretches. With `laidOut`, the one stretch the last call laid out is placed again as it is.
+    std::size_t AddGlyphs(Geometry& out, glm::vec2 offset, const Color* only, bool laidOut);
 
     Settings laidOut_;
     bool laidOutOnce_ = false;

@@ -12,9 +12,13 @@ ENGINE_FIELDS(Panel, depth, alpha, clipping, clipRegion, clipOffset, clipSoftnes
 
 float Panel::finalAlpha() const {
     float a = alpha;
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (Panel* p = t->gameObject()->GetComponent<Panel>(); p && p->enabled()) a *= p->alpha;
+    for (const Panel* p = above(); p; p = p->above()) a *= p->alpha;
     return a;
+}
+
+const Panel* Panel::above() const {
+    const Transform* parent = transform()->parent();
+    return parent ? ancestors_.panel(*parent->gameObject(), system_) : nullptr;
 }
 
 Rect Panel::ClipRect() const {
@@ -53,11 +57,14 @@ Panel* Panel::Of(const GameObject& object) {
 }
 
 void Panel::OnEnable() {
-    UiSystem::Of(world()).Add(*this);
+    ancestors_.Forget();
+    system_ = &UiSystem::Of(world());
+    system_->Add(*this);
 }
 
 void Panel::OnDisable() {
     UiSystem::Of(world()).Remove(*this);
+    system_ = nullptr;
 }
 
 }  // namespace engine::ui

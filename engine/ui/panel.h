@@ -11,10 +11,13 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
+#include "engine/ui/ancestor_cache.h"
 #include "engine/util/enum_table.h"
 #include "engine/util/rect.h"
 
 namespace engine::ui {
+
+class UiSystem;
 
 #define ENGINE_UI_CLIPPING(X) X(None, 0) X(Hard, 1) X(Soft, 2)
 ENGINE_ENUM(Clipping, ENGINE_UI_CLIPPING);
@@ -49,6 +52,13 @@ class Panel : public Behaviour {
 
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    // The nearest enabled panel above this one's object.
+    const Panel* above() const;
+
+    UiSystem* system_ = nullptr;       // while enabled
+    mutable AncestorCache ancestors_;  // of the parent object, used while enabled
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/screen_quads.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
@@ -19,11 +20,41 @@ bool SameBits(const T& a, const T& b) {
 
 bool ScreenQuads::Unchanged(const UiDrawList& list, const Source& source) const {
     // Bit for bit: equal inputs give the very vertices worked out then.
-    return frame_ != 0 && frame_ == list.previousFrame() &&
-           static_cast<std::size_t>(firstVertex_) + vertexCount_ <= list.previousVertices().size() &&
-           vertexCount_ == source.geometry.quads().size() * 6 && source.rebuilds == rebuilds_ &&
+    return InPreviousFrame(list, source.geometry) && source.rebuilds == rebuilds_ &&
            SameBits(source.model, model_) && SameBits(source.viewProjection, viewProjection_) &&
            SameBits(source.pixels, pixels_) && SameBits(source.tint, tint_);
+}
+
+bool ScreenQuads::InPreviousFrame(const UiDrawList& list, const Geometry& geometry) const {
+    return frame_ != 0 && frame_ == list.previousFrame() &&
+           static_cast<std::size_t>(firstVertex_) + vertexCount_ <= list.previousVertices().size() &&
+           vertexCount_ == geometry.quads().size() * 6;
+}
+
+bool ScreenQuads::SameDrawCalls(const UiDrawList& list, const Geometry& geometry) const {
+    // Each quad on the texture of the draw call its old one was in: with the clip kept, the calls split
+    // and join as they did.
+    if (geometry.quads().empty()) return true;
+    const std::span<const UiDrawCall> calls = list.previousDrawCalls();
+    auto call = std::upper_bound(calls.begin(), calls.end(), firstVertex_,
+                                 [](std::uint32_t v, const UiDrawCall& c) { return v < c.firstVertex; });
+    if (call == calls.begin()) return false;
+    --call;
+    std::uint32_t vertex = firstVertex_;
+    for (const GeometryQuad& q : geometry.quads()) {
+        while (call != calls.end() && vertex >= call->firstVertex + call->vertexCount) ++call;
+        if (call == calls.end() || call->texture.get() != q.texture.get()) return false;
+        vertex += 6;
+    }
+    return true;
+}
+
+void ScreenQuads::Remember(const Source& source) {
+    rebuilds_ = source.rebuilds;
+    model_ = source.model;
+    viewProjection_ = source.viewProjection;
+    pixels_ = source.pixels;
+    tint_ = source.tint;
 }
 
 std::optional<int> ScreenQuads::AddTo(UiDrawList& list, const Source& source, const Rect& clip,
@@ -36,23 +67,36 @@ std::optional<int> ScreenQuads::AddTo(UiDrawList& list, const Source& source, co
     frame_ = list.frame();
     firstVertex_ = first;
     vertexCount_ = static_cast<std::uint32_t>(list.vertices().size()) - first;
-    rebuilds_ = source.rebuilds;
-    model_ = source.model;
-    viewProjection_ = source.viewProjection;
-    pixels_ = source.pixels;
-    tint_ = source.tint;
+    Remember(source);
     return queue_;
 }
 
-bool ScreenQuads::Unchanged(const UiDrawList& list, const Source& source, const Rect& clip,
-                            glm::vec2 softness, std::uint32_t at) const {
-    return firstVertex_ == at && SameBits(clip, clip_) && SameBits(softness, softness_) &&
-           Unchanged(list, source);
+ScreenQuads::Fit ScreenQuads::FitAt(const UiDrawList& list, const Source& source, const Rect& clip,
+                                    glm::vec2 softness, std::uint32_t at) const {
+    if (firstVertex_ != at || !SameBits(clip, clip_) || !SameBits(softness, softness_)) return Fit::None;
+    if (Unchanged(list, source)) return Fit::Same;
+    // The same quads moved or tinted keep their draw calls; rebuilt ones must show they do.
+    const bool keepCalls = InPreviousFrame(list, source.geometry) &&
+                           (source.rebuilds == rebuilds_ || SameDrawCalls(list, source.geometry));
+    return keepCalls ? Fit::Overwrite : Fit::None;
 }
 
 std::optional<int> ScreenQuads::Keep(const UiDrawList& list) {
     frame_ = list.frame();
     copied_ = true;
+    return queue_;
+}
+
+std::optional<int> ScreenQuads::Overwrite(UiDrawList& list, const Source& source) {
+    std::uint32_t vertex = firstVertex_;
+    ForEachProjected(source,
+                     [&](const GeometryQuad& q, const std::array<glm::vec2, 4>& corners, const Color& color) {
+                         list.OverwriteQuad(vertex, corners, q.uvs, color);
+                         vertex += 6;
+                     });
+    Remember(source);
+    frame_ = list.frame();
+    copied_ = false;
     return queue_;
 }
 
@@ -73,22 +117,30 @@ std::optional<int> ScreenQuads::Copy(UiDrawList& list, const Geometry& geometry,
     return queue;
 }
 
-std::optional<int> ScreenQuads::Project(UiDrawList& list, const Source& source, const Rect& clip,
-                                        glm::vec2 softness) const {
+template <class Add>
+void ScreenQuads::ForEachProjected(const Source& source, Add&& add) {
     // Widget space to clip space in one matrix; the quads lie in the widget's plane (z 0).
     const glm::mat4 toClip = source.viewProjection * source.model;
     const Color& tint = source.tint;
     std::array<glm::vec2, 4> corners;
-    std::optional<int> queue;
     for (const GeometryQuad& q : source.geometry.quads()) {
         for (std::size_t k = 0; k < 4; ++k)
             corners[k] = ClipToPixel(toClip[0] * q.corners[k].x + toClip[1] * q.corners[k].y + toClip[3],
                                      source.pixels);
         const Color color =
             q.ownColor ? Color(q.color.r, q.color.g, q.color.b, q.color.a * tint.a) : q.color * tint;
-        const int joined = list.AddQuad(corners, q.uvs, color, q.texture, clip, softness);
-        if (!queue) queue = joined;
+        add(q, corners, color);
     }
+}
+
+std::optional<int> ScreenQuads::Project(UiDrawList& list, const Source& source, const Rect& clip,
+                                        glm::vec2 softness) const {
+    std::optional<int> queue;
+    ForEachProjected(source,
+                     [&](const GeometryQuad& q, const std::array<glm::vec2, 4>& corners, const Color& color) {
+                         const int joined = list.AddQuad(corners, q.uvs, color, q.texture, clip, softness);
+                         if (!queue) queue = joined;
+                     });
     return queue;
 }
 

@@ -2,7 +2,8 @@
 // Where a widget's quads went in a UI draw list, and what they were worked out from (the quads rebuilt,
 // the widget's matrix, the camera's view and pixel rectangle, the tint). While all of that stays as it
 // was, the next frame copies those vertices from the list's last frame instead of projecting each quad
-// again; the list keeps its buffers, so neither way takes memory once they have grown.
+// again, or keeps them where they are when the whole frame is taken back; the list keeps its buffers, so
+// no way takes memory once they have grown.
 #include <cstdint>
 #include <optional>
 
@@ -43,14 +44,25 @@ class ScreenQuads {
     std::optional<int> AddTo(UiDrawList& list, const Source& source, const Rect& clip, glm::vec2 softness);
     // Whether the last AddTo copied them from the list's last frame (or Keep kept them).
     bool copied() const { return copied_; }
-    // Whether adding them at vertex `at` under `clip` would add what the list's last frame holds there.
-    bool Unchanged(const UiDrawList& list, const Source& source, const Rect& clip, glm::vec2 softness,
-                   std::uint32_t at) const;
+    // How adding them at vertex `at` under `clip` would compare with what the list's last frame holds
+    // there: the very vertices; as many, each quad in the draw call it was in (so only the vertices
+    // differ); or anything else.
+    enum class Fit { Same, Overwrite, None };
+    Fit FitAt(const UiDrawList& list, const Source& source, const Rect& clip, glm::vec2 softness,
+              std::uint32_t at) const;
     // Notes them as in `list` where they were, the list having taken its last frame back; their queue.
     std::optional<int> Keep(const UiDrawList& list);
+    // As Keep, for quads that fit there to be overwritten: projects them again over their old ones.
+    std::optional<int> Overwrite(UiDrawList& list, const Source& source);
 
   private:
     bool Unchanged(const UiDrawList& list, const Source& source) const;
+    bool InPreviousFrame(const UiDrawList& list, const Geometry& geometry) const;
+    bool SameDrawCalls(const UiDrawList& list, const Geometry& geometry) const;
+    void Remember(const Source& source);
+    // Projects each quad, handing it to `add` with its corners in pixels and its colour.
+    template <class Add>
+    static void ForEachProjected(const Source& source, Add&& add);
     std::optional<int> Copy(UiDrawList& list, const Geometry& geometry, const Rect& clip,
                             glm::vec2 softness) const;
     std::optional<int> Project(UiDrawList& list, const Source& source, const Rect& clip,

@@ -12,12 +12,15 @@ namespace engine::ui {
 ENGINE_FIELDS(UiCamera, root, eventType, eventMask, dragThreshold, clickThreshold);
 
 Camera* UiCamera::camera() const {
-    return gameObject()->GetComponent<Camera>();
+    if (Camera* kept = camera_.get(); kept && !kept->destroyed()) return kept;
+    Camera* found = gameObject()->GetComponent<Camera>();
+    camera_.Reset(found);
+    return found;
 }
 
 UiRoot* UiCamera::FindRoot() const {
     if (root) return root->GetComponent<UiRoot>();
-    return UiRoot::Of(*gameObject());
+    return ancestors_.root(*gameObject(), system_);
 }
 
 void UiCamera::Sync() {
@@ -43,12 +46,15 @@ void UiCamera::Awake() {
 }
 
 void UiCamera::OnEnable() {
-    UiSystem::Of(world()).Add(*this);
+    ancestors_.Forget();
+    system_ = &UiSystem::Of(world());
+    system_->Add(*this);
     Sync();
 }
 
 void UiCamera::OnDisable() {
     UiSystem::Of(world()).Remove(*this);
+    system_ = nullptr;
 }
 
 }  // namespace engine::ui

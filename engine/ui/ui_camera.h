@@ -6,6 +6,7 @@
 // engine/render/ui_draw_list.h), in camera depth order with the other cameras.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/ancestor_cache.h"
 #include "engine/util/enum_table.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class Camera;
 namespace engine::ui {
 
 class UiRoot;
+class UiSystem;
 
 // UI: draws panels and ranks hits by panel and widget depth. World: only casts touches at 3D colliders,
 // nearest first (a world camera keeps its own projection).
@@ -38,6 +40,12 @@ class UiCamera : public Behaviour {
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    // The object's first camera stays its first until it is destroyed, so it is looked up only then.
+    mutable Ref<Camera> camera_;
+    UiSystem* system_ = nullptr;       // while enabled
+    mutable AncestorCache ancestors_;  // for the root above, used while enabled
 };
 
 }  // namespace engine::ui

@@ -80,24 +80,25 @@ void UiSystem::OnLateFrame(World&) {
     for (Widget* widget : widgets_) widget->SetDrawCallQueue(std::nullopt);
     RenderSystem* render = world_.FindSystem<RenderSystem>();
     if (!render || cameras_.empty()) return;
+    bool sorted = false;
     for (UiCamera* uiCamera : cameras_) {
         Camera* camera = uiCamera->camera();
         if (!camera || !camera->isActiveAndEnabled() || uiCamera->eventType != EventType::UI) continue;
+        if (!sorted) SortDrawable();
+        sorted = true;
         Draw(*camera, render->uiDrawList(*camera));
     }
 }
 
-void UiSystem::Draw(Camera& camera, UiDrawList& list) {
-    list.Clear();
-    const int mask = camera.cullingMask();
-    entries_.clear();
+void UiSystem::SortDrawable() {
+    drawable_.clear();
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         Widget* w = widgets_[i];
-        if (!w->isActiveAndEnabled() || !(mask & (1 << w->gameObject()->layer()))) continue;
+        if (!w->isActiveAndEnabled()) continue;
         Panel* p = w->panel();
-        entries_.push_back({w, p, p ? p->depth : 0, w->depth, i});
+        drawable_.push_back({w, p, p ? p->depth : 0, w->depth, i, w->gameObject()->layer()});
     }
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    std::sort(drawable_.begin(), drawable_.end(), [](const Entry& a, const Entry& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
         // Panels of one depth keep the order they were made in.
         if (a.panel != b.panel)
@@ -106,6 +107,15 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
         if (a.widgetDepth != b.widgetDepth) return a.widgetDepth < b.widgetDepth;
         return a.order < b.order;
     });
+}
+
+void UiSystem::Draw(Camera& camera, UiDrawList& list) {
+    list.Clear();
+    const int mask = camera.cullingMask();
+    entries_.clear();
+    for (const Entry& e : drawable_)
+        if (mask & (1 << e.layer)) entries_.push_back(e);
+    if (entries_.empty()) return;
 
     ScreenMapping map{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.pixelRect()};
     const Panel* clipPanel = nullptr;
@@ -118,7 +128,8 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
         return ScreenQuads::Source{*e.geometry,        e.widget->rebuilds(), *e.model,
                                    map.viewProjection, map.pixels,           e.tint};
     };
-    // Whether the list's last frame holds just what this one would, widget after widget.
+    // Whether the list's last frame holds each widget's quads where this one puts them, in the same
+    // draw calls, widget after widget.
     bool asLastFrame = true;
     std::uint32_t at = 0;
     for (Entry& e : entries_) {
@@ -148,13 +159,22 @@ void UiSystem::Draw(Camera& camera, UiDrawList& list) {
         e.clip = clip;
         e.softness = softness;
         if (asLastFrame) {
-            asLastFrame = e.widget->screenQuads().Unchanged(list, source(e), clip, softness, at);
+            e.fit = e.widget->screenQuads().FitAt(list, source(e), clip, softness, at);
+            asLastFrame = e.fit != ScreenQuads::Fit::None;
             at += static_cast<std::uint32_t>(e.geometry->quads().size() * 6);
         }
     }
     if (asLastFrame && at == list.previousVertices().size()) {
         list.RestorePrevious();
-        for (const Entry& e : entries_) e.widget->SetDrawCallQueue(e.widget->screenQuads().Keep(list));
+        for (const Entry& e : entries_) {
+            ScreenQuads& quads = e.widget->screenQuads();
+            if (e.fit == ScreenQuads::Fit::Same) {
+                e.widget->SetDrawCallQueue(quads.Keep(list));
+            } else {
+                e.widget->SetDrawCallQueue(quads.Overwrite(list, source(e)));
+                ++stats_.projected;
+            }
+        }
     } else {
         for (const Entry& e : entries_) {
             ScreenQuads& quads = e.widget->screenQuads();

@@ -3,8 +3,9 @@
 // widgets, then gives every UI camera the quads of the panels it sees (its UI draw list, drawn with the
 // camera's own renderers), panel by panel in depth order and widget by widget in depth order inside each,
 // each widget's quads rebuilt only when it changed and projected to the screen again only when they or
-// where they are drawn changed. Runs of quads sharing a texture and a clip make one
-// draw call.
+// where they are drawn changed. Runs of quads sharing a texture and a clip make one draw call. A frame
+// whose quads all land where the last one's did, in the same draw calls, is the last one taken back with
+// the changed widgets projected over their own quads.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/event_router.h"
+#include "engine/ui/screen_quads.h"
 #include "engine/util/color.h"
 #include "engine/util/rect.h"
 
@@ -102,12 +104,14 @@ class UiSystem final : public WorldSystem {
         int panelDepth = 0;
         int widgetDepth = 0;
         std::size_t order = 0;
+        int layer = 0;
         // Filled while drawing.
         const Geometry* geometry = nullptr;
         const glm::mat4* model = nullptr;
         Color tint{};
         Rect clip{};
         glm::vec2 softness{0.0f};
+        ScreenQuads::Fit fit = ScreenQuads::Fit::None;
     };
     template <class T>
     static void Insert(std::vector<T*>& list, T* item) {
@@ -119,6 +123,8 @@ class UiSystem final : public WorldSystem {
     static void Erase(std::vector<T*>& list, T* item) {
         std::erase(list, item);
     }
+    // The widgets to draw this frame in drawing order, for every camera to take those it sees.
+    void SortDrawable();
     void Draw(Camera& camera, UiDrawList& list);
 
     World& world_;
@@ -127,6 +133,7 @@ class UiSystem final : public WorldSystem {
     std::vector<Widget*> widgets_;
     std::vector<SideAnchor*> anchors_;
     std::vector<UiCamera*> cameras_;
+    std::vector<Entry> drawable_;
     std::vector<Entry> entries_;
     Stats stats_;
     std::uint64_t structure_ = 0;

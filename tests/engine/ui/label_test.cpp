@@ -2,6 +2,9 @@
 // markup, effects, and cutting on whole code points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/render/utf8.h"
 #include "engine/ui/label.h"
 #include "ui_test_support.h"
@@ -193,6 +196,36 @@ TEST_F(LabelTest, OutlineAndShadowDrawUnderTheTextInTheirColour) {
     l->effect = LabelEffect::Outline;
     Frame();
     EXPECT_EQ(DrawnQuads().size(), 10u);
+}
+
+TEST_F(LabelTest, EachOutlineCopyHoldsEveryStretchOfTheText) {
+    // One stretch, two colours on one line, two lines.
+    const char* texts[] = {"Hi", "[ff0000]A[-]Bc", "Ab\ncD"};
+    // Left-up, right-up, left-down, right-down by one unit: two pixels.
+    const glm::vec2 offsets[] = {{-2, 2}, {2, 2}, {-2, -2}, {2, -2}};
+    Label* l = AddLabel("", Overflow::ResizeFreely, 10, 10);
+    l->effect = LabelEffect::Outline;
+    l->effectColor = Color(0, 0, 0, 0.5f);
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        l->text = text;
+        Frame();
+        const std::vector<testing::DrawnQuad>& quads = DrawnQuads();
+        ASSERT_EQ(quads.size() % 5, 0u);
+        const std::size_t glyphs = quads.size() / 5;
+        ASSERT_EQ(glyphs, l->fittedText().size() - std::count(text, text + std::strlen(text), '\n'));
+        for (std::size_t copy = 0; copy < 4; ++copy)
+            for (std::size_t i = 0; i < glyphs; ++i) {
+                const testing::DrawnQuad& shade = quads[copy * glyphs + i];
+                const testing::DrawnQuad& glyph = quads[4 * glyphs + i];
+                EXPECT_EQ(shade.uvs, glyph.uvs);
+                EXPECT_EQ(shade.color, Color(0, 0, 0, 0.5f));
+                for (std::size_t k = 0; k < 4; ++k) {
+                    EXPECT_NEAR(shade.corners[k].x - glyph.corners[k].x, offsets[copy].x, 1e-3);
+                    EXPECT_NEAR(shade.corners[k].y - glyph.corners[k].y, offsets[copy].y, 1e-3);
+                }
+            }
+    }
 }
 
 TEST_F(LabelTest, AlignmentPlacesEachLine) {

@@ -105,6 +105,22 @@ TEST_F(SteadyFrameAllocationTest, FadesBarsAndSpringsAllocateNothing) {
     EXPECT_NE(button->transform()->localPosition().x, 0.0f);
 }
 
+TEST_F(SteadyFrameAllocationTest, RelabelsBetweenFramesTakenBackAllocateNothing) {
+    // Frames of a moving widget alone take the last frame back; a relabel lays the frame out anew in the
+    // list's other buffer. Three relabels a pass: each pass lays each text out in the other buffer.
+    Label* label = AddWidget<Label>("Label");
+    label->overflow = Overflow::ResizeFreely;
+    label->effect = LabelEffect::Outline;
+    testing::Solid* mover = AddWidget("Mover");
+    const char* texts[] = {"a caption longer than the other two", "short", "medium text"};
+    const std::size_t made = AllocationsOfSecondPass(12, [&](int i) {
+        if (i % 4 == 0) label->text = texts[i / 4];
+        mover->transform()->SetLocalPosition({static_cast<float>(i), 0, 0});
+    });
+    EXPECT_EQ(made, 0u);
+    EXPECT_EQ(system().lastStats().projected, 1);
+}
+
 TEST_F(SteadyFrameAllocationTest, AnUnknownSpriteRebuiltEveryFrameAllocatesNothing) {
     LogCapture log;
     Sprite* icon = AddSprite("Icon", "no such icon", SpriteType::Filled);

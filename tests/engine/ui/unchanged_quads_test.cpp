@@ -23,11 +23,12 @@ class Patchwork : public Widget {
   public:
     std::shared_ptr<const Texture> a = std::make_shared<Texture2D>(2, 2);
     std::shared_ptr<const Texture> b = std::make_shared<Texture2D>(2, 2);
+    std::shared_ptr<const Texture> last = a;
 
   protected:
     void Fill(Geometry& out) override {
         const Rect r = LocalRect();
-        const std::shared_ptr<const Texture> order[] = {a, a, b, nullptr, a};
+        const std::shared_ptr<const Texture> order[] = {a, a, b, nullptr, last};
         for (std::size_t i = 0; i < 5; ++i)
             out.AddRect({r.x + r.width * static_cast<float>(i) / 5, r.y, r.width / 5, r.height}, {0, 0, 1, 1},
                         order[i], Color(1, 1, 1, 0.2f * static_cast<float>(i + 1)));
@@ -98,6 +99,20 @@ TEST_F(UnchangedQuadsTest, EachChangeShowsOnItsFrameAndTheRestIsCopied) {
         {"a colour", [&] { patchwork->color = Color(0.5f, 1, 1, 0.5f); }, 1},
         {"the panel's alpha", [&] { panel->alpha = 0.25f; }, 2},
         {"a size", [&] { patchwork->width = 300; }, 1},
+        // As many quads, one of them in another draw call.
+        {"a quad's texture",
+         [&] {
+             patchwork->last = patchwork->b;
+             patchwork->MarkChanged();
+         },
+         1},
+        {"a quad's texture and colour",
+         [&] {
+             patchwork->last = nullptr;
+             patchwork->color = Color(1, 0.5f, 1, 1);
+             patchwork->MarkChanged();
+         },
+         1},
         {"the panel's clip", [&] { panel->clipping = Clipping::Soft; }, 0},
         {"the clip scrolled",
          [&] {

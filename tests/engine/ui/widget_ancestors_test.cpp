@@ -1,6 +1,6 @@
-// Drawn widgets and side anchors remember the panel and root above them, and widgets where they were drawn
-// from, between frames; each must follow at once when the hierarchy, a panel or root, or a transform above
-// changes.
+// Drawn widgets, panels, side anchors and UI cameras remember the panel and root above them, and widgets
+// where they were drawn from, between frames; each must follow at once when the hierarchy, a panel or root,
+// or a transform above changes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -88,6 +88,70 @@ TEST_F(WidgetAncestorsTest, ASideAnchorTakesItsSideFromTheRootAboveIt) {
     corner->transform()->SetParent(rootObject->transform(), false);
     Frame();
     EXPECT_NEAR(corner->transform()->localPosition().y, 480, 1e-3);
+}
+
+TEST_F(WidgetAncestorsTest, APanelsAlphaFollowsThePanelsAboveIt) {
+    Panel* outer = AddPanel("Outer", 0);
+    outer->alpha = 0.5f;
+    Panel* middle = AddPanel("Middle", 1, outer->gameObject());
+    middle->alpha = 0.25f;
+    GameObject* holder = world.CreateGameObject("Holder", middle->transform());
+    Panel* inner = AddPanel("Inner", 2, holder);
+    inner->alpha = 0.75f;
+    testing::Solid* widget = AddWidget("Widget", inner->gameObject());
+    Panel* added = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        float alpha;
+    };
+    const Step steps[] = {
+        {"under both", [] {}, 0.75f * 0.25f * 0.5f},
+        {"the middle one switched off", [&] { middle->SetEnabled(false); }, 0.75f * 0.5f},
+        {"on again", [&] { middle->SetEnabled(true); }, 0.75f * 0.25f * 0.5f},
+        {"a panel added on its holder", [&] { (added = holder->AddComponent<Panel>())->alpha = 0.5f; },
+         0.75f * 0.5f * 0.25f * 0.5f},
+        {"that panel destroyed", [&] { world.Destroy(added); }, 0.75f * 0.25f * 0.5f},
+        {"its holder moved under the outer one", [&] { holder->transform()->SetParent(outer->transform()); },
+         0.75f * 0.5f},
+        {"the outer one destroyed", [&] { world.Destroy(outer); }, 0.75f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_FLOAT_EQ(inner->finalAlpha(), step.alpha);
+        Frame();
+        ASSERT_EQ(DrawnQuads().size(), 1u);
+        EXPECT_FLOAT_EQ(DrawnQuads()[0].color.a, step.alpha);
+        EXPECT_FLOAT_EQ(widget->finalAlpha(), step.alpha);
+    }
+}
+
+TEST_F(WidgetAncestorsTest, AUiCameraFollowsTheRootAboveItAndTheCameraOnItsObject) {
+    // Sized to the root above: 960 units high, then 1920 under the other root.
+    GameObject* otherRootObject = world.CreateGameObject("Other Root");
+    otherRootObject->AddComponent<UiRoot>()->manualHeight = 1920;
+    AddWidget("W");
+    Frame();
+    EXPECT_NEAR(camera->orthographicSize(), 480, 1e-3);
+    camera->transform()->SetParent(otherRootObject->transform(), false);
+    Frame();
+    EXPECT_NEAR(camera->orthographicSize(), 960, 1e-3);
+    camera->transform()->SetParent(rootObject->transform(), false);
+    Frame();
+    EXPECT_NEAR(camera->orthographicSize(), 480, 1e-3);
+    // A camera put in place of the destroyed one is made a UI camera and draws the widget.
+    GameObject* cameraObject = camera->gameObject();
+    world.Destroy(camera);
+    EXPECT_EQ(uiCamera->camera(), nullptr);
+    Frame();
+    EXPECT_TRUE(DrawnQuads().empty());
+    Camera* replacement = cameraObject->AddComponent<Camera>();
+    EXPECT_EQ(uiCamera->camera(), replacement);
+    Frame();
+    EXPECT_TRUE(replacement->orthographic());
+    EXPECT_NEAR(replacement->orthographicSize(), 480, 1e-3);
+    EXPECT_EQ(DrawnQuads().size(), 1u);
 }
 
 TEST_F(WidgetAncestorsTest, AWidgetIsDrawnWhereItsParentsMoveIt) {
