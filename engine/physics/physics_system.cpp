@@ -377,7 +377,7 @@ void PhysicsSystem::OnComponentGone(Component& component) {
 void PhysicsSystem::ReserveGridRoom(std::span<GameObject* const> roots) {
     Impl& m = *impl_;
     std::size_t cells = m.broad.cellsInUse();
-    std::size_t entriesPerCell = 0;
+    std::size_t entries = 0;
     std::vector<Aabb> bounds;
     for (GameObject* root : roots) {
         if (!root) continue;
@@ -386,9 +386,9 @@ void PhysicsSystem::ReserveGridRoom(std::span<GameObject* const> roots) {
         for (Collider* c : root->GetComponentsInChildren<Collider>(true)) bounds.push_back(c->aabb());
         const detail::BroadPhase::Room room = m.broad.RoomFor(bounds);
         cells += room.cells;
-        entriesPerCell = std::max(entriesPerCell, room.entriesPerCell);
+        entries += room.entries;
     }
-    m.broad.ReserveCells(cells, entriesPerCell);
+    m.broad.ReserveCells(cells, entries);
 }
 
 std::size_t PhysicsSystem::gridCellCapacity() const {
