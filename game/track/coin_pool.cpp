@@ -113,6 +113,9 @@ void CoinPool::Put(engine::GameObject& coin) {
     body->SetParent(transform());
     const glm::vec3 at = body->position();
     body->SetPosition({at.x, -1000.0f, at.z});
+    // Parked where no camera looks, its turn would only cost its renderers a placing each frame; it takes
+    // it up again, from the clock, when it is next laid.
+    if (PickupRotate* spin = coin.GetComponent<PickupRotate>()) spin->SetEnabled(false);
     coins_.emplace_back(&coin);
     --numberOfActiveCoins_;
 }

@@ -33,7 +33,8 @@ class CoinPool : public engine::Behaviour {
 
     // An idle coin, made when none is idle (from a trimmed coin, else from the template), switched on.
     engine::GameObject* GetCoin();
-    // Back to the idle list, parked under the pool. No deactivation is raised: callers raise it first.
+    // Back to the idle list, parked under the pool, its spin stopped. No deactivation is raised: callers
+    // raise it first.
     void Put(engine::GameObject& coin);
     void Put(TrackObject& coin);
     void Put(const std::vector<engine::Ref<engine::GameObject>>& coins);
