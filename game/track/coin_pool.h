@@ -15,6 +15,7 @@
 namespace engine {
 class GameObject;
 class Template;
+class Transform;
 }  // namespace engine
 
 class PickupRotate;
@@ -65,6 +66,12 @@ class CoinPool : public engine::Behaviour {
     engine::GameObject* MakeCoin();
 
     std::vector<PickupRotate*> activeRotatePickups_;
+    // Update's list of the spinners turned this frame, with their live targets.
+    struct Spinning {
+        const PickupRotate* pickup;
+        engine::Transform* model;
+    };
+    std::vector<Spinning> spinning_;
     std::vector<engine::Ref<engine::GameObject>> coins_;
     std::vector<engine::Ref<engine::GameObject>> keptAside_;
     int numberOfActiveCoins_ = 0;
