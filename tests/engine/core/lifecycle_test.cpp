@@ -45,6 +45,14 @@ class DestroysSelfInUpdate : public engine::Behaviour {
     int updates = 0;
 };
 
+class StartsOnly : public engine::Behaviour {
+  public:
+    void Start() override {
+        if (gCalls) gCalls->push_back(gameObject()->name() + ".Start");
+    }
+};
+class InheritsStart : public StartsOnly {};
+
 class LifecycleTest : public ::testing::Test {
   protected:
     void SetUp() override { gCalls = &calls; }
@@ -137,6 +145,29 @@ TEST_F(LifecycleTest, OrdersTable) {
          },
          {"early.Update", "plain1.Update", "plain2.Update", "late.Update", "early.LateUpdate",
           "plain1.LateUpdate", "plain2.LateUpdate", "late.LateUpdate"}},
+        {"components joining in a later frame take their place in execution order",
+         [](engine::World& w) {
+             w.CreateGameObject("late")->AddComponent<Late>();
+             w.CreateGameObject("plain1")->AddComponent<Recorder>();
+             w.Step(0.004f);
+             w.CreateGameObject("early")->AddComponent<Early>();
+             w.CreateGameObject("plain2")->AddComponent<Recorder>();
+             w.Step(0.004f);
+             w.CreateGameObject("late2")->AddComponent<Late>();
+             gCalls->clear();
+             w.Step(0.004f);
+         },
+         {"late2.Start", "early.Update", "plain1.Update", "plain2.Update", "late.Update", "late2.Update",
+          "early.LateUpdate", "plain1.LateUpdate", "plain2.LateUpdate", "late.LateUpdate",
+          "late2.LateUpdate"}},
+        {"a Start of its own or from a base runs without any update",
+         [](engine::World& w) {
+             w.CreateGameObject("own")->AddComponent<StartsOnly>();
+             w.CreateGameObject("inherited")->AddComponent<InheritsStart>();
+             w.Step(0.004f);
+             w.Step(0.004f);
+         },
+         {"own.Start", "inherited.Start"}},
         {"fixed update runs before update, once per fixed step",
          [](engine::World& w) {
              w.CreateGameObject("a")->AddComponent<Recorder>();
