@@ -71,6 +71,9 @@ void SpringJump::CacheNeighbours() {
     }
     if (!characterCamera_) characterCamera_.Reset(CharacterCamera::Instance());
     if (!coinsManager) coinsManager.Reset(CachedInstance<SpringJumpCoinsManager>());
+    if (SpringJumpCoinsManager* coins = coinsManager.get())
+        coins->ReserveRows(
+            static_cast<std::size_t>(std::max(endRowPosition - std::max(startRowPosition + 1, 0), 0)));
     if (!coinLines_) coinLines_.Reset(CoinLineManager::Instance());
 
     // The subscription lives as long as the controller.
