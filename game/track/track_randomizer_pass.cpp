@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -84,7 +85,7 @@ void Track::OrderObjectsToShow(PassBuffers& buffers) {
     std::erase_if(first, [](const SceneObjectWrapper& w) { return !w.object || IsLowPriority(*w.object); });
     SortByZ(first);
     SortByZ(second);
-    first.insert(first.end(), second.begin(), second.end());
+    first.insert(first.end(), std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()));
     second.clear();
 }
 
