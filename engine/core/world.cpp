@@ -46,6 +46,7 @@ struct World::Impl {
     // Live components whose start matters: both start lists keep room for all of them, made as they are
     // created, so a burst of objects switched on mid-run queues them without allocating.
     std::size_t startables = 0;
+    bool startsRunning = false;  // the batch is being walked: its room is made after the walk
     detail::RoutineTable routines;
     struct InvokeEntry {
         Ref<Component> owner;
@@ -307,6 +308,12 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 
 // ---- lifecycle -------------------------------------------------------------------------------------------
 
+namespace {
+void KeepStartRoom(std::vector<Ref<Component>>& list, std::size_t wanted) {
+    if (list.capacity() < wanted) list.reserve(std::max(wanted, 2 * list.capacity()));
+}
+}  // namespace
+
 bool World::StartMatters(const Component& c) {
     // Nothing could tell whether a component with neither Start nor an update has started.
     return c.callbacks_ != 0 || !c.type_ || c.type_->hasStart;
@@ -320,8 +327,8 @@ void World::RegisterComponent(Component& c) {
     c.creationIndex_ = impl_->nextCreationIndex++;
     if (StartMatters(c)) {
         const std::size_t wanted = ++impl_->startables;
-        for (auto* list : {&impl_->startQueue, &impl_->startBatch})
-            if (list->capacity() < wanted) list->reserve(std::max(wanted, 2 * list->capacity()));
+        KeepStartRoom(impl_->startQueue, wanted);
+        if (!impl_->startsRunning) KeepStartRoom(impl_->startBatch, wanted);
     }
     if (!c.callbacks_) return;
     c.updatePending_ = true;
@@ -710,6 +717,7 @@ void World::RunInvokes() {
 void World::RunStarts() {
     auto& batch = impl_->startBatch;
     batch.swap(impl_->startQueue);
+    impl_->startsRunning = true;
     for (auto& ref : batch) {
         Component* c = ref.get();
         if (!c) continue;
@@ -721,6 +729,8 @@ void World::RunStarts() {
         c->Start();
     }
     batch.clear();
+    impl_->startsRunning = false;
+    KeepStartRoom(batch, impl_->startables);
 }
 
 void World::RunFixedSteps(float scaledDelta) {

@@ -53,6 +53,15 @@ class StartsOnly : public engine::Behaviour {
 };
 class InheritsStart : public StartsOnly {};
 
+// Its Start makes many more objects, enough that the start lists need more room while they are walked.
+class MakesManyInStart : public engine::Behaviour {
+  public:
+    void Start() override {
+        for (int i = 0; i < 300; ++i)
+            gameObject()->world().CreateGameObject("made" + std::to_string(i))->AddComponent<StartsOnly>();
+    }
+};
+
 class LifecycleTest : public ::testing::Test {
   protected:
     void SetUp() override { gCalls = &calls; }
@@ -168,6 +177,16 @@ TEST_F(LifecycleTest, OrdersTable) {
              w.Step(0.004f);
          },
          {"own.Start", "inherited.Start"}},
+        {"objects made in a Start start in the next frame, after the rest of the frame's starts",
+         [](engine::World& w) {
+             w.CreateGameObject("maker")->AddComponent<MakesManyInStart>();
+             w.CreateGameObject("after")->AddComponent<StartsOnly>();
+             w.Step(0.004f);
+             gCalls->push_back("--next");
+             w.Step(0.004f);
+             gCalls->resize(4);
+         },
+         {"after.Start", "--next", "made0.Start", "made1.Start"}},
         {"fixed update runs before update, once per fixed step",
          [](engine::World& w) {
              w.CreateGameObject("a")->AddComponent<Recorder>();
