@@ -26,6 +26,9 @@ struct ComponentType {
     const std::type_info* info = nullptr;
     int order = 0;
     std::uint8_t callbacks = 0;
+    // Whether the type, or a base below Component, has its own Start: a type without one and without
+    // update callbacks never waits in the world's start queue, where Start would do nothing.
+    bool hasStart = true;
     Component* (*add)(GameObject&) = nullptr;
     // Copy assignment from one component to another of the same type; null when not copyable.
     void (*copy)(Component& to, const Component& from) = nullptr;
@@ -192,6 +195,9 @@ const ComponentType* TypeOf() {
         t.info = &typeid(T);
         t.order = ExecutionOrderOf<T>();
         t.callbacks = CallbackFlagsOf<T>();
+        // A Start out of reach from here counts as one.
+        if constexpr (requires { &T::Start; })
+            t.hasStart = !std::is_same_v<decltype(&T::Start), decltype(&Component::Start)>;
         t.copiesDesignerState = CopiesDesignerStateOf<T>();
         t.id = NextComponentTypeId();
         t.throwNull = [] { throw static_cast<T*>(nullptr); };

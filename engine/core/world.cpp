@@ -18,6 +18,21 @@ bool UpdateOrder(const Component* a, const Component* b) {
     if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
     return a->creationIndex() < b->creationIndex();
 }
+
+// Merges the sorted `added` into the sorted `list` from the back, in the list's own room: std::inplace_merge
+// would take a buffer from the heap for every merge.
+void MergeInto(std::vector<Component*>& list, const std::vector<Component*>& added) {
+    std::size_t kept = list.size();
+    std::size_t next = added.size();
+    list.resize(kept + next);
+    std::size_t to = list.size();
+    while (next > 0) {
+        if (kept > 0 && UpdateOrder(added[next - 1], list[kept - 1]))
+            list[--to] = list[--kept];
+        else
+            list[--to] = added[--next];
+    }
+}
 }  // namespace
 
 struct World::Impl {
@@ -28,6 +43,10 @@ struct World::Impl {
     std::size_t nullUpdatables = 0;
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<Component>> startBatch;
+    // Live components whose start matters: both start lists keep room for all of them, made as they are
+    // created, so a burst of objects switched on mid-run queues them without allocating.
+    std::size_t startables = 0;
+    bool startsRunning = false;  // the batch is being walked: its room is made after the walk
     detail::RoutineTable routines;
     struct InvokeEntry {
         Ref<Component> owner;
@@ -289,8 +308,28 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 
 // ---- lifecycle -------------------------------------------------------------------------------------------
 
+namespace {
+void KeepStartRoom(std::vector<Ref<Component>>& list, std::size_t wanted) {
+    if (list.capacity() < wanted) list.reserve(std::max(wanted, 2 * list.capacity()));
+}
+}  // namespace
+
+bool World::StartMatters(const Component& c) {
+    // Nothing could tell whether a component with neither Start nor an update has started.
+    return c.callbacks_ != 0 || !c.type_ || c.type_->hasStart;
+}
+
+void World::DropStartable(const Component& c) {
+    if (StartMatters(c) && impl_->startables > 0) --impl_->startables;
+}
+
 void World::RegisterComponent(Component& c) {
     c.creationIndex_ = impl_->nextCreationIndex++;
+    if (StartMatters(c)) {
+        const std::size_t wanted = ++impl_->startables;
+        KeepStartRoom(impl_->startQueue, wanted);
+        if (!impl_->startsRunning) KeepStartRoom(impl_->startBatch, wanted);
+    }
     if (!c.callbacks_) return;
     c.updatePending_ = true;
     c.updateSlot_ = impl_->pendingUpdatables.size();
@@ -308,7 +347,7 @@ void World::EnableComponent(Component& c) {
         c.enabledCalled_ = true;
         c.OnEnable();
     }
-    if (!c.started_ && !c.queuedForStart_ && c.enabledCalled_) {
+    if (!c.started_ && !c.queuedForStart_ && c.enabledCalled_ && StartMatters(c)) {
         c.queuedForStart_ = true;
         impl_->startQueue.emplace_back(&c);
     }
@@ -536,12 +575,15 @@ void World::ReleaseFreed() {
             if (go->freed_) continue;  // deleted with its object below
             auto& list = go->components_;
             auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-            if (it != list.end()) list.erase(it);
+            if (it == list.end()) continue;
+            DropStartable(*c);
+            list.erase(it);
         }
         comps.clear();
         objects.swap(released);
         for (GameObject* go : objects) {
             // Swap with the last slot: the object list has no order to keep.
+            for (const auto& c : go->components_) DropStartable(*c);
             std::size_t slot = go->worldIndex_;
             if (slot != objects_.size() - 1) {
                 std::swap(objects_[slot], objects_.back());
@@ -675,6 +717,7 @@ void World::RunInvokes() {
 void World::RunStarts() {
     auto& batch = impl_->startBatch;
     batch.swap(impl_->startQueue);
+    impl_->startsRunning = true;
     for (auto& ref : batch) {
         Component* c = ref.get();
         if (!c) continue;
@@ -686,6 +729,8 @@ void World::RunStarts() {
         c->Start();
     }
     batch.clear();
+    impl_->startsRunning = false;
+    KeepStartRoom(batch, impl_->startables);
 }
 
 void World::RunFixedSteps(float scaledDelta) {
@@ -718,12 +763,7 @@ void World::Step(float frameSeconds) {
         impl.nullUpdatables = 0;
         std::erase(impl.pendingUpdatables, nullptr);
         std::sort(impl.pendingUpdatables.begin(), impl.pendingUpdatables.end(), UpdateOrder);
-        std::size_t middle = impl.updatables.size();
-        impl.updatables.insert(impl.updatables.end(), impl.pendingUpdatables.begin(),
-                               impl.pendingUpdatables.end());
-        std::inplace_merge(impl.updatables.begin(),
-                           impl.updatables.begin() + static_cast<std::ptrdiff_t>(middle),
-                           impl.updatables.end(), UpdateOrder);
+        MergeInto(impl.updatables, impl.pendingUpdatables);
         impl.pendingUpdatables.clear();
         for (std::size_t i = 0; i < impl.updatables.size(); ++i) {
             impl.updatables[i]->updateSlot_ = i;

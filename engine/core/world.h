@@ -218,6 +218,10 @@ class World {
     std::vector<GameObject*> BorrowObjectList();
     void ReturnObjectList(std::vector<GameObject*> list);
     void RegisterComponent(Component& component);
+    // Whether the component waits in the start queue once enabled.
+    static bool StartMatters(const Component& component);
+    // The component's memory is about to be released.
+    void DropStartable(const Component& component);
     void ActivateTree(GameObject& go);
     void DeactivateTree(GameObject& go);
     void Awaken(Component& component);

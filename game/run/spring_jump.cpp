@@ -62,7 +62,8 @@ void SpringJump::Start() {
     CacheNeighbours();
     // Two bounces' rows: the next bounce can start before the last one's coins are given back.
     if (SpringJumpCoinsManager* coins = coinsManager.get())
-        coins->ReserveRows(2 * std::max(endRowPosition - std::max(startRowPosition + 1, 0), 0));
+        coins->ReserveRows(
+            2 * static_cast<std::size_t>(std::max(endRowPosition - std::max(startRowPosition + 1, 0), 0)));
 }
 
 void SpringJump::CacheNeighbours() {

@@ -39,7 +39,38 @@ engine::Ref<CoinPool>& SharedPool() {
     return pool;
 }
 
+// The arcs that hear a game's speed, through one subscription per game: an arc waking deep into a run
+// then adds nothing to the game's list.
+struct SpeedListeners {
+    std::vector<CoinJumpCurve*> arcs;  // in waking order
+    std::vector<engine::Ref<Game>> heard;
+};
+
+SpeedListeners& Listeners() {
+    static SpeedListeners listeners;
+    static const int resetHook = engine::Singletons::Register([] {
+        listeners.arcs.clear();
+        listeners.heard.clear();
+    });
+    (void)resetHook;
+    return listeners;
+}
+
 }  // namespace
+
+void CoinJumpCurve::ReserveSpeedListeners(std::size_t arcs) {
+    // Arcs already listening may be among them: room for all of them more never runs short.
+    std::vector<CoinJumpCurve*>& listening = Listeners().arcs;
+    listening.reserve(listening.size() + arcs);
+}
+
+void CoinJumpCurve::RespreadArcsOf(const Game* game, float speed) {
+    std::vector<CoinJumpCurve*>& arcs = Listeners().arcs;
+    // Arcs waking meanwhile are not called, as with a subscription of their own.
+    const std::size_t count = arcs.size();
+    for (std::size_t i = 0; i < count && i < arcs.size(); ++i)
+        if (arcs[i]->game_.get() == game) arcs[i]->Respread(speed);
+}
 
 void CoinJumpCurve::Awake() {
     game_.Reset(Game::Instance());
@@ -53,7 +84,16 @@ void CoinJumpCurve::Awake() {
     }
     // Listened to for the arc's whole life: an arc holds coins only while it is laid, and spreading no
     // coins does nothing, so this hears what a subscription per laying would, without one per laying.
-    if (Game* game = game_.get()) game->OnSpeedChanged.Add(this, &CoinJumpCurve::Respread);
+    if (Game* game = game_.get()) {
+        SpeedListeners& listeners = Listeners();
+        std::erase_if(listeners.heard, [](const engine::Ref<Game>& heard) { return !heard.get(); });
+        if (std::none_of(listeners.heard.begin(), listeners.heard.end(),
+                         [game](const engine::Ref<Game>& heard) { return heard.get() == game; })) {
+            listeners.heard.emplace_back(game);
+            game->OnSpeedChanged.Add([game](float speed) { RespreadArcsOf(game, speed); });
+        }
+        listeners.arcs.push_back(this);
+    }
     ReserveArc();
 }
 
@@ -76,7 +116,7 @@ void CoinJumpCurve::ReserveArc() {
 }
 
 void CoinJumpCurve::OnDestroy() {
-    if (Game* game = game_.get()) game->OnSpeedChanged.Remove(this, &CoinJumpCurve::Respread);
+    std::erase(Listeners().arcs, this);
 }
 
 float CoinJumpCurve::JumpHeight() const {

@@ -34,11 +34,14 @@ class CoinJumpCurve : public engine::Behaviour {
     // arc's children, so that laying it at any speed allocates nothing; the track calls it for every chunk
     // before a run, and Awake again for arcs made later. Calling it again costs nothing.
     void ReserveArc();
+    // Room for `arcs` more arcs among those that hear the speed, made by the track before a run.
+    static void ReserveSpeedListeners(std::size_t arcs);
 
   private:
     void OnTrackObjectActivate();
     void OnTrackObjectDeactivate();
     void Respread(float speed);
+    static void RespreadArcsOf(const Game* game, float speed);
     float JumpHeight() const;
     // How many coins the arc lays at forward speed `speed` (one more for the steps added up in floats).
     std::size_t CoinsAt(float speed) const;

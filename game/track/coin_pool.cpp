@@ -27,6 +27,7 @@ CoinPool* CoinPool::Instance() {
 void CoinPool::Awake() {
     for (engine::Transform* child : transform()->children())
         if (child->gameObject()->GetComponent<TrackObject>()) coins_.emplace_back(child->gameObject());
+    KeepRoomForEveryCoin(0);
     // Loaded now: the first coin the pool makes comes well into a run, and would read the file then.
     (void)coinPrefab.get();
 }
@@ -60,6 +61,7 @@ engine::GameObject* CoinPool::MakeCoin() {
     engine::GameObject* made = nullptr;
     if (keptAside_.empty()) {
         made = engine::InstantiateTemplate(world(), *source, transform());
+        KeepRoomForEveryCoin(1);
     } else {
         made = keptAside_.back().get();
         keptAside_.pop_back();
@@ -68,6 +70,15 @@ engine::GameObject* CoinPool::MakeCoin() {
     made->transform()->SetPosition(spawnPoint + spawnSpacing * static_cast<float>(coins_.size()));
     made->transform()->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     return made;
+}
+
+void CoinPool::KeepRoomForEveryCoin(std::size_t made) {
+    // Every coin may come back idle and every idle coin may be trimmed: room for all of them in both lists
+    // is made while coins are made, not when the trim moves them.
+    const std::size_t all = coins_.size() + keptAside_.size() +
+                            static_cast<std::size_t>(std::max(numberOfActiveCoins_, 0)) + made;
+    if (all > coins_.capacity()) coins_.reserve(std::max(all, 2 * coins_.capacity()));
+    if (all > keptAside_.capacity()) keptAside_.reserve(std::max(all, 2 * keptAside_.capacity()));
 }
 
 engine::GameObject* CoinPool::GetCoin() {

@@ -4,6 +4,7 @@
 // every enabled spinner once per frame. A trimmed coin leaves the idle list switched off and is kept
 // aside: when the pool runs dry it makes its next coin from those before it instantiates the template, so
 // a long run does not build coins frame after frame.
+#include <cstddef>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -64,6 +65,8 @@ class CoinPool : public engine::Behaviour {
     engine::Routine Cleanup();
     // A coin as the template makes it: under the pool at the spawn point, unturned, idle.
     engine::GameObject* MakeCoin();
+    // Room in both lists for every coin the pool holds, `made` just made and not yet listed among them.
+    void KeepRoomForEveryCoin(std::size_t made);
 
     std::vector<PickupRotate*> activeRotatePickups_;
     // Update's list of the spinners turned this frame, with their live targets.

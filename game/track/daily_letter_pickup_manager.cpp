@@ -18,25 +18,46 @@ char NextLetterOfTheProfile() {
 
 }  // namespace
 
-DailyLetterPickupManager* DailyLetterPickupManager::Instance() {
+namespace {
+
+engine::Ref<DailyLetterPickupManager>& TheInstance() {
     static engine::Ref<DailyLetterPickupManager> instance;
     static const int resetHook = engine::Singletons::Register([] { instance.Reset(); });
     (void)resetHook;
-    if (DailyLetterPickupManager* existing = instance.get()) return existing;
+    return instance;
+}
+
+DailyLetterPickupManager* Create() {
     engine::World* world = engine::World::Current();
     if (!world) return nullptr;
     DailyLetterPickupManager* created =
         world->CreateGameObject("DailyLetterPickupManager")->AddComponent<DailyLetterPickupManager>();
-    created->letter_ = NextLetterOfTheProfile();
-    // The pooled pieces wake their pickups one by one in the middle of runs: each would grow the list.
-    // (Counting them here would walk the whole scene in the frame the first one wakes.)
-    created->pickups_.reserve(kPickupRoom);
-    instance.Reset(created);
+    TheInstance().Reset(created);
     return created;
+}
+
+}  // namespace
+
+DailyLetterPickupManager* DailyLetterPickupManager::Instance() {
+    DailyLetterPickupManager* manager = TheInstance().get();
+    if (!manager) manager = Create();
+    if (manager && !manager->letterRead_) {
+        manager->letter_ = NextLetterOfTheProfile();
+        manager->letterRead_ = true;
+    }
+    return manager;
+}
+
+void DailyLetterPickupManager::Prepare(std::size_t pickups) {
+    DailyLetterPickupManager* manager = TheInstance().get();
+    if (!manager) manager = Create();
+    // Pickups already registered may be among them: room for all of them more never runs short.
+    if (manager) manager->pickups_.reserve(manager->pickups_.size() + pickups);
 }
 
 void DailyLetterPickupManager::UpdateLetter() {
     letter_ = NextLetterOfTheProfile();
+    letterRead_ = true;
     NotifyPickups();
 }
 
@@ -47,7 +68,8 @@ void DailyLetterPickupManager::InitializePickup(DailyLetterPickup& pickup) {
 
 void DailyLetterPickupManager::NotifyPickups() {
     std::erase_if(pickups_, [](const engine::Ref<DailyLetterPickup>& pickup) { return !pickup.get(); });
-    // By index: a pickup woken meanwhile joins the list, already holding the letter.
-    for (std::size_t i = 0; i < pickups_.size(); ++i)
+    // Pickups registering meanwhile take the letter as they register.
+    const std::size_t count = pickups_.size();
+    for (std::size_t i = 0; i < count && i < pickups_.size(); ++i)
         if (DailyLetterPickup* shown = pickups_[i].get()) shown->SetLetter(letter_);
 }

@@ -13,6 +13,9 @@ class DailyLetterPickupManager : public engine::Behaviour {
     // Created on first use on a new scene object "DailyLetterPickupManager", holding the profile's next
     // letter. nullptr only while there is no world.
     static DailyLetterPickupManager* Instance();
+    // Makes the manager ahead of a run, with room for `pickups` more pickups, so that the first letter laid
+    // in the run makes no object. Its letter is still read from the profile when it is first asked for.
+    static void Prepare(std::size_t pickups);
 
     // The letter every letter pickup shows; '\0' for none.
     char letter() const { return letter_; }
@@ -22,12 +25,10 @@ class DailyLetterPickupManager : public engine::Behaviour {
     void InitializePickup(DailyLetterPickup& pickup);
 
   private:
-    // More than the track's pieces ever hold between them.
-    static constexpr std::size_t kPickupRoom = 32;
-
     void NotifyPickups();
 
     // Every pickup that registered; destroyed ones are dropped when the letter is handed out.
     std::vector<engine::Ref<DailyLetterPickup>> pickups_;
     char letter_ = '\0';
+    bool letterRead_ = false;
 };

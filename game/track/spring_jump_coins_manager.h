@@ -1,5 +1,6 @@
 #pragma once
 // The rows of three coins along a spring jump, given back shortly after the jump.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,11 +14,12 @@ class SpringJumpCoinsManager : public engine::Behaviour {
 
     // One row at `z`, `height` above the track, at the fixed offsets 0, 20 and 40 across.
     void placeRow(float z, float height);
-    // Room for `rows` rows, so that placing them in the middle of a run allocates nothing.
-    void ReserveRows(int rows);
+    // Room for `rows` rows, so that placing them allocates nothing in the middle of a run.
+    void ReserveRows(std::size_t rows) { coins_.reserve(rows * kCoinsPerRow); }
     // Returns every placed coin to the pool (no deactivation).
     void ReleaseCoins();
 
   private:
+    static constexpr std::size_t kCoinsPerRow = 3;
     std::vector<engine::Ref<TrackObject>> coins_;
 };

@@ -15,6 +15,8 @@
 #include "game/track/coin_line.h"
 #include "game/track/coin_line_manager.h"
 #include "game/track/coin_pool.h"
+#include "game/track/daily_letter_pickup.h"
+#include "game/track/daily_letter_pickup_manager.h"
 #include "game/track/moving_coin.h"
 #include "game/track/pickup_rotate.h"
 #include "game/track/track_piece.h"
@@ -127,18 +129,24 @@ void Track::ReserveGridRoom() {
 
 void Track::ReserveCoinRows() {
     // A pooled chunk wakes when first laid, in the middle of a run: its coin rows and arcs get their room
-    // now instead, and so do the lists that hold what its objects switch on. A variant picked for the first
-    // time deep into a run would otherwise grow them then.
+    // now instead, and so do the lists that hold what its objects switch on or register with. A variant
+    // picked for the first time deep into a run would otherwise grow them then.
     std::size_t lines = 0;
     std::size_t movingCoins = 0;
     std::size_t spinners = 0;
+    std::size_t arcs = 0;
+    std::size_t letters = 0;
     ForEachPiece([&](TrackPiece& piece) {
         engine::GameObject* root = piece.gameObject();
         for (CoinLine* line : root->GetComponentsInChildren<CoinLine>(true)) {
             line->ReserveRow();
             ++lines;
         }
-        for (CoinJumpCurve* arc : root->GetComponentsInChildren<CoinJumpCurve>(true)) arc->ReserveArc();
+        for (CoinJumpCurve* arc : root->GetComponentsInChildren<CoinJumpCurve>(true)) {
+            arc->ReserveArc();
+            ++arcs;
+        }
+        letters += root->GetComponentsInChildren<DailyLetterPickup>(true).size();
         movingCoins += root->GetComponentsInChildren<MovingCoin>(true).size();
         spinners += root->GetComponentsInChildren<PickupRotate>(true).size();
         LearnPassKinds(*root);
@@ -146,6 +154,9 @@ void Track::ReserveCoinRows() {
     if (CoinLineManager* manager = CoinLineManager::Instance()) manager->ReserveLines(lines);
     MovingCoin::ReserveActive(movingCoins);
     if (CoinPool* pool = CoinPool::Instance()) pool->ReserveRotatingPickups(spinners);
+    CoinJumpCurve::ReserveSpeedListeners(arcs);
+    // The letters' manager would otherwise be made when the first letter wakes.
+    if (letters > 0) DailyLetterPickupManager::Prepare(letters);
 }
 
 void Track::LearnPassKinds(const engine::GameObject& object) {

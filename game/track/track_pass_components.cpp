@@ -27,9 +27,17 @@ void PassComponentKinds::Learn(const engine::GameObject& object) {
 }
 
 const PassComponentKinds::Kind& PassComponentKinds::KindOf(const engine::Component& component) {
+    const std::type_info* type = &typeid(component);
+    const auto bits = reinterpret_cast<std::uintptr_t>(type);
+    Kind& recent = recent_[(bits >> 4 ^ bits >> 10) % kRecentSlots];
+    if (recent.type != type) recent = Learned(type, component);
+    return recent;
+}
+
+const PassComponentKinds::Kind& PassComponentKinds::Learned(const std::type_info* type,
+                                                            const engine::Component& component) {
     // By address: cheaper than comparing names, and a type seen twice at two addresses merely gets two
     // entries.
-    const std::type_info* type = &typeid(component);
     for (const Kind& kind : kinds_)
         if (kind.type == type) return kind;
     kinds_.push_back({type, dynamic_cast<const SpawnUpgrade*>(&component) != nullptr,

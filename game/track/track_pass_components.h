@@ -1,6 +1,9 @@
 #pragma once
 // Finds, in one look over an object's components, the three the randomizer pass asks about. What each
 // component type is, is worked out once per type and kept, so the pass's walk costs no casts per object.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
@@ -33,6 +36,11 @@ class PassComponentKinds {
         bool randomizer = false;
     };
     const Kind& KindOf(const engine::Component& component);
+    const Kind& Learned(const std::type_info* type, const engine::Component& component);
 
     std::vector<Kind> kinds_;
+    // The kinds last looked up, by a few bits of their type's address: the pass meets a few types over and
+    // over, and a hit costs one comparison instead of a look along the list.
+    static constexpr std::size_t kRecentSlots = 64;
+    std::array<Kind, kRecentSlots> recent_{};
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -59,12 +60,18 @@ void Track::WalkRandomizers(engine::GameObject* parent, bool sortSpawnUpgrades, 
         }
         if (found.selectorOffset) found.selectorOffset->ChooseRandomOffset();
         buffers.objectsToShow.push_back({object, WorldZ(parentWorld, *transform)});
-        const std::size_t firstAdded = visit.size();
-        if (found.randomizer) {
-            found.randomizer->PerformRandomizer(visit);
-        } else {
-            for (engine::Transform* child : transform->children()) visit.push_back(child->gameObject());
+        if (!found.randomizer) {
+            const auto& children = transform->children();
+            if (children.empty()) continue;
+            const glm::mat4 world = parentWorld * LocalMatrix(*transform);
+            for (engine::Transform* child : children) {
+                visit.push_back(child->gameObject());
+                frames.push_back({world, true});
+            }
+            continue;
         }
+        const std::size_t firstAdded = visit.size();
+        found.randomizer->PerformRandomizer(visit);
         if (visit.size() == firstAdded) continue;
         const glm::mat4 world = parentWorld * LocalMatrix(*transform);
         for (std::size_t i = firstAdded; i < visit.size(); ++i) {
@@ -84,7 +91,7 @@ void Track::OrderObjectsToShow(PassBuffers& buffers) {
     std::erase_if(first, [](const SceneObjectWrapper& w) { return !w.object || IsLowPriority(*w.object); });
     SortByZ(first);
     SortByZ(second);
-    first.insert(first.end(), second.begin(), second.end());
+    first.insert(first.end(), std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()));
     second.clear();
 }
 

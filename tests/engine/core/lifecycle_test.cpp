@@ -45,6 +45,23 @@ class DestroysSelfInUpdate : public engine::Behaviour {
     int updates = 0;
 };
 
+class StartsOnly : public engine::Behaviour {
+  public:
+    void Start() override {
+        if (gCalls) gCalls->push_back(gameObject()->name() + ".Start");
+    }
+};
+class InheritsStart : public StartsOnly {};
+
+// Its Start makes many more objects, enough that the start lists need more room while they are walked.
+class MakesManyInStart : public engine::Behaviour {
+  public:
+    void Start() override {
+        for (int i = 0; i < 300; ++i)
+            gameObject()->world().CreateGameObject("made" + std::to_string(i))->AddComponent<StartsOnly>();
+    }
+};
+
 class LifecycleTest : public ::testing::Test {
   protected:
     void SetUp() override { gCalls = &calls; }
@@ -137,6 +154,39 @@ TEST_F(LifecycleTest, OrdersTable) {
          },
          {"early.Update", "plain1.Update", "plain2.Update", "late.Update", "early.LateUpdate",
           "plain1.LateUpdate", "plain2.LateUpdate", "late.LateUpdate"}},
+        {"components joining in a later frame take their place in execution order",
+         [](engine::World& w) {
+             w.CreateGameObject("late")->AddComponent<Late>();
+             w.CreateGameObject("plain1")->AddComponent<Recorder>();
+             w.Step(0.004f);
+             w.CreateGameObject("early")->AddComponent<Early>();
+             w.CreateGameObject("plain2")->AddComponent<Recorder>();
+             w.Step(0.004f);
+             w.CreateGameObject("late2")->AddComponent<Late>();
+             gCalls->clear();
+             w.Step(0.004f);
+         },
+         {"late2.Start", "early.Update", "plain1.Update", "plain2.Update", "late.Update", "late2.Update",
+          "early.LateUpdate", "plain1.LateUpdate", "plain2.LateUpdate", "late.LateUpdate",
+          "late2.LateUpdate"}},
+        {"a Start of its own or from a base runs without any update",
+         [](engine::World& w) {
+             w.CreateGameObject("own")->AddComponent<StartsOnly>();
+             w.CreateGameObject("inherited")->AddComponent<InheritsStart>();
+             w.Step(0.004f);
+             w.Step(0.004f);
+         },
+         {"own.Start", "inherited.Start"}},
+        {"objects made in a Start start in the next frame, after the rest of the frame's starts",
+         [](engine::World& w) {
+             w.CreateGameObject("maker")->AddComponent<MakesManyInStart>();
+             w.CreateGameObject("after")->AddComponent<StartsOnly>();
+             w.Step(0.004f);
+             gCalls->push_back("--next");
+             w.Step(0.004f);
+             gCalls->resize(4);
+         },
+         {"after.Start", "--next", "made0.Start", "made1.Start"}},
         {"fixed update runs before update, once per fixed step",
          [](engine::World& w) {
              w.CreateGameObject("a")->AddComponent<Recorder>();

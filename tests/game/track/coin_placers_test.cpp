@@ -117,6 +117,28 @@ TEST_F(CoinPlacersTest, ArcCoinsLieOnTheJumpAndSpreadAgainWhenTheSpeedChanges) {
     EXPECT_EQ(pool->NumberOfActiveCoins(), 0);
 }
 
+TEST_F(CoinPlacersTest, ArcsHearTheSpeedThroughOneSubscriptionAndADestroyedArcNoLonger) {
+    MakeScene();
+    game->levelSpeed = 100.0f;
+    const std::size_t before = game->OnSpeedChanged.count();
+    CoinJumpCurve& kept = MakePlacer<CoinJumpCurve>("kept", {0.0f, 0.0f, 300.0f});
+    CoinJumpCurve& gone = MakePlacer<CoinJumpCurve>("gone", {0.0f, 0.0f, 600.0f});
+    EXPECT_EQ(game->OnSpeedChanged.count(), before + 1) << "the arcs' list grows, not the game's";
+    Lay(kept);
+    Lay(gone);
+    Release(gone);
+    world().DestroyImmediate(gone.gameObject());
+    CoinJumpCurve& later = MakePlacer<CoinJumpCurve>("later", {0.0f, 0.0f, 900.0f});
+    Lay(later);
+    EXPECT_EQ(game->OnSpeedChanged.count(), before + 1);
+    game->OnSpeedChanged(200.0f);
+    const float longer = character->JumpLength(200.0f, 20.0f);
+    EXPECT_NEAR(kept.coins().back()->transform()->position().z, 300.0f + longer, 1e-3f);
+    EXPECT_NEAR(later.coins().back()->transform()->position().z, 900.0f + longer, 1e-3f);
+    Release(kept);
+    Release(later);
+}
+
 TEST_F(CoinPlacersTest, AnArcLaidFasterThanBeforeKeepsTheRoomMadeForTheFastestProfile) {
     // Laid again at a new longest arc, the arc's list and children would grow in the middle of a run.
     MakeScene();

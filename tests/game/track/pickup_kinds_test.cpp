@@ -225,4 +225,21 @@ TEST_F(DailyLetterTest, ADestroyedPickupIsDroppedWhenTheLetterMovesOn) {
     EXPECT_EQ(DailyLetterPickupManager::Instance()->letter(), 'B');
 }
 
+TEST_F(DailyLetterTest, AManagerMadeAheadOfTheRunReadsTheProfileWhenFirstAskedAndFindsEveryPickup) {
+    PlayerInfo::Instance().InitDailyWord("CAB", 3600);
+    MakeScene();
+    DailyLetterPickupManager::Prepare(2);
+    DailyLetterPickupManager::Prepare(2);
+    // Found before the first letter woke, with nothing told to the manager.
+    PlayerInfo::Instance().PickedupLetter('C');
+    DailyLetterPickup& first = MakeLetter("first");
+    DailyLetterPickup& second = MakeLetter("second");
+    EXPECT_EQ(first.letter(), 'A');
+    EXPECT_EQ(second.letter(), 'A');
+    EXPECT_EQ(world().FindObjectsOfType<DailyLetterPickupManager>().size(), 1u);
+    first.NotifyPickup(*particles);
+    Seconds(2.5f);
+    EXPECT_EQ(second.letter(), 'B');
+}
+
 }  // namespace
