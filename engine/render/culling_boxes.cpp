@@ -32,25 +32,24 @@ constexpr std::size_t kLanes = 8;
 using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 using LaneMask = std::int32_t __attribute__((vector_size(kLanes * sizeof(float))));
 
-// Appends to `slots` from `found` on the members `first`..`end` of a block drawn on `mask` and not outside
-// any of `planes` (the block lies inside the others); returns the new count. The arrays run a whole
-// number of blocks long. The sums run in the order glm::dot adds, so a box on a plane gets the answer a
-// test of that box alone gives.
+// Appends to `slots` from `found` the members `first`..`end` of a block (its values at `members`) drawn on
+// `mask` and not outside any of `planes` (the block lies inside the others); returns the new count. The
+// sums run in the order glm::dot adds, so a box on a plane gets the answer a test of that box alone gives.
 __attribute__((target_clones("avx", "default"))) std::size_t AppendMembersInside(
-    const CullPlane* const* planes, std::size_t planeCount, const std::array<const float*, 6>& axes,
-    const std::uint32_t* bits, std::uint32_t mask, std::size_t first, std::size_t end, std::uint32_t* slots,
-    std::size_t found) {
+    const CullPlane* const* planes, std::size_t planeCount, const float* members, const std::uint32_t* bits,
+    std::uint32_t mask, std::size_t first, std::size_t end, std::uint32_t* slots, std::size_t found) {
     for (std::size_t group = first; group < end; group += kLanes) {
+        const float* values = members + (group - first);
         LaneMask layers;
         std::memcpy(&layers, bits + group, sizeof layers);
         LaneMask outside = (layers & static_cast<std::int32_t>(mask)) == 0;
         Lanes cx, cy, cz, ex, ey, ez;
-        std::memcpy(&cx, axes[0] + group, sizeof cx);
-        std::memcpy(&cy, axes[1] + group, sizeof cy);
-        std::memcpy(&cz, axes[2] + group, sizeof cz);
-        std::memcpy(&ex, axes[3] + group, sizeof ex);
-        std::memcpy(&ey, axes[4] + group, sizeof ey);
-        std::memcpy(&ez, axes[5] + group, sizeof ez);
+        std::memcpy(&cx, values, sizeof cx);
+        std::memcpy(&cy, values + CullingBoxes::kBlock, sizeof cy);
+        std::memcpy(&cz, values + 2 * CullingBoxes::kBlock, sizeof cz);
+        std::memcpy(&ex, values + 3 * CullingBoxes::kBlock, sizeof ex);
+        std::memcpy(&ey, values + 4 * CullingBoxes::kBlock, sizeof ey);
+        std::memcpy(&ez, values + 5 * CullingBoxes::kBlock, sizeof ez);
         for (std::size_t k = 0; k < planeCount; ++k) {
             const CullPlane& p = *planes[k];
             const Lanes at = p.normal.x * cx + p.normal.y * cy + p.normal.z * cz + p.d;
@@ -141,8 +140,7 @@ void CullingBoxes::Resize() {
     blockLayers_.resize(blocks, 0);
     const std::size_t places = blocks * kBlock;
     layerBits_.resize(places, 0);
-    for (auto* axis : {&centers_, &extents_})
-        for (std::vector<float>& values : *axis) values.resize(places, 0.0f);
+    members_.resize(blocks * kMemberValues, 0.0f);
 }
 
 void CullingBoxes::SetLayerBit(std::size_t index, std::uint32_t layerBit) {
@@ -170,8 +168,6 @@ void CullingBoxes::TightenSome() {
 }
 
 void CullingBoxes::Sweep(const Frustum& planes, std::uint32_t mask, std::vector<std::uint32_t>& out) {
-    const std::array<const float*, 6> axes = {centers_[0].data(), centers_[1].data(), centers_[2].data(),
-                                              extents_[0].data(), extents_[1].data(), extents_[2].data()};
     const std::array<const float*, 6> corners = {blockMin_[0].data(), blockMin_[1].data(),
                                                  blockMin_[2].data(), blockMax_[0].data(),
                                                  blockMax_[1].data(), blockMax_[2].data()};
@@ -201,8 +197,8 @@ void CullingBoxes::Sweep(const Frustum& planes, std::uint32_t mask, std::vector<
             std::size_t crossedCount = 0;
             for (std::size_t p = 0; p < planes.size(); ++p)
                 if (across[lane] & (1 << p)) crossed[crossedCount++] = &planes[p];
-            found =
-                AppendMembersInside(crossed.data(), crossedCount, axes, bits, mask, first, end, slots, found);
+            found = AppendMembersInside(crossed.data(), crossedCount, members_.data() + b * kMemberValues,
+                                        bits, mask, first, end, slots, found);
         }
     }
     out.resize(found);

@@ -74,21 +74,21 @@ class CullingBoxes {
     // Sizes the per-place and per-block arrays to the blocks.
     void Resize();
     void Spread(std::size_t index, const Bounds& box) {
-        centers_[0][index] = box.center.x;
-        centers_[1][index] = box.center.y;
-        centers_[2][index] = box.center.z;
-        extents_[0][index] = box.extents.x;
-        extents_[1][index] = box.extents.y;
-        extents_[2][index] = box.extents.z;
+        float* block = members_.data() + index / kBlock * kMemberValues + index % kBlock;
+        for (int axis = 0; axis < 3; ++axis) {
+            block[axis * kBlock] = box.center[axis];
+            block[(3 + axis) * kBlock] = box.extents[axis];
+        }
     }
 
     std::vector<Bounds> boxes_;
     // The arrays below are a whole number of blocks long, the places past the last box holding no layer.
     std::vector<std::uint32_t> layerBits_;
-    // The boxes again, one array per coordinate: the sweep tests several boxes at a time, without a
-    // branch that guesses which box is in view.
-    std::array<std::vector<float>, 3> centers_;
-    std::array<std::vector<float>, 3> extents_;
+    // The boxes again, block by block, each block's centres' x, then y, z and its half sizes' x, y, z: the
+    // sweep tests several boxes at a time, without a branch that guesses which box is in view, and finds
+    // a block's members side by side.
+    static constexpr std::size_t kMemberValues = 6 * kBlock;
+    std::vector<float> members_;
     // Per block, its box by corners and the union of its members' layer bits; a whole number of sweep
     // steps long.
     std::array<std::vector<float>, 3> blockMin_;
