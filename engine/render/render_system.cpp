@@ -576,9 +576,7 @@ void RenderSystem::DeliverVisibility() {
     leftView_.clear();
     // Only renderers in view last frame or this one are looked at: those not seen again leave the view,
     // those seen for the first time enter it.
-    constexpr std::size_t kFetchAhead = 8;
     for (std::size_t i = 0; i < shown_.size();) {
-        if (i + kFetchAhead < shown_.size()) __builtin_prefetch(&shown_[i + kFetchAhead]->visibleThisFrame_);
         Renderer* r = shown_[i];
         if (r->visibleThisFrame_) {
             ++i;
@@ -587,9 +585,7 @@ void RenderSystem::DeliverVisibility() {
         Hide(*r);
         changes.emplace_back(r->gameObject(), false);
     }
-    for (std::size_t k = 0; k < seen_.size(); ++k) {
-        if (k + kFetchAhead < seen_.size()) __builtin_prefetch(&seen_[k + kFetchAhead]->visibleThisFrame_);
-        Renderer* r = seen_[k];
+    for (Renderer* r : seen_) {
         r->visibleThisFrame_ = false;
         if (r->visible_) continue;
         r->visible_ = true;
