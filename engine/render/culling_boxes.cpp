@@ -31,34 +31,33 @@ namespace {
 constexpr std::size_t kLanes = 8;
 using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 using LaneMask = std::int32_t __attribute__((vector_size(kLanes * sizeof(float))));
+static_assert(CullingBoxes::kStep == kLanes && CullingBoxes::kBlock % kLanes == 0);
 
-// Appends to `slots` from `found` on the members `first`..`end` of a block drawn on `mask` and not outside
-// any of `planes` (the block lies inside the others); returns the new count. The arrays run a whole
-// number of blocks long. The sums run in the order glm::dot adds, so a box on a plane gets the answer a
-// test of that box alone gives.
+// Appends to `slots` from `found` the members `first`..`end` of `block` drawn on `mask` and not outside any
+// of `planes` (the block lies inside the others); returns the new count. The sums run in the order
+// glm::dot adds, so a box on a plane gets the answer a test of that box alone gives.
 __attribute__((target_clones("avx", "default"))) std::size_t AppendMembersInside(
-    const CullPlane* const* planes, std::size_t planeCount, const std::array<const float*, 6>& axes,
-    const std::uint32_t* bits, std::uint32_t mask, std::size_t first, std::size_t end, std::uint32_t* slots,
-    std::size_t found) {
-    for (std::size_t group = first; group < end; group += kLanes) {
+    const CullPlane* const* planes, std::size_t planeCount, const CullingBoxes::Members& block,
+    std::uint32_t mask, std::size_t first, std::size_t end, std::uint32_t* slots, std::size_t found) {
+    for (std::size_t group = 0; group < end - first; group += kLanes) {
         LaneMask layers;
-        std::memcpy(&layers, bits + group, sizeof layers);
+        std::memcpy(&layers, block.layers + group, sizeof layers);
         LaneMask outside = (layers & static_cast<std::int32_t>(mask)) == 0;
         Lanes cx, cy, cz, ex, ey, ez;
-        std::memcpy(&cx, axes[0] + group, sizeof cx);
-        std::memcpy(&cy, axes[1] + group, sizeof cy);
-        std::memcpy(&cz, axes[2] + group, sizeof cz);
-        std::memcpy(&ex, axes[3] + group, sizeof ex);
-        std::memcpy(&ey, axes[4] + group, sizeof ey);
-        std::memcpy(&ez, axes[5] + group, sizeof ez);
+        std::memcpy(&cx, block.values[0] + group, sizeof cx);
+        std::memcpy(&cy, block.values[1] + group, sizeof cy);
+        std::memcpy(&cz, block.values[2] + group, sizeof cz);
+        std::memcpy(&ex, block.values[3] + group, sizeof ex);
+        std::memcpy(&ey, block.values[4] + group, sizeof ey);
+        std::memcpy(&ez, block.values[5] + group, sizeof ez);
         for (std::size_t k = 0; k < planeCount; ++k) {
             const CullPlane& p = *planes[k];
             const Lanes at = p.normal.x * cx + p.normal.y * cy + p.normal.z * cz + p.d;
             const Lanes reach = p.absNormal.x * ex + p.absNormal.y * ey + p.absNormal.z * ez;
             outside |= at + reach < 0.0f;
         }
-        for (std::size_t lane = 0; lane < kLanes && group + lane < end; ++lane) {
-            slots[found] = static_cast<std::uint32_t>(group + lane);
+        for (std::size_t lane = 0; lane < kLanes && first + group + lane < end; ++lane) {
+            slots[found] = static_cast<std::uint32_t>(first + group + lane);
             found += outside[lane] == 0;
         }
     }
@@ -70,13 +69,12 @@ __attribute__((target_clones("avx", "default"))) std::size_t AppendMembersInside
 // tested by centre and half size: a member on the block's face may round the other way. A member is only
 // tested against the planes its block reaches across, as it lies inside all the others.
 __attribute__((target_clones("avx", "default"))) void PlaceBlocks(const Frustum& planes,
-                                                                  const std::array<const float*, 6>& corners,
-                                                                  std::size_t first, LaneMask& outside,
-                                                                  LaneMask& across) {
+                                                                  const CullingBoxes::Step& step,
+                                                                  LaneMask& outside, LaneMask& across) {
     Lanes min[3], max[3];
     for (int axis = 0; axis < 3; ++axis) {
-        std::memcpy(&min[axis], corners[axis] + first, sizeof(Lanes));
-        std::memcpy(&max[axis], corners[3 + axis] + first, sizeof(Lanes));
+        std::memcpy(&min[axis], step.min[axis], sizeof(Lanes));
+        std::memcpy(&max[axis], step.max[axis], sizeof(Lanes));
     }
     Lanes center[3], extents[3], far[3];
     for (int axis = 0; axis < 3; ++axis) {
@@ -105,14 +103,9 @@ void CullingBoxes::Add(const Bounds& box, std::uint32_t layerBit) {
     boxes_.push_back(box);
     if (index % kBlock == 0) {
         Resize();
-        const std::size_t block = index / kBlock;
-        for (int axis = 0; axis < 3; ++axis) {
-            blockMin_[axis][block] = box.min()[axis];
-            blockMax_[axis][block] = box.max()[axis];
-        }
-        blockLayers_[block] = 0;
+        Restart(index / kBlock, box);
     }
-    layerBits_[index] = layerBit;
+    members_[index / kBlock].layers[index % kBlock] = layerBit;
     Spread(index, box);
     Grow(index);
 }
@@ -121,47 +114,47 @@ void CullingBoxes::Remove(std::size_t index) {
     const std::size_t last = boxes_.size() - 1;
     if (index != last) {
         boxes_[index] = boxes_[last];
-        layerBits_[index] = layerBits_[last];
+        members_[index / kBlock].layers[index % kBlock] = members_[last / kBlock].layers[last % kBlock];
         Spread(index, boxes_[index]);
         Grow(index);
     }
     boxes_.pop_back();
-    layerBits_[last] = 0;
+    members_[last / kBlock].layers[last % kBlock] = 0;
     if (last % kBlock == 0) {
-        blockLayers_[last / kBlock] = 0;
+        steps_[last / kBlock / kStep].layers[last / kBlock % kStep] = 0;
         Resize();
     }
 }
 
 void CullingBoxes::Resize() {
-    // Whole sweep steps of blocks, zeros past the last: such blocks hold no layer.
-    const std::size_t blocks = (this->blocks() + kLanes - 1) / kLanes * kLanes;
-    for (auto* corners : {&blockMin_, &blockMax_})
-        for (std::vector<float>& values : *corners) values.resize(blocks, 0.0f);
-    blockLayers_.resize(blocks, 0);
-    const std::size_t places = blocks * kBlock;
-    layerBits_.resize(places, 0);
-    for (auto* axis : {&centers_, &extents_})
-        for (std::vector<float>& values : *axis) values.resize(places, 0.0f);
+    const std::size_t blocks = (boxes_.size() + kBlock - 1) / kBlock;
+    members_.resize(blocks, Members{});
+    steps_.resize((blocks + kStep - 1) / kStep, Step{});
 }
 
 void CullingBoxes::SetLayerBit(std::size_t index, std::uint32_t layerBit) {
-    layerBits_[index] = layerBit;
-    blockLayers_[index / kBlock] |= layerBit;
+    members_[index / kBlock].layers[index % kBlock] = layerBit;
+    steps_[index / kBlock / kStep].layers[index / kBlock % kStep] |= layerBit;
+}
+
+void CullingBoxes::Restart(std::size_t block, const Bounds& box) {
+    Step& step = steps_[block / kStep];
+    const std::size_t lane = block % kStep;
+    for (int axis = 0; axis < 3; ++axis) {
+        step.min[axis][lane] = box.min()[axis];
+        step.max[axis][lane] = box.max()[axis];
+    }
+    step.layers[lane] = 0;
 }
 
 void CullingBoxes::Tighten(std::size_t block) {
     const std::size_t first = block * kBlock, end = std::min(boxes_.size(), first + kBlock);
-    for (int axis = 0; axis < 3; ++axis) {
-        blockMin_[axis][block] = boxes_[first].min()[axis];
-        blockMax_[axis][block] = boxes_[first].max()[axis];
-    }
-    blockLayers_[block] = 0;
+    Restart(block, boxes_[first]);
     for (std::size_t i = first; i < end; ++i) Grow(i);
 }
 
 void CullingBoxes::TightenSome() {
-    const std::size_t blocks = this->blocks();
+    const std::size_t blocks = members_.size();
     for (std::size_t k = 0; k < kTightenedPerCall && blocks > 0; ++k) {
         if (nextTightened_ >= blocks) nextTightened_ = 0;
         Tighten(nextTightened_);
@@ -170,30 +163,26 @@ void CullingBoxes::TightenSome() {
 }
 
 void CullingBoxes::Sweep(const Frustum& planes, std::uint32_t mask, std::vector<std::uint32_t>& out) {
-    const std::array<const float*, 6> axes = {centers_[0].data(), centers_[1].data(), centers_[2].data(),
-                                              extents_[0].data(), extents_[1].data(), extents_[2].data()};
-    const std::array<const float*, 6> corners = {blockMin_[0].data(), blockMin_[1].data(),
-                                                 blockMin_[2].data(), blockMax_[0].data(),
-                                                 blockMax_[1].data(), blockMax_[2].data()};
-    const std::size_t count = boxes_.size(), blocks = this->blocks();
-    const std::uint32_t* bits = layerBits_.data();
+    const std::size_t count = boxes_.size(), blocks = members_.size();
     std::size_t found = out.size();
-    for (std::size_t step = 0; step < blocks; step += kLanes) {
+    for (std::size_t s = 0; s < steps_.size(); ++s) {
+        const Step& step = steps_[s];
         bool drawn = false;
-        for (std::size_t lane = 0; lane < kLanes; ++lane) drawn = drawn || (blockLayers_[step + lane] & mask);
+        for (std::uint32_t layers : step.layers) drawn = drawn || (layers & mask);
         if (!drawn) continue;
         LaneMask outside, across;
-        PlaceBlocks(planes, corners, step, outside, across);
-        for (std::size_t lane = 0; lane < kLanes && step + lane < blocks; ++lane) {
-            const std::size_t b = step + lane;
-            if (!(blockLayers_[b] & mask) || outside[lane]) continue;
+        PlaceBlocks(planes, step, outside, across);
+        for (std::size_t lane = 0; lane < kStep && s * kStep + lane < blocks; ++lane) {
+            if (!(step.layers[lane] & mask) || outside[lane]) continue;
+            const std::size_t b = s * kStep + lane;
+            const Members& block = members_[b];
             out.resize(found + kBlock);
             std::uint32_t* slots = out.data();
             const std::size_t first = b * kBlock, end = std::min(count, first + kBlock);
             if (across[lane] == 0) {
                 for (std::size_t i = first; i < end; ++i) {
                     slots[found] = static_cast<std::uint32_t>(i);
-                    found += (bits[i] & mask) != 0;
+                    found += (block.layers[i - first] & mask) != 0;
                 }
                 continue;
             }
@@ -201,8 +190,7 @@ void CullingBoxes::Sweep(const Frustum& planes, std::uint32_t mask, std::vector<
             std::size_t crossedCount = 0;
             for (std::size_t p = 0; p < planes.size(); ++p)
                 if (across[lane] & (1 << p)) crossed[crossedCount++] = &planes[p];
-            found =
-                AppendMembersInside(crossed.data(), crossedCount, axes, bits, mask, first, end, slots, found);
+            found = AppendMembersInside(crossed.data(), crossedCount, block, mask, first, end, slots, found);
         }
     }
     out.resize(found);

@@ -35,10 +35,14 @@ class CullingBoxes {
     static constexpr std::size_t kBlock = 16;
     // Blocks worked out tightly again on each call to TightenSome.
     static constexpr std::size_t kTightenedPerCall = 4;
+    // Blocks placed at once by the sweep.
+    static constexpr std::size_t kStep = 8;
 
     std::size_t size() const { return boxes_.size(); }
     const Bounds& box(std::size_t index) const { return boxes_[index]; }
-    std::uint32_t layerBit(std::size_t index) const { return layerBits_[index]; }
+    std::uint32_t layerBit(std::size_t index) const {
+        return members_[index / kBlock].layers[index % kBlock];
+    }
 
     // Appends a box at the end.
     void Add(const Bounds& box, std::uint32_t layerBit);
@@ -57,43 +61,50 @@ class CullingBoxes {
     // whose layer bit is in `mask`.
     void Sweep(const Frustum& planes, std::uint32_t mask, std::vector<std::uint32_t>& out);
 
+    // A block's boxes again, each block's centres' x, then y, z and its half sizes' x, y, z, and their
+    // layer bits (none past the last box): the sweep tests several boxes at a time, without a branch that
+    // guesses which box is in view, and finds a block's members side by side.
+    struct Members {
+        float values[6][kBlock];
+        std::uint32_t layers[kBlock];
+    };
+    // The boxes of kStep blocks by corners and the unions of their members' layer bits, side by side.
+    struct Step {
+        float min[3][kStep];
+        float max[3][kStep];
+        std::uint32_t layers[kStep];
+    };
+
   private:
     // The block of `index` takes in its box and layer.
     void Grow(std::size_t index) {
-        const std::size_t block = index / kBlock;
+        const std::size_t block = index / kBlock, lane = block % kStep;
+        Step& step = steps_[block / kStep];
         const Bounds& box = boxes_[index];
         const glm::vec3 min = box.min(), max = box.max();
         for (int axis = 0; axis < 3; ++axis) {
-            blockMin_[axis][block] = std::min(blockMin_[axis][block], min[axis]);
-            blockMax_[axis][block] = std::max(blockMax_[axis][block], max[axis]);
+            step.min[axis][lane] = std::min(step.min[axis][lane], min[axis]);
+            step.max[axis][lane] = std::max(step.max[axis][lane], max[axis]);
         }
-        blockLayers_[block] |= layerBits_[index];
+        step.layers[lane] |= members_[block].layers[index % kBlock];
     }
-    void Tighten(std::size_t block);
-    std::size_t blocks() const { return (boxes_.size() + kBlock - 1) / kBlock; }
-    // Sizes the per-place and per-block arrays to the blocks.
-    void Resize();
     void Spread(std::size_t index, const Bounds& box) {
-        centers_[0][index] = box.center.x;
-        centers_[1][index] = box.center.y;
-        centers_[2][index] = box.center.z;
-        extents_[0][index] = box.extents.x;
-        extents_[1][index] = box.extents.y;
-        extents_[2][index] = box.extents.z;
+        Members& block = members_[index / kBlock];
+        for (int axis = 0; axis < 3; ++axis) {
+            block.values[axis][index % kBlock] = box.center[axis];
+            block.values[3 + axis][index % kBlock] = box.extents[axis];
+        }
     }
+    // Starts the block's box at `box`, with no layer.
+    void Restart(std::size_t block, const Bounds& box);
+    void Tighten(std::size_t block);
+    // Sizes the per-block arrays to the boxes.
+    void Resize();
 
+    // Few arrays: adding boxes past the most held so far allocates once for each.
     std::vector<Bounds> boxes_;
-    // The arrays below are a whole number of blocks long, the places past the last box holding no layer.
-    std::vector<std::uint32_t> layerBits_;
-    // The boxes again, one array per coordinate: the sweep tests several boxes at a time, without a
-    // branch that guesses which box is in view.
-    std::array<std::vector<float>, 3> centers_;
-    std::array<std::vector<float>, 3> extents_;
-    // Per block, its box by corners and the union of its members' layer bits; a whole number of sweep
-    // steps long.
-    std::array<std::vector<float>, 3> blockMin_;
-    std::array<std::vector<float>, 3> blockMax_;
-    std::vector<std::uint32_t> blockLayers_;
+    std::vector<Members> members_;
+    std::vector<Step> steps_;
     std::size_t nextTightened_ = 0;
 };
 

@@ -32,15 +32,16 @@
 namespace engine {
 
 struct RenderSystem::Item {
-    // Opaque: the blended flag, the queue and the material's address (user-space addresses fit in 47
-    // bits); blended: the flag, the queue and the depth, farthest first. Only opaque draws of one key
-    // are told apart further, by mesh. Small, as the sort moves items about.
-    std::uint64_t key;
-    const Mesh* mesh;
+    // High half: opaque, the blended flag, the queue and the material's address (user-space addresses fit
+    // in 47 bits); blended, the flag, the queue and the depth, farthest first. Low half: the mesh's
+    // address for opaque draws, nothing for blended ones, which stay unordered when equally deep. One
+    // comparison of integers orders two items.
+    __extension__ using Key = unsigned __int128;
+    Key key;
+    const Material* material;
     std::uint32_t renderer;
-    std::uint32_t slot;  // of the material in the renderer's list
 
-    bool blended() const { return key >> 63; }
+    bool blended() const { return static_cast<std::uint64_t>(key >> 64) >> 63; }
 };
 
 namespace {
@@ -380,6 +381,10 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         __builtin_prefetch(to - 1);
     };
     const std::size_t inView = inView_.size();
+    // By the layer bit's place; the last for a renderer on no layer of a mask.
+    std::array<float, Camera::kLayerCount + 1> farByLayer;
+    for (std::size_t layer = 0; layer < farByLayer.size(); ++layer)
+        farByLayer[layer] = camera.LayerFarDistance(static_cast<int>(layer));
     for (std::size_t k = 0; k < inView; ++k) {
         if (k + kFetchAhead < inView) FetchForDrawing(*renderers_[inView_[k + kFetchAhead]]);
         if (k + kFetchAhead / 2 < inView)
@@ -387,11 +392,10 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         const std::size_t i = inView_[k];
         const Bounds& box = culling_.box(i);
         Renderer* r = renderers_[i];
-        const int layer = std::countr_zero(culling_.layerBit(i));
         // Per-layer distance: the whole box must lie beyond it to be dropped.
         float nearest =
             glm::dot(box.center - pass.position, forward) - glm::dot(glm::abs(forward), box.extents);
-        if (nearest > camera.LayerFarDistance(layer)) continue;
+        if (nearest > farByLayer[static_cast<std::size_t>(std::countr_zero(culling_.layerBit(i)))]) continue;
         if (!r->visibleThisFrame_) {
             r->visibleThisFrame_ = true;
             seen_.push_back(r);
@@ -401,20 +405,18 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         const Mesh* mesh = r->placedMesh_;
         if (!mesh || mesh->triangles().empty()) continue;
         float depth = glm::dot(box.center - pass.position, forward);
-        for (std::size_t slot = 0; slot < r->materials_.size(); ++slot)
-            if (const Material* m = r->materials_[slot].get()) {
+        for (const MaterialPtr& material : r->materials_)
+            if (const Material* m = material.get()) {
                 const int queue = m->renderQueue();
                 const bool blended = queue > RenderQueue::kAlphaTest;  // as Material::blended()
-                items_.push_back({SortKey(blended, queue, depth, m), mesh, static_cast<std::uint32_t>(i),
-                                  static_cast<std::uint32_t>(slot)});
+                const Item::Key key = Item::Key{SortKey(blended, queue, depth, m)} << 64 |
+                                      (blended ? 0 : reinterpret_cast<std::uintptr_t>(mesh));
+                items_.push_back({key, m, static_cast<std::uint32_t>(i)});
             }
     }
     // Opaque: by queue, then grouped by material and mesh so each group is one instanced draw. Blended:
     // by queue, then back to front.
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.key != b.key) return a.key < b.key;
-        return !a.blended() && a.mesh < b.mesh;  // blended ones equally deep stay unordered
-    });
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
     pass.instances.reserve(items_.size());
     // The sorted items visit renderers out of order: their matrices are asked for a few turns ahead.
     constexpr std::size_t kMatricesAhead = 4;
@@ -426,18 +428,21 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         }
         const Item& item = items_[k];
         Renderer& r = *renderers_[item.renderer];
-        const Material* material = r.materials_[item.slot].get();
+        const Material* material = item.material;
+        const Mesh* mesh = item.blended()
+                               ? r.placedMesh_
+                               : reinterpret_cast<const Mesh*>(static_cast<std::uintptr_t>(item.key));
         // Worked out when drawn: a renderer placed again (a pickup spinning far ahead) may not be in view.
         if (r.normalStale_) {
             r.normalMatrix_ = NormalMatrix(r.worldMatrix_);
             r.normalStale_ = false;
         }
         auto& batches = item.blended() ? pass.blended : pass.opaque;
-        if (!batches.empty() && batches.back().mesh == item.mesh && batches.back().material == material &&
+        if (!batches.empty() && batches.back().mesh == mesh && batches.back().material == material &&
             batches.back().first + batches.back().count == pass.instances.size()) {
             ++batches.back().count;
         } else {
-            batches.push_back({item.mesh, material, static_cast<std::uint32_t>(pass.instances.size()), 1});
+            batches.push_back({mesh, material, static_cast<std::uint32_t>(pass.instances.size()), 1});
         }
         pass.instances.push_back({r.worldMatrix_, r.normalMatrix_});
     }
@@ -448,11 +453,18 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         if (ps->particles().empty() || !ps->sharedMaterial()) continue;
         if (!(mask & LayerBit(ps->gameObject()->layer()))) continue;
         auto first = static_cast<std::uint32_t>(pass.particleVertices.size());
+        pass.particleVertices.resize(first + ps->particles().size() * 6);
+        ParticleVertex* out = pass.particleVertices.data() + first;
         for (const ParticleSystem::Particle& p : ps->particles()) {
             glm::vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            ParticleVertex bl{p.position - r - u, {0, 0}, p.color}, br{p.position + r - u, {1, 0}, p.color};
-            ParticleVertex tr{p.position + r + u, {1, 1}, p.color}, tl{p.position - r + u, {0, 1}, p.color};
-            pass.particleVertices.insert(pass.particleVertices.end(), {bl, br, tr, bl, tr, tl});
+            const ParticleVertex bl{p.position - r - u, {0, 0}, p.color},
+                tr{p.position + r + u, {1, 1}, p.color};
+            *out++ = bl;
+            *out++ = {p.position + r - u, {1, 0}, p.color};
+            *out++ = tr;
+            *out++ = bl;
+            *out++ = tr;
+            *out++ = {p.position - r + u, {0, 1}, p.color};
         }
         pass.particles.push_back({ps->sharedMaterial().get(), first,
                                   static_cast<std::uint32_t>(pass.particleVertices.size()) - first});

@@ -139,6 +139,23 @@ TEST_F(ParticleTest, PlayOnAwakeOffWaitsForPlay) {
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
+// Keeps the particle vertices of the last camera drawn.
+class ParticleRecorder final : public RenderBackend {
+  public:
+    const char* name() const override { return "particles"; }
+    void BeginFrame(const FrameTarget&) override {}
+    void DrawCamera(const CameraPass& pass, const SceneLighting&) override {
+        vertices = pass.particleVertices;
+    }
+    void DrawOverlay(std::span<const OverlayQuad>) override {}
+    void EndFrame() override {}
+    void Present() override {}
+    bool ReadPixels(const RenderTexture*, const RectInt&, std::vector<std::uint8_t>&) override {
+        return false;
+    }
+    std::vector<ParticleVertex> vertices;
+};
+
 TEST_F(ParticleTest, DrawnAsQuadsFacingTheCamera) {
     AddCamera("Camera", {0, 0, -10}, {0, 0, 0});
     ParticleSystem* ps = MakeSystem();
@@ -147,6 +164,25 @@ TEST_F(ParticleTest, DrawnAsQuadsFacingTheCamera) {
     Frame();
     EXPECT_EQ(backend().lastFrame().cameras[0].particles, std::size_t(ps->particleCount()));
     EXPECT_EQ(system().lastStats().particles, ps->particleCount());
+
+    // Two triangles a particle, its size across, square to the camera's right (+x) and up (+y).
+    auto recorder = std::make_unique<ParticleRecorder>();
+    const ParticleRecorder* drawn = recorder.get();
+    system().SetBackend(std::move(recorder));
+    Frame();
+    const auto& particles = ps->particles();
+    ASSERT_FALSE(particles.empty());
+    ASSERT_EQ(drawn->vertices.size(), particles.size() * 6);
+    const glm::vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (std::size_t i = 0; i < particles.size(); ++i)
+        for (std::size_t v = 0; v < 6; ++v) {
+            const ParticleVertex& vertex = drawn->vertices[i * 6 + v];
+            const glm::vec3 expected =
+                particles[i].position + glm::vec3(corners[v] * (particles[i].size * 0.5f), 0.0f);
+            EXPECT_LT(glm::length(vertex.position - expected), 1e-5f) << "particle " << i << " vertex " << v;
+            EXPECT_EQ(vertex.uv, (corners[v] + 1.0f) * 0.5f);
+            EXPECT_EQ(vertex.color, particles[i].color);
+        }
 }
 
 }  // namespace
