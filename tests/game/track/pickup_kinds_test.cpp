@@ -227,6 +227,8 @@ TEST_F(DailyLetterTest, ADestroyedPickupIsDroppedWhenTheLetterMovesOn) {
 
 TEST_F(DailyLetterTest, AManagerMadeAheadOfTheRunReadsTheProfileWhenFirstAskedAndFindsEveryPickup) {
     PlayerInfo::Instance().InitDailyWord("CAB", 3600);
+    // Setting the word made a manager in this world: a new scene starts without one.
+    world().DestroyImmediate(DailyLetterPickupManager::Instance()->gameObject());
     MakeScene();
     DailyLetterPickupManager::Prepare(2);
     DailyLetterPickupManager::Prepare(2);
