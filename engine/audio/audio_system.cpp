@@ -31,7 +31,16 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioVoice& AudioSystem::VoiceOf(const AudioSource& source) {
-    return voices_[&source];
+    const auto [it, made] = voices_.try_emplace(&source);
+    // Room for every voice to sound at once, made with the voices rather than when they first play.
+    if (made && sounding_.capacity() < voices_.size()) sounding_.reserve(2 * voices_.size());
+    return it->second;
+}
+
+void AudioSystem::MarkSounding(const AudioSource& source, AudioVoice& voice) {
+    if (voice.sounding) return;
+    voice.sounding = true;
+    sounding_.emplace_back(&source, &voice);
 }
 
 void AudioSystem::Play(AudioSource& source) {
@@ -44,12 +53,14 @@ void AudioSystem::Play(AudioSource& source) {
     voice.position = 0;
     voice.paused = false;
     voice.playing = static_cast<bool>(voice.clip);
-    if (!device_) return;
-    // Playing nothing silences what played before.
-    if (voice.playing)
-        voice.playing = device_->Start(voice, source);
-    else
-        device_->Stop(voice);
+    if (device_) {
+        // Playing nothing silences what played before.
+        if (voice.playing)
+            voice.playing = device_->Start(voice, source);
+        else
+            device_->Stop(voice);
+    }
+    if (voice.playing) MarkSounding(source, voice);
 }
 
 void AudioSystem::Stop(AudioSource& source) {
@@ -84,7 +95,9 @@ void AudioSystem::PlayOneShot(AudioSource& source, std::shared_ptr<AudioClip> cl
     }
     AudioVoice::OneShot shot{std::move(clip), 0, volume, 0};
     if (device_ && !device_->StartOneShot(shot.deviceSource, shot.clip, volume, source)) return;
-    VoiceOf(source).oneShots.push_back(std::move(shot));
+    AudioVoice& voice = VoiceOf(source);
+    voice.oneShots.push_back(std::move(shot));
+    MarkSounding(source, voice);
 }
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
@@ -128,27 +141,17 @@ void AudioSystem::Advance(AudioVoice& voice, const AudioSource& source, double s
 
 void AudioSystem::OnLateFrame(World& world) {
     double seconds = world.time().unscaledDeltaTime;
-    for (auto& [source, voice] : voices_) {
-        if (!device_) {
-            Advance(voice, *source, seconds);
+    for (std::size_t i = 0; i < sounding_.size();) {
+        const AudioSource* source = sounding_[i].first;
+        AudioVoice& voice = *sounding_[i].second;
+        SyncVoice(voice, *source, seconds);
+        if (voice.playing || !voice.oneShots.empty()) {
+            ++i;
             continue;
         }
-        if (voice.playing && voice.deviceSource) {
-            double position = voice.position;
-            bool still = device_->Sync(voice.deviceSource, *source, 1, position);
-            voice.position = position;
-            if (!still && !voice.paused) {
-                voice.playing = false;
-                voice.position = 0;
-                device_->Stop(voice);
-            }
-        }
-        for (auto& shot : voice.oneShots) {
-            double position = 0;
-            if (!device_->Sync(shot.deviceSource, *source, shot.volume, position))
-                device_->Release(shot.deviceSource);
-        }
-        std::erase_if(voice.oneShots, [](const auto& s) { return s.deviceSource == 0; });
+        voice.sounding = false;
+        sounding_[i] = sounding_.back();
+        sounding_.pop_back();
     }
     if (device_) {
         auto* listener = world.FindObjectOfType<AudioListener>();
@@ -158,11 +161,36 @@ void AudioSystem::OnLateFrame(World& world) {
     }
 }
 
+void AudioSystem::SyncVoice(AudioVoice& voice, const AudioSource& source, double seconds) {
+    if (!device_) {
+        Advance(voice, source, seconds);
+        return;
+    }
+    if (voice.playing && voice.deviceSource) {
+        double position = voice.position;
+        bool still = device_->Sync(voice.deviceSource, source, 1, position);
+        voice.position = position;
+        if (!still && !voice.paused) {
+            voice.playing = false;
+            voice.position = 0;
+            device_->Stop(voice);
+        }
+    }
+    for (auto& shot : voice.oneShots) {
+        double position = 0;
+        if (!device_->Sync(shot.deviceSource, source, shot.volume, position))
+            device_->Release(shot.deviceSource);
+    }
+    std::erase_if(voice.oneShots, [](const auto& s) { return s.deviceSource == 0; });
+}
+
 void AudioSystem::OnComponentGone(Component& component) {
     auto* source = dynamic_cast<AudioSource*>(&component);
     if (!source) return;
     auto it = voices_.find(source);
     if (it == voices_.end()) return;
+    if (it->second.sounding)
+        std::erase_if(sounding_, [source](const auto& entry) { return entry.first == source; });
     if (device_) {
         device_->Release(it->second.deviceSource);
         for (auto& shot : it->second.oneShots) device_->Release(shot.deviceSource);

@@ -3,6 +3,7 @@
 // state: play positions advance with real frame time and non-looping clips end.
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -26,6 +27,7 @@ struct AudioVoice {
     bool paused = false;
     std::vector<OneShot> oneShots;
     unsigned deviceSource = 0;
+    bool sounding = false;  // among the voices each frame advances
 };
 
 class AudioSystem final : public WorldSystem {
@@ -54,9 +56,15 @@ public:
 
 private:
     void Advance(AudioVoice& voice, const AudioSource& source, double seconds);
+    void MarkSounding(const AudioSource& source, AudioVoice& voice);
+    // The frame's work for one voice: advanced on the null back-end, synced with the device otherwise.
+    void SyncVoice(AudioVoice& voice, const AudioSource& source, double seconds);
 
     World& world_;
     std::unordered_map<const AudioSource*, AudioVoice> voices_;
+    // The voices playing or with one-shots sounding, the only ones a frame has anything to do for: a scene
+    // keeps a source for every sound it may make, and walking them all took the frame a microsecond.
+    std::vector<std::pair<const AudioSource*, AudioVoice*>> sounding_;
     std::unique_ptr<OpenAlDevice> device_;
     float listenerVolume_ = 1;
 };

@@ -28,11 +28,7 @@ void BroadPhase::Link(Slot slot, const Range& r) {
         return;
     }
     for (int y = r.y0; y <= r.y1; ++y)
-        for (int z = r.z0; z <= r.z1; ++z) {
-            std::vector<Slot>& list = CellAt(Key(y, z));
-            if (list.size() == list.capacity()) TakeRoomierList(list);
-            list.push_back(slot);
-        }
+        for (int z = r.z0; z <= r.z1; ++z) Append(CellAt(Key(y, z)), slot);
     if (maxY_ < minY_) {
         minY_ = r.y0;
         maxY_ = r.y1;
@@ -46,7 +42,7 @@ void BroadPhase::Link(Slot slot, const Range& r) {
     }
 }
 
-std::vector<BroadPhase::Slot>& BroadPhase::CellAt(std::uint64_t key) {
+BroadPhase::Cell& BroadPhase::CellAt(std::uint64_t key) {
     auto it = cells_.find(key);
     if (it != cells_.end()) return it->second;
     // As many as are in use, as a vector grows: colliders left standing where their chunk was last laid
@@ -56,36 +52,82 @@ std::vector<BroadPhase::Slot>& BroadPhase::CellAt(std::uint64_t key) {
     CellMap::node_type node = std::move(spareCells_.back());
     spareCells_.pop_back();
     node.key() = key;
+    node.mapped() = Cell{};
     return cells_.insert(std::move(node)).position->second;
 }
 
-void BroadPhase::TakeRoomierList(std::vector<Slot>& list) {
-    // Coins parked below where they were taken crowd one cell and leave it again: the roomiest list of a
-    // spare cell, left by a crowded cell that emptied, takes the entries instead of a new buffer.
-    std::vector<Slot>* roomiest = nullptr;
-    for (CellMap::node_type& spare : spareCells_)
-        if (!roomiest || spare.mapped().capacity() > roomiest->capacity()) roomiest = &spare.mapped();
-    if (!roomiest || roomiest->capacity() <= list.size()) return;
-    roomiest->assign(list.begin(), list.end());
-    list.swap(*roomiest);
-    roomiest->clear();
-}
-
 void BroadPhase::MakeSpareCells(std::size_t count) {
-    // Each has room for a crowded cell: a list grown one collider at a time allocates each time.
     CellMap made;
-    for (std::size_t i = 0; i < count; ++i) made.try_emplace(i).first->second.reserve(cellReserve_);
-    spareCells_.reserve(spareCells_.size() + count);
+    for (std::size_t i = 0; i < count; ++i) made.try_emplace(i);
+    // Room for every cell, in use or not: an emptied cell joins the spare ones.
+    spareCells_.reserve(cellCapacity() + count);
     while (!made.empty()) spareCells_.push_back(made.extract(made.begin()));
 }
 
-void BroadPhase::ReserveCells(std::size_t cells, std::size_t entriesPerCell) {
+void BroadPhase::Append(Cell& cell, Slot slot) {
+    if (cell.last == kNoBlock || blocks_[cell.last].count == kBlockSlots) {
+        const BlockIndex added = TakeBlock();
+        blocks_[added].previous = cell.last;
+        if (cell.last == kNoBlock)
+            cell.first = added;
+        else
+            blocks_[cell.last].next = added;
+        cell.last = added;
+    }
+    Block& last = blocks_[cell.last];
+    last.slots[last.count++] = slot;
+}
+
+bool BroadPhase::Drop(Cell& cell, Slot slot) {
+    for (BlockIndex b = cell.first; b != kNoBlock; b = blocks_[b].next) {
+        Block& block = blocks_[b];
+        Slot* found = std::find(block.slots, block.slots + block.count, slot);
+        if (found == block.slots + block.count) continue;
+        Block& last = blocks_[cell.last];
+        *found = last.slots[--last.count];
+        if (last.count == 0) {
+            const BlockIndex emptied = cell.last;
+            cell.last = last.previous;
+            if (cell.last == kNoBlock)
+                cell.first = kNoBlock;
+            else
+                blocks_[cell.last].next = kNoBlock;
+            GiveBack(emptied);
+        }
+        return true;
+    }
+    return false;
+}
+
+BroadPhase::BlockIndex BroadPhase::TakeBlock() {
+    // As many as are in use, as a vector grows: the grid's entries level off early in a run.
+    if (freeBlock_ == kNoBlock) MakeSpareBlocks(std::max<std::size_t>(blocks_.size(), 64));
+    const BlockIndex taken = freeBlock_;
+    freeBlock_ = blocks_[taken].next;
+    --spareBlocks_;
+    blocks_[taken] = Block{};
+    return taken;
+}
+
+void BroadPhase::GiveBack(BlockIndex block) {
+    blocks_[block].next = freeBlock_;
+    freeBlock_ = block;
+    ++spareBlocks_;
+}
+
+void BroadPhase::MakeSpareBlocks(std::size_t count) {
+    const std::size_t from = blocks_.size();
+    if (from + count > kNoBlock) count = kNoBlock - from;
+    blocks_.resize(from + count);
+    // Chained so that the first made is the first taken.
+    for (std::size_t i = from + count; i-- > from;) GiveBack(static_cast<BlockIndex>(i));
+}
+
+void BroadPhase::ReserveCells(std::size_t cells, std::size_t entries) {
     if (cells > cellCapacity()) MakeSpareCells(cells - cellCapacity());
-    if (entriesPerCell <= cellReserve_) return;
-    // A crowded cell's list grown one collider at a time would allocate in the frame it fills up.
-    cellReserve_ = entriesPerCell;
-    for (CellMap::node_type& spare : spareCells_) spare.mapped().reserve(cellReserve_);
-    for (auto& [key, list] : cells_) list.reserve(cellReserve_);
+    // A new cell's entries fill its blocks but the last.
+    const std::size_t wanted = spareCells_.size() + (entries + kBlockSlots - 1) / kBlockSlots;
+    if (wanted > spareBlocks_) MakeSpareBlocks(wanted - spareBlocks_);
 }
 
 BroadPhase::Room BroadPhase::RoomFor(const std::vector<Aabb>& bounds) const {
@@ -96,36 +138,28 @@ BroadPhase::Room BroadPhase::RoomFor(const std::vector<Aabb>& bounds) const {
         for (int y = r.y0; y <= r.y1 + 1; ++y)
             for (int z = r.z0; z <= r.z1 + 1; ++z) keys.push_back(Key(y, z));
     }
-    std::sort(keys.begin(), keys.end());
     Room room;
-    for (std::size_t i = 0; i < keys.size();) {
-        std::size_t end = i + 1;
-        while (end < keys.size() && keys[end] == keys[i]) ++end;
-        ++room.cells;
-        room.entriesPerCell = std::max(room.entriesPerCell, end - i);
-        i = end;
-    }
+    room.entries = keys.size();
+    std::sort(keys.begin(), keys.end());
+    room.cells = static_cast<std::size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
     return room;
 }
 
 void BroadPhase::Unlink(Slot slot, const Range& r) {
-    auto drop = [slot](std::vector<Slot>& list) {
-        auto it = std::find(list.begin(), list.end(), slot);
-        if (it == list.end()) return;
-        *it = list.back();
-        list.pop_back();
-    };
     if (r.oversized) {
-        drop(oversized_);
+        auto it = std::find(oversized_.begin(), oversized_.end(), slot);
+        if (it == oversized_.end()) return;
+        *it = oversized_.back();
+        oversized_.pop_back();
         return;
     }
     for (int y = r.y0; y <= r.y1; ++y)
         for (int z = r.z0; z <= r.z1; ++z) {
             auto it = cells_.find(Key(y, z));
             if (it == cells_.end()) continue;
-            drop(it->second);
+            Drop(it->second, slot);
             // Empty cells go, or a long run would leave a trail of them behind the runner.
-            if (it->second.empty()) spareCells_.push_back(cells_.extract(it));
+            if (it->second.first == kNoBlock) spareCells_.push_back(cells_.extract(it));
         }
 }
 

@@ -23,25 +23,25 @@ class BroadPhase {
     static constexpr int kMaxCellsPerEntry = 256;
     // A ray crossing more cells than this (toward something parked absurdly far) checks every entry instead.
     static constexpr std::int64_t kMaxRayCells = 4096;
-    static constexpr std::size_t kCellReserve = 16;
 
     void Insert(Slot slot, const Aabb& bounds);
     void Update(Slot slot, const Aabb& bounds);
     void Remove(Slot slot);
     bool Contains(Slot slot) const { return slot < entries_.size() && entries_[slot].inserted; }
     // Room for boxes of the given bounds to be moved together anywhere: the distinct cells they cover and
-    // the most of them in one of those cells, each counted one cell longer on both gridded axes (moved off
+    // how many entries they make in them, each box counted one cell longer on both gridded axes (moved off
     // the grid's lines, a box spans one more cell). Boxes too large for the grid count none.
     struct Room {
         std::size_t cells = 0;
-        std::size_t entriesPerCell = 0;
+        std::size_t entries = 0;
     };
     Room RoomFor(const std::vector<Aabb>& bounds) const;
-    // Makes spare cells until the grid holds `cells` cells, in use or spare, and gives every cell's list,
-    // now and later, room for `entriesPerCell` entries.
-    void ReserveCells(std::size_t cells, std::size_t entriesPerCell = 0);
+    // Makes spare cells until the grid holds `cells` cells, in use or spare, and enough spare blocks for
+    // every spare cell to take a block and for `entries` more entries in new cells besides.
+    void ReserveCells(std::size_t cells, std::size_t entries = 0);
     std::size_t cellCapacity() const { return cells_.size() + spareCells_.size(); }
     std::size_t cellsInUse() const { return cells_.size(); }
+    std::size_t spareBlocks() const { return spareBlocks_; }
 
     // Calls visit(slot) once for each entry whose bounds meet `region`.
     template <class Visit>
@@ -64,6 +64,23 @@ class BroadPhase {
         std::uint32_t mark = 0;
         bool inserted = false;
     };
+    // A cell's entries sit in a chain of blocks from one shared store, in the order a vector would keep
+    // them (appended at the end; one taken out is replaced by the last): the store is the grid's only
+    // growing buffer, and a cell crowded by coins parked below the track takes blocks another cell let go
+    // of, where a list of its own would have to grow.
+    using BlockIndex = std::uint32_t;
+    static constexpr BlockIndex kNoBlock = std::numeric_limits<BlockIndex>::max();
+    static constexpr std::uint32_t kBlockSlots = 13;  // with its links, one cache line
+    struct Block {
+        Slot slots[kBlockSlots];
+        std::uint32_t count = 0;
+        BlockIndex next = kNoBlock;
+        BlockIndex previous = kNoBlock;
+    };
+    struct Cell {
+        BlockIndex first = kNoBlock;
+        BlockIndex last = kNoBlock;
+    };
 
     static int CellOf(float v);
     static std::uint64_t Key(int y, int z) {
@@ -82,25 +99,40 @@ class BroadPhase {
     void NextStamp();
     template <class Visit>
     float VisitCell(int y, int z, float limit, Visit& visit);
+    template <class Visit>
+    void VisitEntries(const Cell& cell, Visit&& visit) const;
+
+    using CellMap = std::unordered_map<std::uint64_t, Cell>;
+    // The cell, made (from a spare one if any) when the cell is new.
+    Cell& CellAt(std::uint64_t key);
+    void MakeSpareCells(std::size_t count);
+    void Append(Cell& cell, Slot slot);
+    // Takes `slot` out of the cell; false when it was not there. An emptied cell keeps no block.
+    bool Drop(Cell& cell, Slot slot);
+    BlockIndex TakeBlock();
+    void GiveBack(BlockIndex block);
+    void MakeSpareBlocks(std::size_t count);
 
     std::vector<Entry> entries_;
-    using CellMap = std::unordered_map<std::uint64_t, std::vector<Slot>>;
-    // The cell's list, made (from a spare one if any) when the cell is new.
-    std::vector<Slot>& CellAt(std::uint64_t key);
-    void MakeSpareCells(std::size_t count);
-    // Swaps a full `list` for a spare cell's roomier one, when there is one, keeping its entries in order.
-    void TakeRoomierList(std::vector<Slot>& list);
-
     CellMap cells_;
-    // Cells emptied behind the runner, kept with their lists' buffers for the cells ahead: a run keeps
-    // opening and closing cells, and would allocate for each one.
+    // Cells emptied behind the runner, kept for the cells ahead: a run keeps opening and closing cells, and
+    // would allocate a map node for each one.
     std::vector<CellMap::node_type> spareCells_;
+    std::vector<Block> blocks_;
+    BlockIndex freeBlock_ = kNoBlock;  // the spare blocks, chained through `next`
+    std::size_t spareBlocks_ = 0;
     std::vector<Slot> oversized_;
-    std::size_t cellReserve_ = kCellReserve;  // room each cell's list is made with
     // Cells ever used: an endless ray stops at their edge.
     int minY_ = 0, maxY_ = -1, minZ_ = 0, maxZ_ = -1;
     std::uint32_t stamp_ = 0;
 };
+
+template <class Visit>
+void BroadPhase::VisitEntries(const Cell& cell, Visit&& visit) const {
+    // Indexed afresh: the visitor does not change the grid, but keep it robust to the store growing.
+    for (BlockIndex b = cell.first; b != kNoBlock; b = blocks_[b].next)
+        for (std::uint32_t i = 0; i < blocks_[b].count; ++i) visit(blocks_[b].slots[i]);
+}
 
 template <class Visit>
 void BroadPhase::Query(const Aabb& region, Visit&& visit) {
@@ -118,12 +150,9 @@ void BroadPhase::Query(const Aabb& region, Visit&& visit) {
         for (int z = r.z0; z <= r.z1; ++z) {
             auto it = cells_.find(Key(y, z));
             if (it == cells_.end()) continue;
-            // Index loop: the visitor does not change the grid, but keep it robust to growth elsewhere.
-            const std::vector<Slot>& cell = it->second;
-            for (std::size_t i = 0; i < cell.size(); ++i) {
-                Slot s = cell[i];
+            VisitEntries(it->second, [&](Slot s) {
                 if (Mark(s) && entries_[s].bounds.Intersects(region)) visit(s);
-            }
+            });
         }
 }
 
@@ -131,9 +160,9 @@ template <class Visit>
 float BroadPhase::VisitCell(int y, int z, float limit, Visit& visit) {
     auto it = cells_.find(Key(y, z));
     if (it == cells_.end()) return limit;
-    const std::vector<Slot>& cell = it->second;
-    for (std::size_t i = 0; i < cell.size(); ++i)
-        if (Mark(cell[i])) limit = visit(cell[i]);
+    VisitEntries(it->second, [&](Slot s) {
+        if (Mark(s)) limit = visit(s);
+    });
     return limit;
 }
 

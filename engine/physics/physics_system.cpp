@@ -14,6 +14,7 @@
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collider_kinds.h"
 #include "engine/physics/dispatch.h"
 #include "engine/physics/geometry.h"
 
@@ -80,6 +81,7 @@ struct PhysicsSystem::Impl {
     std::vector<const Contact*> exits, enters, stays;
     std::vector<Transform*> moved;
     std::vector<Slot> stale;  // colliders whose fields were written directly
+    detail::ColliderKinds colliderKinds;
 
     bool Participates(const Entry& e) const {
         return !e.collider->destroyed() && (!e.controller || e.controller->detectCollisions);
@@ -144,7 +146,7 @@ struct PhysicsSystem::Impl {
         world.TakeMovedTransforms(MoveWatcher::Physics, moved);
         for (Transform* t : moved)
             for (const auto& component : t->gameObject()->components())
-                if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->link_.slot != kNoSlot) {
+                if (Collider* c = colliderKinds.Of(*component); c && c->link_.slot != kNoSlot) {
                     const Entry& e = entries[c->link_.slot];
                     if (e.collider == c && e.transform->poseVersion() != e.poseVersion)
                         RefreshSlot(c->link_.slot);
@@ -377,7 +379,7 @@ void PhysicsSystem::OnComponentGone(Component& component) {
 void PhysicsSystem::ReserveGridRoom(std::span<GameObject* const> roots) {
     Impl& m = *impl_;
     std::size_t cells = m.broad.cellsInUse();
-    std::size_t entriesPerCell = 0;
+    std::size_t entries = 0;
     std::vector<Aabb> bounds;
     for (GameObject* root : roots) {
         if (!root) continue;
@@ -386,9 +388,9 @@ void PhysicsSystem::ReserveGridRoom(std::span<GameObject* const> roots) {
         for (Collider* c : root->GetComponentsInChildren<Collider>(true)) bounds.push_back(c->aabb());
         const detail::BroadPhase::Room room = m.broad.RoomFor(bounds);
         cells += room.cells;
-        entriesPerCell = std::max(entriesPerCell, room.entriesPerCell);
+        entries += room.entries;
     }
-    m.broad.ReserveCells(cells, entriesPerCell);
+    m.broad.ReserveCells(cells, entries);
 }
 
 std::size_t PhysicsSystem::gridCellCapacity() const {

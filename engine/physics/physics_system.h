@@ -55,8 +55,8 @@ class PhysicsSystem final : public WorldSystem {
 
     // Makes room in the broad phase for the colliders under each root, switched off or not, to stand apart
     // from where they are and from everything else: for branches that are moved far along the track and left
-    // there, so that laying them out does not make grid cells, nor grow a crowded cell's list, in the middle
-    // of a run.
+    // there, so that laying them out makes neither grid cells nor room for their entries in the middle of a
+    // run.
     void ReserveGridRoom(std::span<GameObject* const> roots);
     std::size_t gridCellCapacity() const;  // grid cells in use and spare
 

@@ -8,7 +8,12 @@
 
 SoundInfo::SoundInfo(SoundManager& manager, engine::GameObject& object, engine::AudioSource& source)
     : _manager(&manager), gameObject_(&object), audioSource_(&source) {
-    object.SetName(_name);
+    // Room for a clip's name in both: a voice renamed to a longer one would allocate on its first play.
+    _name.reserve(kNameRoom);
+    std::string objectName;
+    objectName.reserve(kNameRoom);
+    objectName.assign(_name);
+    object.SetName(std::move(objectName));
 }
 
 void SoundInfo::SetName(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 // One voice of the audio manager's pool: a child object with an audio source, free or busy playing a clip.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ class SoundManager;
 class SoundInfo {
   public:
     static constexpr const char* kEmptyName = "empty";
+    // Clip names are resource paths of about thirty characters.
+    static constexpr std::size_t kNameRoom = 64;
 
     SoundInfo(SoundManager& manager, engine::GameObject& object, engine::AudioSource& source);
 

@@ -81,6 +81,9 @@ constexpr std::string_view kPrintableAscii =
 }  // namespace
 
 void UISlideIn::PrepareWidgets() {
+    // The spring that slides it is made now, switched off: made on the first show, it would allocate then.
+    if (!gameObject()->GetComponent<engine::ui::SpringPosition>())
+        gameObject()->AddComponent<engine::ui::SpringPosition>()->SetEnabled(false);
     for (engine::ui::Widget* widget : gameObject()->GetComponentsInChildren<engine::ui::Widget>(true))
         widget->geometry();
     for (engine::ui::Label* label : gameObject()->GetComponentsInChildren<engine::ui::Label>(true))

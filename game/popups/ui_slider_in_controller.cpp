@@ -36,6 +36,9 @@ UISliderInController* UISliderInController::Instance() {
 
 void UISliderInController::Awake() {
     FirstAwakeInstance<UISliderInController>::Claim(this);
+    // Made now: the first mission notice of a run would otherwise copy its text into a new buffer.
+    spareTexts_.resize(kSpareTexts);
+    for (std::string& spare : spareTexts_) spare.reserve(kSpareTextRoom);
 }
 
 void UISliderInController::Start() {

@@ -148,6 +148,7 @@ class UISliderInController : public engine::Behaviour {
     std::vector<SlideIn> numOfTaskSetSlide_;
     // Texts of notices already shown, kept for their buffers: a mission notice's text is copied in.
     static constexpr std::size_t kSpareTexts = 4;
+    static constexpr std::size_t kSpareTextRoom = 128;  // a mission's text
     std::vector<std::string> spareTexts_;
     engine::Ref<UIScreenController> screens_;  // while subscribed to its screen changes
     GameNeighbours neighbours_;

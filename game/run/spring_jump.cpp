@@ -60,6 +60,9 @@ void SpringJump::Awake() {
 void SpringJump::Start() {
     // Neighbours made after this state wakes are there by now.
     CacheNeighbours();
+    // Two bounces' rows: the next bounce can start before the last one's coins are given back.
+    if (SpringJumpCoinsManager* coins = coinsManager.get())
+        coins->ReserveRows(2 * std::max(endRowPosition - std::max(startRowPosition + 1, 0), 0));
 }
 
 void SpringJump::CacheNeighbours() {

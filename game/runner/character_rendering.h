@@ -268,6 +268,9 @@ class CharacterRendering : public RacePlayerRendering {
     void SubscribeToRun();
     // The clip layers of the catch and the upper-body stumbles.
     void SetUpClipLayers();
+    // Room in the running names for the flight and bounce sets assigned over them, so the first flight or
+    // bounce of a run does not grow them.
+    void ReserveSwappedNames();
     bool HelmetActive() const;
     bool InFlightMode() const;
     // Each object of `effects` active exactly when its index is the current ride's.

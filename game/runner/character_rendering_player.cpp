@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animation_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -47,6 +52,25 @@ void CharacterRendering::InitializeAnimations() {
     ClipNames(pogostickClips.dodgeRight, "pogostickClips.dodgeRight");
     SetUpClipLayers();
     OnSwitchToRunning();
+    ReserveSwappedNames();
+}
+
+void CharacterRendering::ReserveSwappedNames() {
+    std::size_t longest = 0;
+    std::size_t most = 0;
+    for (const ClipList* clips :
+         {&jetpackAnimations.run, &jetpackAnimations.dodgeLeft, &jetpackAnimations.dodgeRight,
+          &pogostickClips.run, &pogostickClips.hangtime, &pogostickClips.dodgeLeft,
+          &pogostickClips.dodgeRight}) {
+        most = std::max(most, clips->size());
+        for (const std::shared_ptr<engine::AnimationClip>& clip : *clips)
+            if (clip) longest = std::max(longest, clip->name().size());
+    }
+    for (Animations::Names* names :
+         {&animations.RUN, &animations.DODGE_LEFT, &animations.DODGE_RIGHT, &animations.HANGTIME}) {
+        names->reserve(most);
+        for (std::string& name : *names) name.reserve(longest);
+    }
 }
 
 void CharacterRendering::SetUpClipLayers() {

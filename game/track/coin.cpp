@@ -10,6 +10,7 @@
 #include "game/runner/character.h"
 #include "game/track/glow.h"
 #include "game/track/pickup_particles.h"
+#include "game/track/pickup_rotate.h"
 
 ENGINE_FIELDS(Coin, pickupCollider, meshRenderer, glow);
 
@@ -25,6 +26,7 @@ void Coin::Awake() {
 
 void Coin::OnActivate() {
     IPickup::OnActivate();
+    spinStopped_ = false;  // the spin takes itself up when its pickup is laid
     if (engine::Transform* body = pivot_.get()) body->SetLocalPosition(initialPivotPosition_);
     if (Glow* shine = glow.get()) shine->transform()->SetLocalPosition(initialGlowPosition_);
 }
@@ -57,4 +59,15 @@ void Coin::NotifyPickup(PickupParticles& particles) {
     particles.PickedupCoin(*this);
     SetVisible(false);
     canPickup = false;
+    if (PickupRotate* spin = GetComponent<PickupRotate>(); spin && spin->enabled()) {
+        spin->SetEnabled(false);
+        spinStopped_ = true;
+    }
+}
+
+void Coin::Activate() {
+    IPickup::Activate();
+    if (!spinStopped_) return;
+    spinStopped_ = false;
+    if (PickupRotate* spin = GetComponent<PickupRotate>()) spin->SetEnabled(true);
 }

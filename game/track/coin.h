@@ -18,9 +18,14 @@ class Coin : public IPickup {
     void Awake() override;
     // Also puts the pivot (and the glow) back where they were when the coin woke.
     void OnActivate() override;
+    // Also takes up the spin a pickup stopped.
+    void Activate() override;
+    // Also stops the coin's spin: hidden until it is laid again, turning it would only cost its renderers
+    // a placing each frame.
     void NotifyPickup(PickupParticles& particles) override;
 
   private:
+    bool spinStopped_ = false;  // by the last pickup, not yet taken up again
     engine::Ref<Character> character_;
     engine::Ref<engine::Transform> pivot_;
     glm::vec3 initialPivotPosition_{0.0f};

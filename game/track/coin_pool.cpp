@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/singletons.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/scene/template.h"
@@ -113,6 +114,9 @@ void CoinPool::Put(engine::GameObject& coin) {
     body->SetParent(transform());
     const glm::vec3 at = body->position();
     body->SetPosition({at.x, -1000.0f, at.z});
+    // Parked where no camera looks, its turn would only cost its renderers a placing each frame; it takes
+    // it up again, from the clock, when it is next laid.
+    if (PickupRotate* spin = coin.GetComponent<PickupRotate>()) spin->SetEnabled(false);
     coins_.emplace_back(&coin);
     --numberOfActiveCoins_;
 }
@@ -133,12 +137,16 @@ void CoinPool::Put(const std::vector<engine::Ref<TrackObject>>& coins) {
 
 void CoinPool::AddRotatingPickup(PickupRotate& pickup) {
     activeRotatePickups_.push_back(&pickup);
+    // Update's list keeps pace, so that the frame's turns allocate nothing.
+    if (spinning_.capacity() < activeRotatePickups_.capacity())
+        spinning_.reserve(activeRotatePickups_.capacity());
 }
 
 void CoinPool::ReserveRotatingPickups(std::size_t others) {
     const std::size_t coins =
         coins_.size() + keptAside_.size() + static_cast<std::size_t>(std::max(numberOfActiveCoins_, 0));
     activeRotatePickups_.reserve(coins + others);
+    spinning_.reserve(activeRotatePickups_.capacity());
 }
 
 void CoinPool::RemoveRotatingPickup(PickupRotate& pickup) {
@@ -146,6 +154,12 @@ void CoinPool::RemoveRotatingPickup(PickupRotate& pickup) {
 }
 
 void CoinPool::Update() {
-    for (PickupRotate* pickup : activeRotatePickups_)
-        if (pickup->enabled()) pickup->PhasedRotate();
+    // The spinners and their targets lie all over the heap: whether each is on and its target lives is
+    // read for all of them first, where the fetches overlap, before the turns.
+    spinning_.clear();
+    for (const PickupRotate* pickup : activeRotatePickups_)
+        if (pickup->enabled())
+            if (engine::Transform* model = pickup->target.get()) spinning_.push_back({pickup, model});
+    const float time = engine::Time::time();
+    for (const Spinning& spin : spinning_) spin.pickup->TurnTo(*spin.model, time);
 }

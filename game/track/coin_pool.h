@@ -15,6 +15,7 @@
 namespace engine {
 class GameObject;
 class Template;
+class Transform;
 }  // namespace engine
 
 class PickupRotate;
@@ -33,7 +34,8 @@ class CoinPool : public engine::Behaviour {
 
     // An idle coin, made when none is idle (from a trimmed coin, else from the template), switched on.
     engine::GameObject* GetCoin();
-    // Back to the idle list, parked under the pool. No deactivation is raised: callers raise it first.
+    // Back to the idle list, parked under the pool, its spin stopped. No deactivation is raised: callers
+    // raise it first.
     void Put(engine::GameObject& coin);
     void Put(TrackObject& coin);
     void Put(const std::vector<engine::Ref<engine::GameObject>>& coins);
@@ -64,6 +66,12 @@ class CoinPool : public engine::Behaviour {
     engine::GameObject* MakeCoin();
 
     std::vector<PickupRotate*> activeRotatePickups_;
+    // Update's list of the spinners turned this frame, with their live targets.
+    struct Spinning {
+        const PickupRotate* pickup;
+        engine::Transform* model;
+    };
+    std::vector<Spinning> spinning_;
     std::vector<engine::Ref<engine::GameObject>> coins_;
     std::vector<engine::Ref<engine::GameObject>> keptAside_;
     int numberOfActiveCoins_ = 0;

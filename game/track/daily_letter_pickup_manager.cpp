@@ -28,6 +28,9 @@ DailyLetterPickupManager* DailyLetterPickupManager::Instance() {
     DailyLetterPickupManager* created =
         world->CreateGameObject("DailyLetterPickupManager")->AddComponent<DailyLetterPickupManager>();
     created->letter_ = NextLetterOfTheProfile();
+    // The pooled pieces wake their pickups one by one in the middle of runs: each would grow the list.
+    // (Counting them here would walk the whole scene in the frame the first one wakes.)
+    created->pickups_.reserve(kPickupRoom);
     instance.Reset(created);
     return created;
 }
@@ -44,6 +47,7 @@ void DailyLetterPickupManager::InitializePickup(DailyLetterPickup& pickup) {
 
 void DailyLetterPickupManager::NotifyPickups() {
     std::erase_if(pickups_, [](const engine::Ref<DailyLetterPickup>& pickup) { return !pickup.get(); });
-    for (const engine::Ref<DailyLetterPickup>& pickup : std::vector<engine::Ref<DailyLetterPickup>>(pickups_))
-        if (DailyLetterPickup* shown = pickup.get()) shown->SetLetter(letter_);
+    // By index: a pickup woken meanwhile joins the list, already holding the letter.
+    for (std::size_t i = 0; i < pickups_.size(); ++i)
+        if (DailyLetterPickup* shown = pickups_[i].get()) shown->SetLetter(letter_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Hands the daily word's next unfound letter to the letter pickups on the track.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -21,6 +22,9 @@ class DailyLetterPickupManager : public engine::Behaviour {
     void InitializePickup(DailyLetterPickup& pickup);
 
   private:
+    // More than the track's pieces ever hold between them.
+    static constexpr std::size_t kPickupRoom = 32;
+
     void NotifyPickups();
 
     // Every pickup that registered; destroyed ones are dropped when the letter is handed out.

@@ -30,8 +30,10 @@ void PickupRotate::OnDisable() {
 }
 
 void PickupRotate::PhasedRotate() {
-    engine::Transform* model = target.get();
-    if (!model) return;
-    const float degrees = engine::Time::time() * speed + z_ * rotatePhase;
-    model->SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)));
+    if (engine::Transform* model = target.get()) TurnTo(*model, engine::Time::time());
+}
+
+void PickupRotate::TurnTo(engine::Transform& model, float time) const {
+    const float degrees = time * speed + z_ * rotatePhase;
+    model.SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)));
 }

@@ -24,6 +24,8 @@ class PickupRotate : public engine::Behaviour {
     void OnDisable() override;
     // The angle comes from the clock, so a second call in the same frame changes nothing.
     void PhasedRotate();
+    // The same for the clock at `time`, with the target known to live.
+    void TurnTo(engine::Transform& model, float time) const;
     void DelegateComponentOne(bool visible) { SetEnabled(visible); }
 
   private:

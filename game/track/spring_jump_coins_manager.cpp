@@ -1,5 +1,7 @@
 #include "game/track/spring_jump_coins_manager.h"
 
+#include <algorithm>
+
 #include "engine/scene/fields.h"
 #include "game/track/coin_placement.h"
 #include "game/track/coin_pool.h"
@@ -16,6 +18,10 @@ void SpringJumpCoinsManager::placeRow(float z, float height) {
         if (TrackObject* coin = CoinPlacement::Place(
                 *pool, nullptr, track->GetPosition(x, z) + glm::vec3(0.0f, height, 0.0f)))
             coins_.emplace_back(coin);
+}
+
+void SpringJumpCoinsManager::ReserveRows(int rows) {
+    coins_.reserve(3 * static_cast<std::size_t>(std::max(rows, 0)));
 }
 
 void SpringJumpCoinsManager::ReleaseCoins() {

@@ -13,6 +13,8 @@ class SpringJumpCoinsManager : public engine::Behaviour {
 
     // One row at `z`, `height` above the track, at the fixed offsets 0, 20 and 40 across.
     void placeRow(float z, float height);
+    // Room for `rows` rows, so that placing them in the middle of a run allocates nothing.
+    void ReserveRows(int rows);
     // Returns every placed coin to the pool (no deactivation).
     void ReleaseCoins();
 

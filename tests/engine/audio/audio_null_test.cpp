@@ -38,6 +38,33 @@ TEST_F(AudioNullTest, ClipAtPitchTwoEndsAfterHalfASecond) {
     EXPECT_EQ(source->timeSamples(), 0);
 }
 
+TEST_F(AudioNullTest, AClipPlayedAgainAfterItEndedAdvancesAgain) {
+    source->clip = second;
+    source->Play();
+    Frames(61);
+    ASSERT_FALSE(source->isPlaying());
+    source->Play();
+    Frames(30);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.5, 1e-3);
+}
+
+TEST_F(AudioNullTest, ASourceDestroyedWhilePlayingLeavesTheOthersPlaying) {
+    engine::AudioSource* other = world.CreateGameObject("o")->AddComponent<engine::AudioSource>();
+    engine::AudioSource* third = world.CreateGameObject("t")->AddComponent<engine::AudioSource>();
+    for (engine::AudioSource* s : {source, other, third}) {
+        s->clip = second;
+        s->Play();
+    }
+    Frames(6);
+    world.Destroy(source->gameObject());
+    Frames(24);
+    for (engine::AudioSource* s : {other, third}) {
+        EXPECT_TRUE(s->isPlaying());
+        EXPECT_NEAR(s->time(), 0.5, 1e-3);
+    }
+}
+
 TEST_F(AudioNullTest, LoopingClipKeepsItsPositionModuloItsLength) {
     source->clip = second;
     source->loop = true;

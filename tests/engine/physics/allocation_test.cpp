@@ -232,4 +232,29 @@ TEST(GridRoomTest, ACrowdedCellTakesTheListACrowdedCellLeftBehind) {
     EXPECT_EQ(engine::Physics::OverlapSphere({0, -996, 650}, 2).size(), 1u);
 }
 
+TEST(GridRoomTest, ACellCrowdedForTheFirstTimeTakesTheRoomOfCellsLeftEmpty) {
+    // Coins parked below the track where they were taken: one cell filled earlier stays full while another
+    // fills up for the first time, each coin leaving a cell of the track empty. No cell ever held as many.
+    engine::World world;
+    std::vector<engine::BoxCollider*> parked;
+    std::vector<engine::BoxCollider*> onTrack;
+    for (int i = 0; i < 60; ++i) {
+        parked.push_back(AddBox(world, "coin", {0, -1000, 4 + 0.4f * float(i)}, {2, 2, 2}));
+        onTrack.push_back(AddBox(world, "coin", {0, 4, 64.0f * float(i + 1)}, {2, 2, 2}));
+    }
+    world.Step(0.02f);
+    // The first move readies the step's own lists.
+    onTrack[0]->transform()->SetPosition({0, -1000, 644});
+    world.Step(0.02f);
+    AllocationCounter allocations;
+    for (std::size_t i = 1; i < onTrack.size(); ++i) {
+        onTrack[i]->transform()->SetPosition({0, -1000, 644 + 0.4f * float(i)});
+        world.Step(0.02f);
+    }
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(engine::Physics::OverlapSphere({0, -1000, 16}, 14).size(), 60u);
+    EXPECT_EQ(engine::Physics::OverlapSphere({0, -1000, 656}, 14).size(), 60u);
+    EXPECT_TRUE(engine::Physics::OverlapSphere({0, 4, 1000}, 900).empty());
+}
+
 }  // namespace

@@ -6,11 +6,15 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "game/track/coin_jump_curve.h"
 #include "game/track/coin_line.h"
 #include "game/track/coin_placeholder.h"
+#include "game/track/coin_placement.h"
 #include "game/track/in_air_coins_manager.h"
 #include "game/track/moving_coin.h"
+#include "game/track/pickup_rotate.h"
 #include "game/track/spring_jump_coins_manager.h"
 #include "placer_fixture.h"
 
@@ -78,6 +82,39 @@ TEST_F(CoinPoolTest, AnEmptyPoolMakesACoinBelowTheTrackAndHandsItOut) {
     EXPECT_EQ(coin->transform()->position(), glm::vec3(7.0f, -1000.0f, 9.0f));
     EXPECT_EQ(pool->NumberOfActiveCoins(), 0);
     EXPECT_EQ(pool->NumberOfActiveCoinsHigh(), 1);
+}
+
+TEST_F(CoinPoolTest, ACoinGivenBackStopsTurningUntilItIsLaidAgainWhereItTurnsFromTheClock) {
+    MakeScene(1);
+    TrackObject* laid = CoinPlacement::Place(*pool, nullptr, {0.0f, 0.0f, 100.0f});
+    ASSERT_NE(laid, nullptr);
+    PickupRotate* spin = laid->GetComponent<PickupRotate>();
+    ASSERT_NE(spin, nullptr);
+    engine::Transform* model = spin->target.get();
+    auto expected = [spin](float z) {
+        const float degrees = engine::Time::time() * spin->speed + z * spin->rotatePhase;
+        return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+    };
+    auto degreesApart = [](const glm::quat& a, const glm::quat& b) {
+        return glm::degrees(glm::angle(glm::inverse(a) * b));
+    };
+    Frame();
+    EXPECT_NEAR(degreesApart(model->localRotation(), expected(100.0f)), 0.0f, 1e-2f);
+
+    laid->Deactivate();
+    pool->Put(*laid);
+    EXPECT_FALSE(spin->enabled());
+    EXPECT_TRUE(pool->ActiveRotatingPickups().empty());
+    const glm::quat parked = model->localRotation();
+    Frame();
+    Frame();
+    EXPECT_EQ(model->localRotation(), parked);
+
+    ASSERT_EQ(CoinPlacement::Place(*pool, nullptr, {0.0f, 0.0f, 230.0f}), laid);
+    EXPECT_TRUE(spin->enabled());
+    EXPECT_EQ(pool->ActiveRotatingPickups().size(), 1u);
+    Frame();
+    EXPECT_NEAR(degreesApart(model->localRotation(), expected(230.0f)), 0.0f, 1e-2f);
 }
 
 struct ReadyCase {

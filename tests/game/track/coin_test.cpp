@@ -1,6 +1,8 @@
 // Coins: what a touch counts, a second touch, re-laying, and the weak device's glows.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/device/player_prefs.h"
@@ -9,6 +11,7 @@
 #include "game/progression/player_info.h"
 #include "game/startup/device_info.h"
 #include "game/track/glow.h"
+#include "game/track/pickup_rotate.h"
 #include "pickup_fixture.h"
 
 namespace {
@@ -88,6 +91,43 @@ TEST_F(CoinTest, LayingAgainRestoresThePickupAndItsPivot) {
     EXPECT_TRUE(coin.meshRenderer->enabled());
     EXPECT_EQ(coin.PivotTransform()->localPosition(), glm::vec3(0.0f, 5.0f, 0.0f));
     EXPECT_EQ(coin.glow->transform()->localPosition(), glm::vec3(0.0f, 0.0f, -1.0f));
+}
+
+TEST_F(CoinTest, ACollectedCoinStopsTurningUntilItShowsAgain) {
+    // Laid again through its track hook, or switched on again whole (the prepared sets' way).
+    MakeScene();
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole);
+        Coin& coin = MakeCoin(nullptr);
+        TrackObject& hook = *coin.GetComponent<TrackObject>();
+        PickupRotate& spin = *coin.GetComponent<PickupRotate>();
+        hook.Activate();
+        Frame();
+        coin.NotifyPickup(*particles);
+        EXPECT_FALSE(spin.enabled());
+        const glm::quat hidden = coin.PivotTransform()->localRotation();
+        Frame();
+        EXPECT_EQ(coin.PivotTransform()->localRotation(), hidden);
+        if (whole)
+            coin.Activate();
+        else
+            hook.Activate();
+        EXPECT_TRUE(coin.meshRenderer->enabled());
+        EXPECT_TRUE(spin.enabled());
+        Frame();
+        EXPECT_NE(coin.PivotTransform()->localRotation(), hidden);
+    }
+}
+
+TEST_F(CoinTest, ASpinSwitchedOffBeforeThePickupStaysOffWhenTheCoinIsSwitchedOnWhole) {
+    MakeScene();
+    Coin& coin = MakeCoin(nullptr);
+    coin.GetComponent<TrackObject>()->Activate();
+    PickupRotate& spin = *coin.GetComponent<PickupRotate>();
+    spin.DelegateComponentOne(false);
+    coin.NotifyPickup(*particles);
+    coin.Activate();
+    EXPECT_FALSE(spin.enabled());
 }
 
 TEST_F(CoinTest, AWeakDeviceDropsCoinGlowsOnly) {
