@@ -30,6 +30,7 @@ struct GeometryQuad {
 class Geometry {
   public:
     void Clear() { quads_.clear(); }
+    void Reserve(std::size_t quads) { quads_.reserve(quads); }
     void AddRect(const Rect& rect, const Rect& uv, const std::shared_ptr<const Texture>& texture,
                  const Color& color = Color::white) {
         GeometryQuad& q = quads_.emplace_back();

@@ -53,6 +53,25 @@ void Label::ProcessText() {
     if (SettingsChanged()) Layout();
 }
 
+void Label::ReserveText(std::size_t bytes) {
+    // Bounds for any text of that size: a glyph per byte at most, a line per byte and one more, a '\n'
+    // added to the fitted text per line broken inside a word, a colour run per tag (3 bytes at least).
+    text.reserve(bytes);
+    laidOut_.text.reserve(bytes);
+    marked_.plain.reserve(bytes);
+    marked_.runs.reserve(bytes / 3 + 1);
+    marked_.open.reserve(bytes / 8);
+    lines_.reserve(bytes + 1);
+    lineWidths_.reserve(bytes + 1);
+    fitted_.reserve(2 * bytes);
+    glyphs_.glyphs.reserve(bytes);
+    ReserveQuads(bytes * Copies());
+}
+
+std::size_t Label::Copies() const {
+    return effect == LabelEffect::Outline ? 5 : effect == LabelEffect::Shadow ? 2 : 1;
+}
+
 const std::string& Label::fittedText() {
     ProcessText();
     return fitted_;
@@ -69,6 +88,12 @@ int Label::drawnPixelSize() {
 }
 
 void Label::Layout() {
+    if (!laidOutOnce_) {
+        // Room for a short text from the first layout on: a count shown growing digit by digit (coins, a
+        // score) would otherwise grow the glyph buffer and the quads in the middle of a run.
+        glyphs_.glyphs.reserve(kShortTextRoom);
+        ReserveQuads(kShortTextRoom * Copies());
+    }
     ppu_ = PixelsPerUnit();
     ParseMarkup(text, supportEncoding, marked_);
     const std::string& plain = marked_.plain;

@@ -5,6 +5,7 @@
 // one line per '\n'; ResizeHeight wraps to the width and grows the height. `maxLineCount` (0: any)
 // limits every mode. With `supportEncoding`, "[rrggbb]...[-]" colours parts of the text; switch it off
 // for text from outside (names, countries, server texts).
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ class Label : public Widget {
     int drawnPixelSize();
     // Lays the text out now (it is otherwise done when drawn or asked).
     void ProcessText();
+    // Makes room for any text of up to `bytes` bytes (markup included) with the label's effect: the text,
+    // its layout and its quads, so that writing and showing one later takes nothing from the heap.
+    void ReserveText(std::size_t bytes);
 
   protected:
     void Fill(Geometry& out) override;
@@ -71,7 +75,12 @@ class Label : public Widget {
         int height = 0;
         bool operator==(const Settings&) const = default;
     };
+    // Every label has room for texts this long (a count of eight digits) from its first layout on.
+    static constexpr std::size_t kShortTextRoom = 8;
+
     float PixelsPerUnit() const;
+    // The times the glyphs are drawn: once, and once for each shadow or outline copy.
+    std::size_t Copies() const;
     bool SettingsChanged() const;
     void Remember(Settings& s) const;
     void Layout();

@@ -101,6 +101,8 @@ class Widget : public Behaviour {
     virtual void Fill(Geometry& out) { (void)out; }
     // True when anything Fill reads has changed since the last rebuild; the base checks size and pivot.
     virtual bool ShapeChanged();
+    // Room for that many quads, so a rebuild with more than before need not grow the geometry.
+    void ReserveQuads(std::size_t quads) { geometry_.Reserve(quads); }
 
   private:
     Geometry geometry_;

@@ -84,6 +84,7 @@ void UISlideIn::PrepareWidgets() {
     // The spring that slides it is made now, switched off: made on the first show, it would allocate then.
     if (!gameObject()->GetComponent<engine::ui::SpringPosition>())
         gameObject()->AddComponent<engine::ui::SpringPosition>()->SetEnabled(false);
+    ReserveTextRoom();
     for (engine::ui::Widget* widget : gameObject()->GetComponentsInChildren<engine::ui::Widget>(true))
         widget->geometry();
     for (engine::ui::Label* label : gameObject()->GetComponentsInChildren<engine::ui::Label>(true))
@@ -98,6 +99,10 @@ engine::Routine UISlideIn::PreloadSlideIn() {
     co_await engine::NextFrame();
     // Hiding one that is being shown would leave the queue waiting for it for good.
     if (UISlideIn* notice = self.get(); notice && !notice->showing_) notice->gameObject()->SetActive(false);
+}
+
+void UISlideIn::ReserveText(const engine::Ref<engine::ui::Label>& label, std::size_t bytes) {
+    if (label) label->ReserveText(bytes);
 }
 
 void UISlideIn::SetController(UISliderInController* controller) {

@@ -2,6 +2,7 @@
 // The base of every slide-in notice: one object per kind lives hidden in the UI, parked above the top edge,
 // and is filled in, slid down, held three seconds and slid back for each notice of its kind. Real time:
 // notices keep moving while the game is paused.
+#include <cstddef>
 #include <functional>
 
 #include <glm/vec3.hpp>
@@ -12,6 +13,10 @@
 #include "engine/core/routine.h"
 
 class UISliderInController;
+
+namespace engine::ui {
+class Label;
+}  // namespace engine::ui
 
 class UISlideIn : public engine::Behaviour {
   public:
@@ -51,8 +56,15 @@ class UISlideIn : public engine::Behaviour {
     ENGINE_MESSAGES(UISlideIn, engine::Behaviour, SetupSlideIn)
 
   protected:
+    // The longest text a notice is given to show (a mission's, a tip, an error, a name).
+    static constexpr std::size_t kTextRoom = 128;
+
     // Activates the object for a set-up operation.
     void Activate();
+    // Makes room in each label the notice writes for the longest text it writes there: the preload does it
+    // so that the first show lays them out without taking from the heap.
+    virtual void ReserveTextRoom() {}
+    static void ReserveText(const engine::Ref<engine::ui::Label>& label, std::size_t bytes);
     UISliderInController* controller() const;
 
   private:

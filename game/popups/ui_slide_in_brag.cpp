@@ -12,3 +12,8 @@ void UISlideInBrag::SetupSlideInBrag() {
     if (secondLine) secondLine->text = Strings::Get(LanguageKey::SLIDE_IN_BRAG_SECOND_LINE);
     SlideIn(nullptr);
 }
+
+void UISlideInBrag::ReserveTextRoom() {
+    ReserveText(firstLine, Strings::Get(LanguageKey::SLIDE_IN_BRAG_FIRST_LINE).size());
+    ReserveText(secondLine, Strings::Get(LanguageKey::SLIDE_IN_BRAG_SECOND_LINE).size());
+}

@@ -16,4 +16,7 @@ class UISlideInBrag : public UISlideIn {
     engine::Ref<engine::ui::Label> secondLine;
 
     void SetupSlideInBrag();
+
+  protected:
+    void ReserveTextRoom() override;
 };

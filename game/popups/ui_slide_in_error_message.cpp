@@ -10,3 +10,7 @@ void UISlideInErrorMessage::SetupErrorMessage(const std::string& message) {
     if (messageLabel) messageLabel->text = message;
     SlideIn(nullptr);
 }
+
+void UISlideInErrorMessage::ReserveTextRoom() {
+    ReserveText(messageLabel, kTextRoom);
+}

@@ -15,4 +15,7 @@ class UISlideInErrorMessage : public UISlideIn {
     engine::Ref<engine::ui::Label> messageLabel;
 
     void SetupErrorMessage(const std::string& message);
+
+  protected:
+    void ReserveTextRoom() override;
 };

@@ -15,3 +15,7 @@ void UISlideInOfferPayoutHelper::SetupSlideInOffer(int sum) {
     if (_price) _price->text = std::to_string(sum);
     SlideIn(nullptr);
 }
+
+void UISlideInOfferPayoutHelper::ReserveTextRoom() {
+    ReserveText(_price, 11);  // the longest int in decimal, "-2147483648"
+}

@@ -16,4 +16,7 @@ class UISlideInOfferPayoutHelper : public UISlideIn {
 
     void Awake() override;
     void SetupSlideInOffer(int sum);
+
+  protected:
+    void ReserveTextRoom() override;
 };

@@ -28,3 +28,7 @@ void UISlideInSpinner::Update() {
     }
     _currentDuration -= _singleStepThreshold;
 }
+
+void UISlideInSpinner::ReserveTextRoom() {
+    ReserveText(messageLabel, kTextRoom);
+}

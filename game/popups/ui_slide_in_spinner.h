@@ -22,4 +22,7 @@ class UISlideInSpinner : public UISlideIn {
 
     void SetupSlidein(const std::string& message);
     void Update() override;
+
+  protected:
+    void ReserveTextRoom() override;
 };

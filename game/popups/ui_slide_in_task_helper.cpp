@@ -10,3 +10,7 @@ void UISlideInTaskHelper::SetupSlideInTask(const std::string& message) {
     if (line1) line1->text = message;
     SlideIn(nullptr);
 }
+
+void UISlideInTaskHelper::ReserveTextRoom() {
+    ReserveText(line1, kTextRoom);
+}

@@ -15,4 +15,7 @@ class UISlideInTaskHelper : public UISlideIn {
     engine::Ref<engine::ui::Label> line1;
 
     void SetupSlideInTask(const std::string& message);
+
+  protected:
+    void ReserveTextRoom() override;
 };

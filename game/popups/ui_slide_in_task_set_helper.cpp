@@ -1,6 +1,8 @@
 #include "game/popups/ui_slide_in_task_set_helper.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/transform.h"
 #include "engine/scene/fields.h"
@@ -15,8 +17,10 @@ ENGINE_FIELDS(UISlideInTaskSetHelper, posOff, posOn, line1, lineReward, lineRewa
 
 namespace {
 
-constexpr const char* kTaskSetLine = "Task Set\ncomplete";
-constexpr const char* kDailyChallengeLine = "Daily Challenge\ncomplete";
+constexpr std::string_view kTaskSetLine = "Task Set\ncomplete";
+constexpr std::string_view kDailyChallengeLine = "Daily Challenge\ncomplete";
+// The longest int written in decimal, "-2147483648".
+constexpr std::size_t kIntRoom = 11;
 constexpr glm::vec3 kSuperChestBesideMultiplier{-52, 0, 0};
 constexpr glm::vec3 kSuperChestBesideDailyLine{-58, 0, 0};
 
@@ -49,7 +53,7 @@ void UISlideInTaskSetHelper::SetupSlideInTaskSet(int multiplier) {
         SetShown(lineReward, false);
         SetShown(lineRewardShadow, false);
     }
-    if (line1) line1->text = kTaskSetLine;
+    if (line1) line1->text.assign(kTaskSetLine);
     ShowAmount(false);
     if (background) background->width = kBackgroundWidth;
     SlideIn(nullptr);
@@ -71,7 +75,7 @@ void UISlideInTaskSetHelper::ShowDailyChallenge(bool superBox) {
     ShowAmount(!superBox);
     SetShown(superChest, superBox);
     if (superBox && superChest) superChest->transform()->SetLocalPosition(kSuperChestBesideDailyLine);
-    if (line1) line1->text = kDailyChallengeLine;
+    if (line1) line1->text.assign(kDailyChallengeLine);
     if (background) background->width = kBackgroundWidth;
     SlideIn(nullptr);
 }
@@ -107,4 +111,11 @@ void UISlideInTaskSetHelper::WriteAmount(std::int32_t amount, const char* icon) 
 void UISlideInTaskSetHelper::ShowAmount(bool shown) {
     SetShown(coinIcon, shown);
     SetShown(coinLabel, shown);
+}
+
+void UISlideInTaskSetHelper::ReserveTextRoom() {
+    ReserveText(line1, std::max(kTaskSetLine.size(), kDailyChallengeLine.size()));
+    ReserveText(lineReward, 1 + kIntRoom);  // "x" and the multiplier
+    ReserveText(lineRewardShadow, 1 + kIntRoom);
+    ReserveText(coinLabel, kIntRoom);
 }

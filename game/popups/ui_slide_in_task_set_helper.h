@@ -45,6 +45,9 @@ class UISlideInTaskSetHelper : public UISlideIn {
     virtual void NewKeyAmount(std::int32_t amount);
     virtual void NewCoinAmount(std::int32_t amount);
 
+  protected:
+    void ReserveTextRoom() override;
+
   private:
     void WriteAmount(std::int32_t amount, const char* icon);
     void ShowAmount(bool shown);

@@ -10,3 +10,7 @@ void UISlideInTopRunTip::SetupSlideTopRunTip(const std::string& tip) {
     if (_tipLabel) _tipLabel->text = tip;
     SlideIn(nullptr);
 }
+
+void UISlideInTopRunTip::ReserveTextRoom() {
+    ReserveText(_tipLabel, kTextRoom);
+}

@@ -15,4 +15,7 @@ class UISlideInTopRunTip : public UISlideIn {
     engine::Ref<engine::ui::Label> _tipLabel;
 
     void SetupSlideTopRunTip(const std::string& tip);
+
+  protected:
+    void ReserveTextRoom() override;
 };

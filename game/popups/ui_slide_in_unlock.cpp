@@ -10,3 +10,7 @@ void UISlideInUnlock::SetupSlideInUnlock(const std::string& message) {
     if (UnlockName) UnlockName->text = message;
     SlideIn(nullptr);
 }
+
+void UISlideInUnlock::ReserveTextRoom() {
+    ReserveText(UnlockName, kTextRoom);
+}

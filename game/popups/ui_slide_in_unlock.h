@@ -15,4 +15,7 @@ class UISlideInUnlock : public UISlideIn {
     engine::Ref<engine::ui::Label> UnlockName;
 
     void SetupSlideInUnlock(const std::string& message);
+
+  protected:
+    void ReserveTextRoom() override;
 };

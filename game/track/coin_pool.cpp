@@ -148,6 +148,9 @@ void CoinPool::Put(const std::vector<engine::Ref<TrackObject>>& coins) {
 
 void CoinPool::AddRotatingPickup(PickupRotate& pickup) {
     activeRotatePickups_.push_back(&pickup);
+    // Update's list keeps pace, so that the frame's turns allocate nothing.
+    if (spinning_.capacity() < activeRotatePickups_.capacity())
+        spinning_.reserve(activeRotatePickups_.capacity());
 }
 
 void CoinPool::ReserveRotatingPickups(std::size_t others) {
@@ -164,8 +167,6 @@ void CoinPool::RemoveRotatingPickup(PickupRotate& pickup) {
 void CoinPool::Update() {
     // The spinners and their targets lie all over the heap: whether each is on and its target lives is
     // read for all of them first, where the fetches overlap, before the turns.
-    if (spinning_.capacity() < activeRotatePickups_.capacity())
-        spinning_.reserve(activeRotatePickups_.capacity());
     spinning_.clear();
     for (const PickupRotate* pickup : activeRotatePickups_)
         if (pickup->enabled())

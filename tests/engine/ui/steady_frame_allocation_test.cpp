@@ -130,5 +130,82 @@ TEST_F(SteadyFrameAllocationTest, AnUnknownSpriteRebuiltEveryFrameAllocatesNothi
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
+// A label given room for texts of some length lays out and fills any text of that length without the heap,
+// and shows and measures it as a label without the room does.
+TEST_F(SteadyFrameAllocationTest, ALabelWithRoomForATextLaysItOutWithoutTheHeap) {
+    constexpr std::size_t kRoom = 40;
+    struct Case {
+        const char* name;
+        std::string text;
+        Overflow overflow;
+        LabelEffect effect;
+        int width;
+    };
+    const Case cases[] = {
+        {"a line per byte", "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\np\nq\nr\ns\nt",
+         Overflow::ResizeHeight, LabelEffect::None, 160},
+        {"a word broken on every glyph", "abcdefghijklmnopqrstuvwxyz0123456789ABCD", Overflow::ResizeHeight,
+         LabelEffect::Outline, 8},
+        {"words wrapped", "Jump over 25 trains in one run (5 to go)", Overflow::ClampContent,
+         LabelEffect::Shadow, 160},
+        {"colour markup", "[ff0000]a[-][00ff00]b[-][0000ff]c[-][-]", Overflow::ShrinkContent,
+         LabelEffect::Outline, 160},
+        {"one long line", "0123456789012345678901234567890123456789", Overflow::ResizeFreely,
+         LabelEffect::Outline, 160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.text.size(), kRoom);
+        auto add = [&](const char* name) {
+            Label* label = AddWidget<Label>(name);
+            label->width = c.width;
+            label->height = 40;
+            label->overflow = c.overflow;
+            label->effect = c.effect;
+            return label;
+        };
+        // The twin meets the faces and glyphs first, and shows what the label must show.
+        Label* twin = add("Twin");
+        twin->text = c.text;
+        const std::size_t twinQuads = twin->geometry().quads().size();
+        Label* label = add("Label");
+        label->geometry();
+        label->ReserveText(kRoom);
+        const std::string text = c.text;
+        AllocationCounter counter;
+        label->text = text;
+        const std::size_t quads = label->geometry().quads().size();
+        EXPECT_EQ(counter.count(), 0u);
+        EXPECT_EQ(quads, twinQuads);
+        EXPECT_EQ(label->fittedText(), twin->fittedText());
+        EXPECT_EQ(label->printedSize(), twin->printedSize());
+        EXPECT_EQ(label->height, twin->height);
+        label->gameObject()->SetActive(false);
+        twin->gameObject()->SetActive(false);
+    }
+}
+
+// A count shown from its first value on (coins, a score) grows digit by digit up to eight without the heap.
+TEST_F(SteadyFrameAllocationTest, ACountGrowingToEightDigitsAllocatesNothing) {
+    for (LabelEffect effect : {LabelEffect::None, LabelEffect::Outline}) {
+        Label* label = AddWidget<Label>("Coins");
+        label->bold = true;
+        label->overflow = Overflow::ResizeFreely;
+        label->effect = effect;
+        label->text = "0";
+        label->geometry();
+        WarmUpFont(true, "0123456789", label->drawnPixelSize());
+        std::string shown = "0";
+        AllocationCounter counter;
+        for (int digits = 2; digits <= 8; ++digits) {
+            shown.insert(shown.begin(), '1');
+            label->text = shown;
+            EXPECT_GT(label->geometry().quads().size(), 0u);
+        }
+        EXPECT_EQ(counter.count(), 0u);
+        label->gameObject()->SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace engine::ui
