@@ -58,6 +58,8 @@ class UISlideIn : public engine::Behaviour {
   protected:
     // The longest text a notice is given to show (a mission's, a tip, an error, a name).
     static constexpr std::size_t kTextRoom = 128;
+    // The longest int written in decimal, "-2147483648".
+    static constexpr std::size_t kIntTextRoom = 11;
 
     // Activates the object for a set-up operation.
     void Activate();

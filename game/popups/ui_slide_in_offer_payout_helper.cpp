@@ -17,5 +17,5 @@ void UISlideInOfferPayoutHelper::SetupSlideInOffer(int sum) {
 }
 
 void UISlideInOfferPayoutHelper::ReserveTextRoom() {
-    ReserveText(_price, 11);  // the longest int in decimal, "-2147483648"
+    ReserveText(_price, kIntTextRoom);
 }

@@ -19,8 +19,6 @@ namespace {
 
 constexpr std::string_view kTaskSetLine = "Task Set\ncomplete";
 constexpr std::string_view kDailyChallengeLine = "Daily Challenge\ncomplete";
-// The longest int written in decimal, "-2147483648".
-constexpr std::size_t kIntRoom = 11;
 constexpr glm::vec3 kSuperChestBesideMultiplier{-52, 0, 0};
 constexpr glm::vec3 kSuperChestBesideDailyLine{-58, 0, 0};
 
@@ -115,7 +113,7 @@ void UISlideInTaskSetHelper::ShowAmount(bool shown) {
 
 void UISlideInTaskSetHelper::ReserveTextRoom() {
     ReserveText(line1, std::max(kTaskSetLine.size(), kDailyChallengeLine.size()));
-    ReserveText(lineReward, 1 + kIntRoom);  // "x" and the multiplier
-    ReserveText(lineRewardShadow, 1 + kIntRoom);
-    ReserveText(coinLabel, kIntRoom);
+    ReserveText(lineReward, 1 + kIntTextRoom);  // "x" and the multiplier
+    ReserveText(lineRewardShadow, 1 + kIntTextRoom);
+    ReserveText(coinLabel, kIntTextRoom);
 }

@@ -72,11 +72,14 @@ engine::GameObject* CoinPool::MakeCoin() {
     return made;
 }
 
+std::size_t CoinPool::CoinsHeld() const {
+    return coins_.size() + keptAside_.size() + static_cast<std::size_t>(std::max(numberOfActiveCoins_, 0));
+}
+
 void CoinPool::KeepRoomForEveryCoin(std::size_t made) {
     // Every coin may come back idle and every idle coin may be trimmed: room for all of them in both lists
     // is made while coins are made, not when the trim moves them.
-    const std::size_t all = coins_.size() + keptAside_.size() +
-                            static_cast<std::size_t>(std::max(numberOfActiveCoins_, 0)) + made;
+    const std::size_t all = CoinsHeld() + made;
     if (all > coins_.capacity()) coins_.reserve(std::max(all, 2 * coins_.capacity()));
     if (all > keptAside_.capacity()) keptAside_.reserve(std::max(all, 2 * keptAside_.capacity()));
 }
@@ -154,9 +157,7 @@ void CoinPool::AddRotatingPickup(PickupRotate& pickup) {
 }
 
 void CoinPool::ReserveRotatingPickups(std::size_t others) {
-    const std::size_t coins =
-        coins_.size() + keptAside_.size() + static_cast<std::size_t>(std::max(numberOfActiveCoins_, 0));
-    activeRotatePickups_.reserve(coins + others);
+    activeRotatePickups_.reserve(CoinsHeld() + others);
     spinning_.reserve(activeRotatePickups_.capacity());
 }
 

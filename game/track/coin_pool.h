@@ -67,6 +67,8 @@ class CoinPool : public engine::Behaviour {
     engine::GameObject* MakeCoin();
     // Room in both lists for every coin the pool holds, `made` just made and not yet listed among them.
     void KeepRoomForEveryCoin(std::size_t made);
+    // Idle, kept aside and laid: every coin the pool made.
+    std::size_t CoinsHeld() const;
 
     std::vector<PickupRotate*> activeRotatePickups_;
     // Update's list of the spinners turned this frame, with their live targets.

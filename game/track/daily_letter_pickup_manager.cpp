@@ -16,10 +16,6 @@ char NextLetterOfTheProfile() {
     return DailyWordLetters::NextLetter(profile.dailyWord(), profile.dailyWordUnlockedMask());
 }
 
-}  // namespace
-
-namespace {
-
 engine::Ref<DailyLetterPickupManager>& TheInstance() {
     static engine::Ref<DailyLetterPickupManager> instance;
     static const int resetHook = engine::Singletons::Register([] { instance.Reset(); });
@@ -36,11 +32,15 @@ DailyLetterPickupManager* Create() {
     return created;
 }
 
+DailyLetterPickupManager* ExistingOrCreated() {
+    if (DailyLetterPickupManager* existing = TheInstance().get()) return existing;
+    return Create();
+}
+
 }  // namespace
 
 DailyLetterPickupManager* DailyLetterPickupManager::Instance() {
-    DailyLetterPickupManager* manager = TheInstance().get();
-    if (!manager) manager = Create();
+    DailyLetterPickupManager* manager = ExistingOrCreated();
     if (manager && !manager->letterRead_) {
         manager->letter_ = NextLetterOfTheProfile();
         manager->letterRead_ = true;
@@ -49,8 +49,7 @@ DailyLetterPickupManager* DailyLetterPickupManager::Instance() {
 }
 
 void DailyLetterPickupManager::Prepare(std::size_t pickups) {
-    DailyLetterPickupManager* manager = TheInstance().get();
-    if (!manager) manager = Create();
+    DailyLetterPickupManager* manager = ExistingOrCreated();
     // Pickups already registered may be among them: room for all of them more never runs short.
     if (manager) manager->pickups_.reserve(manager->pickups_.size() + pickups);
 }
