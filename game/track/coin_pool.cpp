@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/template.h"
 #include "game/track/pickup_rotate.h"
 #include "game/track/track_object.h"
@@ -168,9 +169,13 @@ void CoinPool::RemoveRotatingPickup(PickupRotate& pickup) {
 void CoinPool::Update() {
     // The spinners and their targets lie all over the heap: whether each is on and its target lives is
     // read for all of them first, where the fetches overlap, before the turns.
+    // Most spinners lie far ahead or behind, out of every camera's view: only those a drawn frame can show
+    // are turned. With no camera drawing, whether one is seen is not known, and all turn.
+    const engine::RenderSystem* drawing = engine::RenderSystem::Find();
+    const bool seenKnown = drawing && drawing->lastStats().cameras > 0;
     spinning_.clear();
-    for (const PickupRotate* pickup : activeRotatePickups_)
-        if (pickup->enabled())
+    for (PickupRotate* pickup : activeRotatePickups_)
+        if (pickup->enabled() && (!seenKnown || pickup->TurnCanShow()))
             if (engine::Transform* model = pickup->target.get()) spinning_.push_back({pickup, model});
     const float time = engine::Time::time();
     for (const Spinning& spin : spinning_) spin.pickup->TurnTo(*spin.model, time);

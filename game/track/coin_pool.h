@@ -73,7 +73,7 @@ class CoinPool : public engine::Behaviour {
     std::vector<PickupRotate*> activeRotatePickups_;
     // Update's list of the spinners turned this frame, with their live targets.
     struct Spinning {
-        const PickupRotate* pickup;
+        PickupRotate* pickup;
         engine::Transform* model;
     };
     std::vector<Spinning> spinning_;

@@ -8,6 +8,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "game/track/coin_jump_curve.h"
 #include "game/track/coin_line.h"
 #include "game/track/coin_placeholder.h"
@@ -115,6 +116,38 @@ TEST_F(CoinPoolTest, ACoinGivenBackStopsTurningUntilItIsLaidAgainWhereItTurnsFro
     EXPECT_EQ(pool->ActiveRotatingPickups().size(), 1u);
     Frame();
     EXPECT_NEAR(degreesApart(model->localRotation(), expected(230.0f)), 0.0f, 1e-2f);
+}
+
+// With a camera drawing, a coin far out of its view is not turned; it turns again from the clock once seen.
+TEST_F(CoinPoolTest, ACoinOutOfTheCamerasViewKeepsItsAngleUntilSeenAndThenTurnsFromTheClock) {
+    MakeScene(2);
+    engine::GameObject* eye = world().CreateGameObject("Eye");
+    eye->AddComponent<engine::Camera>()->SetFarClipPlane(200.0f);
+    TrackObject* nearby = CoinPlacement::Place(*pool, nullptr, {0.0f, 0.0f, 100.0f});
+    TrackObject* ahead = CoinPlacement::Place(*pool, nullptr, {0.0f, 0.0f, 1000.0f});
+    ASSERT_TRUE(nearby && ahead);
+    engine::Transform* nearModel = nearby->GetComponent<PickupRotate>()->target.get();
+    engine::Transform* aheadModel = ahead->GetComponent<PickupRotate>()->target.get();
+    auto onClock = [&](const engine::Transform& model, float z) {
+        const PickupRotate& spin = *nearby->GetComponent<PickupRotate>();
+        const float degrees = engine::Time::time() * spin.speed + z * spin.rotatePhase;
+        const glm::quat expected = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+        return glm::degrees(glm::angle(glm::inverse(model.localRotation()) * expected)) < 1e-2f;
+    };
+    // Both turn in the frame they are laid: either could have been laid in view.
+    Frame();
+    EXPECT_TRUE(onClock(*nearModel, 100.0f));
+    EXPECT_TRUE(onClock(*aheadModel, 1000.0f));
+    const glm::quat unseen = aheadModel->localRotation();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(onClock(*nearModel, 100.0f));
+    EXPECT_EQ(aheadModel->localRotation(), unseen);
+
+    eye->transform()->SetPosition({0.0f, 0.0f, 900.0f});
+    Frame();
+    Frame();
+    EXPECT_TRUE(onClock(*aheadModel, 1000.0f));
+    EXPECT_FALSE(onClock(*nearModel, 100.0f));  // now behind the camera
 }
 
 struct ReadyCase {
