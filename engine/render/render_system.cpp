@@ -138,6 +138,21 @@ void RenderSystem::Register(Renderer& renderer) {
     PlaceAgain(renderer);
 }
 
+void RenderSystem::ReserveRoom(std::span<GameObject* const> roots) {
+    std::size_t added = 0;
+    for (GameObject* root : roots) {
+        if (!root) continue;
+        for (Renderer* renderer : root->GetComponentsInChildren<Renderer>(true))
+            if (renderer->systemIndex_ < 0) ++added;
+    }
+    const std::size_t renderers = renderers_.size() + added;
+    renderers_.reserve(renderers);
+    culling_.Reserve(renderers);
+    byTransform_.Reserve(byTransform_.transforms() + added);
+    // Each registered renderer waits to be placed at most once.
+    unplaced_.reserve(renderers);
+}
+
 void RenderSystem::PlaceAgain(Renderer& renderer) {
     renderer.localStale_ = true;
     QueuePlacing(renderer);
