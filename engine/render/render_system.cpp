@@ -324,7 +324,7 @@ const std::vector<Camera*>& RenderSystem::DrawOrder() {
 UiDrawList& RenderSystem::uiDrawList(const Camera& camera) {
     for (auto& [owner, list] : uiLists_)
         if (owner == &camera) return *list;
-    return *uiLists_.emplace_back(&camera, std::make_unique<UiDrawList>()).second;
+    return *uiLists_.emplace_back(&camera, std::make_shared<UiDrawList>()).second;
 }
 
 SceneLighting RenderSystem::Lighting() const {
@@ -360,7 +360,7 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     if (auto* tint = camera.GetComponent<ScreenTint>(); tint && tint->isActiveAndEnabled())
         pass.tint = tint->color();
     for (const auto& [owner, list] : uiLists_)
-        if (owner == &camera && !list->empty()) pass.ui = list.get();
+        if (owner == &camera && !list->empty()) pass.ui = list;
 
     const glm::vec3 forward = camera.transform()->forward();
     const auto planes = FrustumPlanes(pass.projection * pass.view);

@@ -107,7 +107,7 @@ class RenderSystem final : public WorldSystem {
     Overlay overlay_;
     std::vector<Camera*> cameras_;
     std::vector<Camera*> drawOrder_;
-    std::vector<std::pair<const Camera*, std::unique_ptr<UiDrawList>>> uiLists_;
+    std::vector<std::pair<const Camera*, std::shared_ptr<UiDrawList>>> uiLists_;
     std::vector<Renderer*> renderers_;
     // World boxes and layer bits of renderers_, in the same order: culling reads them in one sweep, and
     // touches a renderer only when its box is in view. Layer bits are read again when any layer changed.
