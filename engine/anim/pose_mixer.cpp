@@ -6,6 +6,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animation_state.h"
+#include "engine/anim/euler_angles.h"
 #include "engine/anim/state_binding.h"
 #include "engine/anim/track_packing.h"
 #include "engine/core/log.h"
@@ -319,7 +320,7 @@ inline PoseMixer::Bone& PoseMixer::Touch(int index) {
     if (bone.stamp == stamp_) return bone;
     bone.stamp = stamp_;
     sums_.Reset(static_cast<std::size_t>(index));
-    bone.haveEuler = false;
+    bone.eulerAxes = 0;
     bone.writePosition = bone.writeRotation = bone.writeScale = false;
     if (const Transform* t = bone.transform.get()) {
         bone.position = t->localPosition();
@@ -352,10 +353,10 @@ inline PoseMixer::FloatTarget& PoseMixer::TouchFloat(int index) {
     return f;
 }
 
-inline const glm::vec3& PoseMixer::CurrentEuler(Bone& bone) {
-    if (!bone.haveEuler) {
-        bone.euler = QuaternionToEuler(bone.rotation);
-        bone.haveEuler = true;
+inline const glm::vec3& PoseMixer::CurrentEuler(Bone& bone, std::uint32_t axes) {
+    if (const std::uint32_t missing = axes & ~bone.eulerAxes) {
+        AnglesOfRotation(bone.rotation, missing, bone.euler);
+        bone.eulerAxes |= missing;
     }
     return bone.euler;
 }
@@ -440,9 +441,9 @@ inline void PoseMixer::Accumulate(int index, StateBinding& binding, TrackBinding
         if (track.quaternion)
             q = QuaternionOf(s, bone.rotation);
         else if ((s.has & kEulerMask) == kEulerMask)
-            q = EulerToQuaternion(glm::vec3(s.value[kEuler], s.value[kEuler + 1], s.value[kEuler + 2]));
-        else  // the bone's current angles, dear to work out, stand in for the axes the clip leaves out
-            q = EulerToQuaternion(EulerOf(s, CurrentEuler(bone)));
+            q = RotationOfAngles(glm::vec3(s.value[kEuler], s.value[kEuler + 1], s.value[kEuler + 2]));
+        else  // the bone's current angles stand in for the axes the clip leaves out
+            q = RotationOfAngles(EulerOf(s, CurrentEuler(bone, ~(s.has >> kEuler) & 7u)));
         AddRotation(sums_, b, q, weight);
     }
     if (track.scale)
@@ -470,7 +471,7 @@ inline void PoseMixer::Resolve(int index) {
         bone.rotation = RotationSum(sums_, b);
         bone.writeRotation = true;
     }
-    bone.haveEuler = false;
+    bone.eulerAxes = 0;
 }
 
 inline void PoseMixer::AddOnTop(Bone& bone, StateBinding& binding, TrackBinding& track, float time,
@@ -497,8 +498,8 @@ inline void PoseMixer::AddOnTop(Bone& bone, StateBinding& binding, TrackBinding&
             q0 = QuaternionOf(base, identity);
             q1 = QuaternionOf(now, identity);
         } else {
-            q0 = EulerToQuaternion(EulerOf(base, glm::vec3(0.0f)));
-            q1 = EulerToQuaternion(EulerOf(now, glm::vec3(0.0f)));
+            q0 = RotationOfAngles(EulerOf(base, glm::vec3(0.0f)));
+            q1 = RotationOfAngles(EulerOf(now, glm::vec3(0.0f)));
         }
         const glm::quat delta = glm::inverse(q0) * q1;
         bone.rotation = glm::normalize(bone.rotation * glm::slerp(identity, delta, weight));

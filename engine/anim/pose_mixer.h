@@ -55,7 +55,7 @@ class PoseMixer {
         std::uint64_t stamp = 0;
         glm::vec3 position{0.0f}, scale{1.0f}, euler{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        bool haveEuler = false;
+        std::uint32_t eulerAxes = 0;  // the axes of `euler` worked out from `rotation` (bit 0 for x)
         bool writePosition = false, writeRotation = false, writeScale = false;
     };
     struct FloatTarget {
@@ -81,7 +81,7 @@ class PoseMixer {
     Bone& Touch(int bone);
     void TouchBlock(std::size_t firstBone, std::uint32_t paths);
     FloatTarget& TouchFloat(int target);
-    const glm::vec3& CurrentEuler(Bone& bone);
+    const glm::vec3& CurrentEuler(Bone& bone, std::uint32_t axes);
     void FindConsecutiveBones(StateBinding& binding);
     void MixState(AnimationState& state, float time, bool overfull);
     void MixTracks(StateBinding& binding, float time, float weight, bool overfull);

@@ -62,6 +62,10 @@ void BroadPhase::MakeSpareCells(std::size_t count) {
     // Room for every cell, in use or not: an emptied cell joins the spare ones.
     spareCells_.reserve(cellCapacity() + count);
     while (!made.empty()) spareCells_.push_back(made.extract(made.begin()));
+    // And buckets for every cell, or the map would rehash as it takes in spare cells.
+    if (static_cast<float>(cellCapacity()) >
+        static_cast<float>(cells_.bucket_count()) * cells_.max_load_factor())
+        cells_.reserve(cellCapacity());
 }
 
 void BroadPhase::Append(Cell& cell, Slot slot) {

@@ -39,6 +39,8 @@ class BroadPhase {
     // Makes spare cells until the grid holds `cells` cells, in use or spare, and enough spare blocks for
     // every spare cell to take a block and for `entries` more entries in new cells besides.
     void ReserveCells(std::size_t cells, std::size_t entries = 0);
+    // Room for entries in slots below `slots`.
+    void ReserveSlots(std::size_t slots) { entries_.reserve(slots); }
     std::size_t cellCapacity() const { return cells_.size() + spareCells_.size(); }
     std::size_t cellsInUse() const { return cells_.size(); }
     std::size_t spareBlocks() const { return spareBlocks_; }

@@ -282,6 +282,16 @@ struct PhysicsSystem::Impl {
         return static_cast<Slot>(entries.size() - 1);
     }
 
+    // Slots for `colliders` at once, and room in the lists that hold one entry per slot at most.
+    void ReserveSlots(std::size_t colliders) {
+        entries.reserve(colliders);
+        const std::size_t slots = entries.capacity();
+        freeSlots.reserve(slots);
+        bodies.reserve(slots);
+        moved.reserve(slots);  // the watched transforms, one collider or more on each
+        broad.ReserveSlots(slots);
+    }
+
     // Exits for every contact of a collider that is about to be freed, delivered now.
     void EndContactsOf(Collider& gone) {
         auto involves = [&gone](const Contact& c) { return c.mover == &gone || c.other == &gone; };
@@ -380,17 +390,22 @@ void PhysicsSystem::ReserveGridRoom(std::span<GameObject* const> roots) {
     Impl& m = *impl_;
     std::size_t cells = m.broad.cellsInUse();
     std::size_t entries = 0;
+    std::size_t added = 0;
     std::vector<Aabb> bounds;
     for (GameObject* root : roots) {
         if (!root) continue;
         bounds.clear();
         // Switched-off colliders too: a pooled branch's parts join the grid when it is first laid.
-        for (Collider* c : root->GetComponentsInChildren<Collider>(true)) bounds.push_back(c->aabb());
+        for (Collider* c : root->GetComponentsInChildren<Collider>(true)) {
+            bounds.push_back(c->aabb());
+            if (c->link_.slot == kNoSlot) ++added;
+        }
         const detail::BroadPhase::Room room = m.broad.RoomFor(bounds);
         cells += room.cells;
         entries += room.entries;
     }
     m.broad.ReserveCells(cells, entries);
+    m.ReserveSlots(m.live + added);
 }
 
 std::size_t PhysicsSystem::gridCellCapacity() const {

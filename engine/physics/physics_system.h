@@ -56,7 +56,7 @@ class PhysicsSystem final : public WorldSystem {
     // Makes room in the broad phase for the colliders under each root, switched off or not, to stand apart
     // from where they are and from everything else: for branches that are moved far along the track and left
     // there, so that laying them out makes neither grid cells nor room for their entries in the middle of a
-    // run.
+    // run; and slots for them all to be switched on besides the colliders on now.
     void ReserveGridRoom(std::span<GameObject* const> roots);
     std::size_t gridCellCapacity() const;  // grid cells in use and spare
 

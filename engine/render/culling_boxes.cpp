@@ -126,6 +126,13 @@ void CullingBoxes::Remove(std::size_t index) {
     }
 }
 
+void CullingBoxes::Reserve(std::size_t boxes) {
+    const std::size_t blocks = (boxes + kBlock - 1) / kBlock;
+    boxes_.reserve(boxes);
+    members_.reserve(blocks);
+    steps_.reserve((blocks + kStep - 1) / kStep);
+}
+
 void CullingBoxes::Resize() {
     const std::size_t blocks = (boxes_.size() + kBlock - 1) / kBlock;
     members_.resize(blocks, Members{});

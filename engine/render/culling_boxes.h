@@ -46,6 +46,8 @@ class CullingBoxes {
 
     // Appends a box at the end.
     void Add(const Bounds& box, std::uint32_t layerBit);
+    // Room for `boxes` boxes in all, so that adding up to as many allocates nothing.
+    void Reserve(std::size_t boxes);
     // The last box takes `index`'s place.
     void Remove(std::size_t index);
     void Set(std::size_t index, const Bounds& box) {

@@ -9,7 +9,6 @@ void NullRenderBackend::BeginFrame(const FrameTarget& target) {
     current_.target = target;
     current_.cameras.clear();
     current_.uiDraws.clear();
-    current_.uiVertices.clear();
     current_.blendedOrder.clear();
     current_.overlayQuads = 0;
 }
@@ -26,6 +25,8 @@ void NullRenderBackend::DrawCamera(const CameraPass& pass, const SceneLighting& 
     record.batches = pass.opaque.size() + pass.blended.size();
     record.particles = pass.particleVertices.size() / 6;
     record.tint = pass.tint;
+    record.ui = pass.ui;
+    record.uiFrame = pass.ui ? pass.ui->frame() : 0;
     const std::size_t camera = current_.cameras.size();
     current_.cameras.push_back(std::move(record));
     ForEachBlended(
@@ -35,14 +36,22 @@ void NullRenderBackend::DrawCamera(const CameraPass& pass, const SceneLighting& 
         },
         [&](const UiDrawCall& call) {
             current_.blendedOrder.push_back({camera, true, call.queue});
-            const auto first = static_cast<std::uint32_t>(current_.uiVertices.size());
-            const auto& vertices = pass.ui->vertices();
-            current_.uiVertices.insert(current_.uiVertices.end(), vertices.begin() + call.firstVertex,
-                                       vertices.begin() + call.firstVertex + call.vertexCount);
-            current_.uiDraws.push_back(
-                {camera, call.texture.get(), call.queue, call.clip, call.softness, first, call.vertexCount});
+            current_.uiDraws.push_back({camera, call.texture.get(), call.queue, call.clip, call.softness,
+                                        call.firstVertex, call.vertexCount});
         });
     lighting_ = lighting;
+}
+
+std::span<const UiVertex> NullRenderBackend::FrameRecord::VerticesOf(const UiDrawRecord& draw) const {
+    if (draw.camera >= cameras.size() || !cameras[draw.camera].ui) return {};
+    const CameraRecord& camera = cameras[draw.camera];
+    std::span<const UiVertex> kept;
+    if (camera.ui->frame() == camera.uiFrame)
+        kept = camera.ui->vertices();  // still the frame being drawn
+    else if (camera.ui->previousFrame() == camera.uiFrame)
+        kept = camera.ui->previousVertices();
+    if (std::size_t{draw.firstVertex} + draw.vertexCount > kept.size()) return {};
+    return kept.subspan(draw.firstVertex, draw.vertexCount);
 }
 
 void NullRenderBackend::DrawOverlay(std::span<const OverlayQuad> quads) {

@@ -2,6 +2,9 @@
 // Draws nothing; records what each frame asked for so tests can read it, the UI draw calls per camera
 // among them (the records' buffers are reused from frame to frame). Reads give black: opaque from the
 // screen, transparent from render textures.
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,9 @@ class NullRenderBackend final : public RenderBackend {
         std::size_t batches = 0;
         std::size_t particles = 0;
         std::optional<Color> tint;
+        // The UI list it drew and the list's frame then: its vertices are read where the list keeps them.
+        std::shared_ptr<const UiDrawList> ui;
+        std::uint64_t uiFrame = 0;
     };
     struct UiDrawRecord {
         std::size_t camera = 0;  // index in `cameras`
@@ -30,7 +36,7 @@ class NullRenderBackend final : public RenderBackend {
         int queue = 0;
         Rect clip;
         glm::vec2 softness{0.0f};
-        std::uint32_t firstVertex = 0;  // in `uiVertices`, six a quad
+        std::uint32_t firstVertex = 0;  // in its camera's UI list, six a quad
         std::uint32_t vertexCount = 0;
     };
     // A camera's blended batches and UI draw calls as they were drawn.
@@ -43,9 +49,12 @@ class NullRenderBackend final : public RenderBackend {
         FrameTarget target;
         std::vector<CameraRecord> cameras;
         std::vector<UiDrawRecord> uiDraws;
-        std::vector<UiVertex> uiVertices;
         std::vector<BlendedRecord> blendedOrder;
         std::size_t overlayQuads = 0;
+
+        // The draw call's vertices as drawn. Not copied: the camera's UI list keeps the frame it drew until
+        // it is filled again, after the frame is over; from then on they are gone, and this is empty.
+        std::span<const UiVertex> VerticesOf(const UiDrawRecord& draw) const;
     };
 
     const char* name() const override { return "null"; }

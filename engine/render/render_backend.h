@@ -3,6 +3,7 @@
 // culled, sorted and grouped into batches, and the camera's UI draw calls), the overlay quads, and reads
 // of drawn pixels.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -65,8 +66,9 @@ struct CameraPass {
     std::vector<DrawBatch> opaque;   // front-to-back order does not matter: depth testing sorts them
     std::vector<DrawBatch> blended;  // in drawing order, back to front
     // Drawn after the opaque batches, merged with the blended ones by render queue (a UI draw call first
-    // when the queues are equal); null when the camera draws no UI.
-    const UiDrawList* ui = nullptr;
+    // when the queues are equal); null when the camera draws no UI. Shared, so that a back-end may keep
+    // reading what was drawn after the frame.
+    std::shared_ptr<const UiDrawList> ui;
     std::vector<ParticleVertex> particleVertices;
     std::vector<ParticleBatch> particles;
     std::optional<Color> tint;

@@ -138,6 +138,21 @@ void RenderSystem::Register(Renderer& renderer) {
     PlaceAgain(renderer);
 }
 
+void RenderSystem::ReserveRoom(std::span<GameObject* const> roots) {
+    std::size_t added = 0;
+    for (GameObject* root : roots) {
+        if (!root) continue;
+        for (Renderer* renderer : root->GetComponentsInChildren<Renderer>(true))
+            if (renderer->systemIndex_ < 0) ++added;
+    }
+    const std::size_t renderers = renderers_.size() + added;
+    renderers_.reserve(renderers);
+    culling_.Reserve(renderers);
+    byTransform_.Reserve(byTransform_.transforms() + added);
+    // Each registered renderer waits to be placed at most once.
+    unplaced_.reserve(renderers);
+}
+
 void RenderSystem::PlaceAgain(Renderer& renderer) {
     renderer.localStale_ = true;
     QueuePlacing(renderer);
@@ -324,7 +339,7 @@ const std::vector<Camera*>& RenderSystem::DrawOrder() {
 UiDrawList& RenderSystem::uiDrawList(const Camera& camera) {
     for (auto& [owner, list] : uiLists_)
         if (owner == &camera) return *list;
-    return *uiLists_.emplace_back(&camera, std::make_unique<UiDrawList>()).second;
+    return *uiLists_.emplace_back(&camera, std::make_shared<UiDrawList>()).second;
 }
 
 SceneLighting RenderSystem::Lighting() const {
@@ -360,7 +375,7 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     if (auto* tint = camera.GetComponent<ScreenTint>(); tint && tint->isActiveAndEnabled())
         pass.tint = tint->color();
     for (const auto& [owner, list] : uiLists_)
-        if (owner == &camera && !list->empty()) pass.ui = list.get();
+        if (owner == &camera && !list->empty()) pass.ui = list;
 
     const glm::vec3 forward = camera.transform()->forward();
     const auto planes = FrustumPlanes(pass.projection * pass.view);

@@ -5,6 +5,7 @@
 // the overlay, serves screen captures and then sends OnBecameVisible / OnBecameInvisible.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,10 @@ class RenderSystem final : public WorldSystem {
     void Unregister(Camera& camera);
     void Register(Renderer& renderer);
     void Unregister(Renderer& renderer);
+    // Makes room for the renderers under each root, switched off or not, to be registered besides those
+    // registered now: for pooled branches whose parts switch on in the middle of a run, so that a frame
+    // registering more renderers than ever before allocates nothing.
+    void ReserveRoom(std::span<GameObject* const> roots);
     // A registered renderer's world matrix and box are worked out again before the next draw, its local box
     // read anew.
     void PlaceAgain(Renderer& renderer);
@@ -107,7 +112,7 @@ class RenderSystem final : public WorldSystem {
     Overlay overlay_;
     std::vector<Camera*> cameras_;
     std::vector<Camera*> drawOrder_;
-    std::vector<std::pair<const Camera*, std::unique_ptr<UiDrawList>>> uiLists_;
+    std::vector<std::pair<const Camera*, std::shared_ptr<UiDrawList>>> uiLists_;
     std::vector<Renderer*> renderers_;
     // World boxes and layer bits of renderers_, in the same order: culling reads them in one sweep, and
     // touches a renderer only when its box is in view. Layer bits are read again when any layer changed.

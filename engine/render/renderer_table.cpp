@@ -20,10 +20,20 @@ std::size_t RendererTable::Find(const Transform* transform) const {
 }
 
 void RendererTable::Grow() {
-    std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+    Rehash(slots_.empty() ? 64 : slots_.size() * 2);
+}
+
+void RendererTable::Rehash(std::size_t size) {
+    std::vector<Slot> old(size);
     old.swap(slots_);
     for (const Slot& slot : old)
         if (slot.transform) slots_[Find(slot.transform)] = slot;
+}
+
+void RendererTable::Reserve(std::size_t transforms) {
+    std::size_t size = slots_.empty() ? 64 : slots_.size();
+    while (transforms * 2 > size) size *= 2;
+    if (size != slots_.size()) Rehash(size);
 }
 
 void RendererTable::Add(Renderer& renderer) {

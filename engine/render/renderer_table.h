@@ -20,6 +20,8 @@ class RendererTable {
     // The first renderer on `transform`; the rest follow through NextOnTransform. Null when there is none.
     Renderer* First(const Transform* transform) const;
     static Renderer* NextOnTransform(const Renderer& renderer);
+    // Room for renderers on `transforms` transforms in all, so that filing them allocates nothing.
+    void Reserve(std::size_t transforms);
 
     std::size_t transforms() const { return used_; }
 
@@ -32,6 +34,7 @@ class RendererTable {
     // The slot holding `transform`, or the empty slot where it would go.
     std::size_t Find(const Transform* transform) const;
     void Grow();
+    void Rehash(std::size_t size);
 
     std::vector<Slot> slots_;  // a power of two in size, at most half full
     std::size_t used_ = 0;

@@ -91,19 +91,24 @@ void UiSystem::OnLateFrame(World&) {
 }
 
 void UiSystem::SortDrawable() {
-    drawable_.clear();
+    keys_.clear();
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         Widget* w = widgets_[i];
         if (!w->isActiveAndEnabled()) continue;
         Panel* p = w->panel();
-        drawable_.push_back({w, p, p ? p->depth : 0, w->depth, i, w->gameObject()->layer()});
+        keys_.push_back(
+            {w, p, p ? p->creationIndex() + 1 : 0, p ? p->depth : 0, w->depth, i, w->gameObject()->layer()});
     }
+    // The order is a function of the keys alone.
+    if (keys_ == sortedKeys_) return;
+    keys_.swap(sortedKeys_);
+    drawable_.clear();
+    for (const SortKey& k : sortedKeys_)
+        drawable_.push_back({k.widget, k.panel, k.panelOrder, k.panelDepth, k.widgetDepth, k.order, k.layer});
     std::sort(drawable_.begin(), drawable_.end(), [](const Entry& a, const Entry& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
         // Panels of one depth keep the order they were made in.
-        if (a.panel != b.panel)
-            return (a.panel ? a.panel->creationIndex() + 1 : 0) <
-                   (b.panel ? b.panel->creationIndex() + 1 : 0);
+        if (a.panel != b.panel) return a.panelOrder < b.panelOrder;
         if (a.widgetDepth != b.widgetDepth) return a.widgetDepth < b.widgetDepth;
         return a.order < b.order;
     });

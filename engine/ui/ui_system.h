@@ -98,9 +98,21 @@ class UiSystem final : public WorldSystem {
     void OnComponentGone(Component& component) override;
 
   private:
+    // What the drawing order of a widget is worked out from.
+    struct SortKey {
+        Widget* widget = nullptr;
+        Panel* panel = nullptr;
+        std::uint64_t panelOrder = 0;  // 0 without a panel, else 1 + the panel's creation index
+        int panelDepth = 0;
+        int widgetDepth = 0;
+        std::size_t order = 0;
+        int layer = 0;
+        bool operator==(const SortKey&) const = default;
+    };
     struct Entry {
         Widget* widget = nullptr;
         Panel* panel = nullptr;
+        std::uint64_t panelOrder = 0;
         int panelDepth = 0;
         int widgetDepth = 0;
         std::size_t order = 0;
@@ -134,6 +146,9 @@ class UiSystem final : public WorldSystem {
     std::vector<SideAnchor*> anchors_;
     std::vector<UiCamera*> cameras_;
     std::vector<Entry> drawable_;
+    // The keys of this frame's drawable widgets, in registration order, and those drawable_ was sorted
+    // from: while they are equal, so is the order.
+    std::vector<SortKey> keys_, sortedKeys_;
     std::vector<Entry> entries_;
     Stats stats_;
     std::uint64_t structure_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_system.h"
+#include "engine/render/render_system.h"
 #include "game/progression/player_info.h"
 #include "game/run/flypack.h"
 #include "game/runner/character.h"
@@ -118,13 +119,16 @@ void Track::ReservePassBuffers() {
 
 void Track::ReserveGridRoom() {
     // Every chunk is laid somewhere along the run and left there when released: the physics grid gets
-    // room for each to stand apart, at restart rather than cell by cell as chunks are first laid. A world
-    // without colliders has no physics to give room in.
+    // room for each to stand apart, at restart rather than cell by cell as chunks are first laid, and the
+    // physics and drawing get room for every chunk's colliders and renderers to be switched on at once. A
+    // world without colliders or renderers has no system to give room in.
     engine::PhysicsSystem* physics = world().FindSystem<engine::PhysicsSystem>();
-    if (!physics) return;
+    engine::RenderSystem* render = world().FindSystem<engine::RenderSystem>();
+    if (!physics && !render) return;
     std::vector<engine::GameObject*> roots;
     ForEachPiece([&roots](TrackPiece& piece) { roots.push_back(piece.gameObject()); });
-    physics->ReserveGridRoom(roots);
+    if (physics) physics->ReserveGridRoom(roots);
+    if (render) render->ReserveRoom(roots);
 }
 
 void Track::ReserveCoinRows() {

@@ -28,9 +28,10 @@ struct DrawnQuad {
 inline std::vector<DrawnQuad> DrawnQuadsOf(const NullRenderBackend& backend) {
     std::vector<DrawnQuad> quads;
     const auto& frame = backend.lastFrame();
-    for (const auto& draw : frame.uiDraws)
-        for (std::uint32_t v = draw.firstVertex; v + 6 <= draw.firstVertex + draw.vertexCount; v += 6) {
-            const UiVertex* q = &frame.uiVertices[v];  // two triangles: 0 1 2, 0 2 3
+    for (const auto& draw : frame.uiDraws) {
+        const std::span<const UiVertex> vertices = frame.VerticesOf(draw);
+        for (std::size_t v = 0; v + 6 <= vertices.size(); v += 6) {
+            const UiVertex* q = &vertices[v];  // two triangles: 0 1 2, 0 2 3
             quads.push_back({{q[0].position, q[1].position, q[2].position, q[5].position},
                              {q[0].uv, q[1].uv, q[2].uv, q[5].uv},
                              q[0].color,
@@ -40,6 +41,7 @@ inline std::vector<DrawnQuad> DrawnQuadsOf(const NullRenderBackend& backend) {
                              draw.queue,
                              frame.cameras[draw.camera].cameraName});
         }
+    }
     return quads;
 }
 

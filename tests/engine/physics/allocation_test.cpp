@@ -208,6 +208,42 @@ TEST(GridRoomTest, CrowdedBranchesGivenRoomAreLaidWithoutAllocating) {
     }
 }
 
+TEST(GridRoomTest, BranchesGivenRoomSwitchOnTogetherWithoutAllocating) {
+    // Pooled chunks laid for the first time in one frame deep into a run (a head start): more colliders
+    // than were ever on at once join the physics, each in cells of its own, some of them moving bodies.
+    engine::World world;
+    AddBox(world, "ground", {0, -0.5f, 0}, {100, 1, 100});
+    // The world's own lists have switched on as many objects before.
+    engine::GameObject* scenery = world.CreateGameObject("scenery");
+    for (int i = 0; i < 300; ++i) world.CreateGameObject("prop", scenery->transform());
+    scenery->SetActive(false);
+    scenery->SetActive(true);
+    world.Step(0.02f);
+    std::vector<engine::GameObject*> branches;
+    for (int b = 0; b < 3; ++b) {
+        engine::GameObject* root = world.CreateGameObject("branch");
+        root->SetActive(false);
+        for (int i = 0; i < 100; ++i) {
+            engine::BoxCollider* box =
+                AddBox(world, "part", {0, 2, 64.0f * float(100 * b + i + 2)}, {4, 2, 2});
+            box->isKinematicBody = i % 4 == 0;
+            box->transform()->SetParent(root->transform(), false);
+        }
+        branches.push_back(root);
+    }
+    auto& physics = world.GetSystem<engine::PhysicsSystem>();
+    physics.ReserveGridRoom(branches);
+    {
+        AllocationCounter allocations;
+        for (engine::GameObject* root : branches) root->SetActive(true);
+        world.Step(0.02f);
+        EXPECT_EQ(allocations.count(), 0u);
+    }
+    EXPECT_EQ(physics.colliderCount(), 301u);
+    for (int part : {0, 150, 299})
+        EXPECT_EQ(engine::Physics::OverlapSphere({0, 2, 64.0f * float(part + 2)}, 1).size(), 1u) << part;
+}
+
 TEST(GridRoomTest, ACrowdedCellTakesTheListACrowdedCellLeftBehind) {
     // Forty parts within one cell move from cell to cell below the track (coins parked where they were
     // taken); a lone box moving into a cell in use leaves a small spare list on top of the big one.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -546,6 +547,53 @@ TEST_F(RenderSystemTest, EachFrameKeepsOnlyItsOwnTexts) {
             EXPECT_FALSE(texts[t].clip) << "frame " << f;
         }
     }
+}
+
+// The null back-end reads a frame's UI vertices where the camera's list keeps them rather than copying
+// them: they stay readable after the frame, with the camera gone too, and are gone, not some other
+// frame's, once the list is filled again.
+TEST_F(RenderSystemTest, TheUiDrawnStaysReadableUntilItsListIsFilledAgain) {
+    Camera* camera = AddCamera("UI", {0, 0, 0}, {0, 0, 1});
+    const std::array<glm::vec2, 4> uvs = {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)};
+    auto quad = [](float x) {
+        return std::array<glm::vec2, 4>{glm::vec2(x, 0), glm::vec2(x + 1, 0), glm::vec2(x + 1, 1),
+                                        glm::vec2(x, 1)};
+    };
+    auto drawnCorners = [this] {
+        std::vector<float> firstX;
+        for (const auto& draw : backend().lastFrame().uiDraws) {
+            const auto vertices = backend().lastFrame().VerticesOf(draw);
+            for (std::size_t v = 0; v < vertices.size(); v += 6) firstX.push_back(vertices[v].position.x);
+        }
+        return firstX;
+    };
+    UiDrawList& list = system().uiDrawList(*camera);
+    list.AddQuad(quad(1), uvs, Color::red, nullptr, Rect{0, 0, 100, 100}, {});
+    list.AddQuad(quad(5), uvs, Color::red, nullptr, Rect{0, 0, 100, 100}, {});
+    list.AddQuad(quad(9), uvs, Color::blue, nullptr, Rect{0, 0, 50, 50}, {});
+    Frame();
+    ASSERT_EQ(backend().lastFrame().uiDraws.size(), 2u);
+    EXPECT_EQ(drawnCorners(), (std::vector<float>{1, 5, 9}));
+    EXPECT_EQ(backend().lastFrame().VerticesOf(backend().lastFrame().uiDraws[1])[0].color, Color::blue);
+
+    // The next frame draws other quads: only they are read.
+    list.AddQuad(quad(20), uvs, Color::green, nullptr, Rect{0, 0, 100, 100}, {});
+    Frame();
+    EXPECT_EQ(drawnCorners(), (std::vector<float>{20}));
+
+    // Filled again, or taken back to be written over, the list no longer holds what was drawn.
+    list.AddQuad(quad(30), uvs, Color::green, nullptr, Rect{0, 0, 100, 100}, {});
+    ASSERT_EQ(backend().lastFrame().uiDraws.size(), 1u);
+    EXPECT_EQ(drawnCorners(), (std::vector<float>{20}));  // its frame is still the one before
+    Frame();
+    list.RestorePrevious();
+    EXPECT_TRUE(drawnCorners().empty());
+    Frame();
+    EXPECT_EQ(drawnCorners(), (std::vector<float>{30}));
+
+    // A camera destroyed after drawing leaves its frame readable.
+    world.DestroyImmediate(camera->gameObject());
+    EXPECT_EQ(drawnCorners(), (std::vector<float>{30}));
 }
 
 class CaptureTest : public RenderSystemTest {

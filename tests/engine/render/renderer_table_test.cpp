@@ -47,6 +47,8 @@ TEST(RendererTableTest, FindsExactlyTheRenderersFiledUnderEachTransform) {
     RendererTable table;
     EXPECT_EQ(table.First(objects[0]->transform()), nullptr);
     for (int round = 0; round < 40; ++round) {
+        // Room made for every transform half way, with renderers filed: they move to the larger table.
+        if (round == 20) table.Reserve(objects.size());
         for (int change = 0; change < 150; ++change) {
             Filed& f = filed[static_cast<std::size_t>(random.Range(0, static_cast<int>(filed.size())))];
             if (f.in)

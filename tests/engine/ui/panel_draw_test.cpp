@@ -1,6 +1,10 @@
 // Panels: drawing order, alpha, clipping and batching of what the UI cameras draw.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -54,6 +58,71 @@ TEST_F(PanelDrawTest, PanelsOfOneDepthDrawInTheOrderTheyWereMade) {
     ASSERT_EQ(DrawnQuads().size(), 12u);
     for (int i = 0; i < 12; ++i)
         EXPECT_FLOAT_EQ(DrawnQuads()[static_cast<std::size_t>(i)].color.r, static_cast<float>(i) / 16.0f);
+}
+
+// Each frame draws in the order of that frame's depths, panels and widgets, however little changed.
+TEST_F(PanelDrawTest, DrawingOrderFollowsChangesBetweenFrames) {
+    Panel* a = AddPanel("A", 1);
+    Panel* b = AddPanel("B", 1);
+    Solid* red = AddWidget("Red", a->gameObject());
+    red->color = Color::red;
+    Solid* green = AddWidget("Green", a->gameObject());
+    green->color = Color::green;
+    green->depth = 1;
+    Solid* blue = AddWidget("Blue", b->gameObject());
+    blue->color = Color::blue;
+    auto order = [this] {
+        std::string letters;
+        for (const testing::DrawnQuad& q : DrawnQuads())
+            letters += q.color == Color::red     ? 'R'
+                       : q.color == Color::green ? 'G'
+                       : q.color == Color::blue  ? 'B'
+                                                 : '?';
+        return letters;
+    };
+    Frame();
+    EXPECT_EQ(order(), "RGB");
+    Frame();
+    EXPECT_EQ(order(), "RGB");
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        const char* drawn;
+    };
+    GameObject* c = nullptr;
+    const std::vector<Step> steps = {
+        {"a widget's depth", [&] { red->depth = 2; }, "GRB"},
+        {"a panel's depth", [&] { a->depth = 3; }, "BGR"},
+        {"back to the same depth: made first, drawn first", [&] { a->depth = 1; }, "GRB"},
+        {"a widget moved to another panel", [&] { green->transform()->SetParent(b->transform()); }, "RBG"},
+        {"a widget switched off", [&] { blue->set_enabled(false); }, "RG"},
+        {"and on again", [&] { blue->set_enabled(true); }, "RBG"},
+        {"its panel replaced by a newer one",
+         [&] {
+             world.DestroyImmediate(a);
+             a = red->gameObject()->transform()->parent()->gameObject()->AddComponent<Panel>();
+             a->depth = 1;
+         },
+         "BGR"},
+        {"a panel in between made later",
+         [&] {
+             c = AddPanel("C", 1, a->gameObject())->gameObject();
+             red->transform()->SetParent(c->transform());
+         },
+         "BGR"},
+        {"its depth below the others", [&] { c->GetComponent<Panel>()->depth = 0; }, "RBG"},
+        {"a widget's layer",
+         [&] {
+             camera->SetCullingMask(~(1 << 5));
+             red->gameObject()->SetLayer(5);
+         },
+         "BG"},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        Frame();
+        EXPECT_EQ(order(), step.drawn) << step.change;
+    }
 }
 
 TEST_F(PanelDrawTest, AlphaMultipliesThroughNestedPanels) {
