@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <typeinfo>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -139,12 +140,25 @@ void RenderSystem::Register(Renderer& renderer) {
 }
 
 void RenderSystem::ReserveRoom(std::span<GameObject* const> roots) {
+    // Whole tracks are walked: each component type is told a renderer or not once, the cast across the
+    // libraries comparing type names being the walk's main cost.
+    std::vector<std::pair<const std::type_info*, bool>> kinds;
+    auto renderer = [&kinds](Component& component) -> Renderer* {
+        const std::type_info* type = &typeid(component);
+        for (const auto& [known, isRenderer] : kinds)
+            if (known == type) return isRenderer ? static_cast<Renderer*>(&component) : nullptr;
+        auto* cast = dynamic_cast<Renderer*>(&component);
+        kinds.emplace_back(type, cast != nullptr);
+        return cast;
+    };
     std::size_t added = 0;
-    for (GameObject* root : roots) {
-        if (!root) continue;
-        for (Renderer* renderer : root->GetComponentsInChildren<Renderer>(true))
-            if (renderer->systemIndex_ < 0) ++added;
-    }
+    auto count = [&](auto& self, const GameObject& object) -> void {
+        for (const auto& component : object.components())
+            if (Renderer* r = renderer(*component); r && !r->destroyed() && r->systemIndex_ < 0) ++added;
+        for (Transform* child : object.transform()->children()) self(self, *child->gameObject());
+    };
+    for (GameObject* root : roots)
+        if (root) count(count, *root);
     const std::size_t renderers = renderers_.size() + added;
     renderers_.reserve(renderers);
     culling_.Reserve(renderers);
