@@ -22,6 +22,8 @@ enum class Space { Self, World };
 enum class MoveWatcher : std::uint8_t { Physics, Drawing };
 inline constexpr std::size_t kMoveWatcherCount = 2;
 
+class Renderer;
+
 class Transform final : public Component {
   public:
     Transform* parent() const { return parent_; }
@@ -111,6 +113,7 @@ class Transform final : public Component {
   private:
     friend class GameObject;
     friend class World;
+    friend class RendererTable;
     void DetachFromParent();
     // DetachFromParent but for the parent's list, which the world compacts later (many at once).
     void LeaveParent();
@@ -145,6 +148,8 @@ class Transform final : public Component {
     Transform* nextWatchedSibling_ = nullptr;
     Transform* previousWatchedSibling_ = nullptr;
     bool linkedAsWatched_ = false;
+    // The first renderer the drawing has filed under this transform, the rest chained through them.
+    Renderer* firstRenderer_ = nullptr;
     bool leavingParent_ = false;    // freed, still in its old parent's list until that is compacted
     bool compactChildren_ = false;  // holds children that are leaving
 };

@@ -89,7 +89,10 @@ void Deliver(GameObject* go, bool visible, std::vector<Ref<Component>>& targets)
 RenderSystem::RenderSystem(World&)
     : backend_(std::make_unique<NullRenderBackend>()), parents_(std::make_unique<ParentMatrices>()) {}
 
-RenderSystem::~RenderSystem() = default;
+// The transforms hold their renderers' chains: a system gone before its renderers leaves none behind.
+RenderSystem::~RenderSystem() {
+    for (Renderer* renderer : renderers_) byTransform_.Remove(*renderer);
+}
 
 RenderSystem* RenderSystem::Find() {
     World* world = World::Current();
@@ -162,7 +165,6 @@ void RenderSystem::ReserveRoom(std::span<GameObject* const> roots) {
     const std::size_t renderers = renderers_.size() + added;
     renderers_.reserve(renderers);
     culling_.Reserve(renderers);
-    byTransform_.Reserve(byTransform_.transforms() + added);
     // Each registered renderer waits to be placed at most once.
     unplaced_.reserve(renderers);
 }
@@ -280,7 +282,8 @@ void RenderSystem::UpdateRenderers(World& world) {
     // ancestor moved, or that were queued for their own changes, are placed again.
     world.TakeMovedTransforms(MoveWatcher::Drawing, moved_);
     for (const Transform* t : moved_)
-        for (Renderer* r = byTransform_.First(t); r; r = RendererTable::NextOnTransform(*r)) QueuePlacing(*r);
+        for (Renderer* r = RendererTable::First(t); r; r = RendererTable::NextOnTransform(*r))
+            QueuePlacing(*r);
     // A mesh changed its box in place (grown for culling, say): whoever draws it is placed again. Only a
     // renderer whose mesh changed its box since the last look is asked for its box: meshes are made in the
     // middle of a run too, and asking all took hundreds of microseconds. A renderer given another mesh is

@@ -1,4 +1,4 @@
-// The table from transforms to their renderers, against a plain list kept beside it through a long churn
+// The renderers filed under each transform, against a plain list kept beside it through a long churn
 // of additions and removals. Its renderers sit on inactive objects, so the render system never files them.
 #include "engine/render/renderer_table.h"
 
@@ -33,7 +33,8 @@ TEST(RendererTableTest, FindsExactlyTheRenderersFiledUnderEachTransform) {
     RandomGenerator random(11);
     std::vector<GameObject*> objects;
     std::vector<Filed> filed;
-    std::vector<std::string> spacers;  // blocks of varied sizes between objects, so addresses share slots
+    std::vector<std::string>
+        spacers;  // blocks of varied sizes between objects, so they lie at varied distances
     for (int i = 0; i < 400; ++i) {
         GameObject* object =
             world.CreateGameObject(std::string(static_cast<std::size_t>(random.Range(1, 90)), 'o'));
@@ -47,8 +48,6 @@ TEST(RendererTableTest, FindsExactlyTheRenderersFiledUnderEachTransform) {
     RendererTable table;
     EXPECT_EQ(table.First(objects[0]->transform()), nullptr);
     for (int round = 0; round < 40; ++round) {
-        // Room made for every transform half way, with renderers filed: they move to the larger table.
-        if (round == 20) table.Reserve(objects.size());
         for (int change = 0; change < 150; ++change) {
             Filed& f = filed[static_cast<std::size_t>(random.Range(0, static_cast<int>(filed.size())))];
             if (f.in)
