@@ -151,6 +151,18 @@ constexpr int ExecutionOrderOf() {
         return 0;
 }
 
+// A type's marks: bits it names itself by for code that scans many objects for a few kinds of component.
+// Declare `static constexpr std::uint32_t kMarks = ...;` in the class; derived types inherit them. Each
+// object keeps the union of its components' marks, so such a scan passes over objects without the marks it
+// wants without reading their components.
+template <class T>
+constexpr std::uint32_t MarksOf() {
+    if constexpr (requires { T::kMarks; })
+        return T::kMarks;
+    else
+        return 0;
+}
+
 template <class T>
 constexpr bool CopiesDesignerStateOf() {
     if constexpr (requires { T::kCopiesDesignerState; })

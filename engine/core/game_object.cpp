@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -122,6 +123,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const detail::Comp
     c->order_ = type->order;
     c->callbacks_ = type->callbacks;
     components_.push_back(std::move(component));
+    componentMarks_ |= type->marks;
     detail::MarkFindable(*type);
     world_->RegisterComponent(*c);
     if (!constructing_ && activeInHierarchy_ && !destroyed()) {
@@ -182,13 +184,13 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
         bool now = go->activeSelf_ && parentOn;
         if (now != go->activeInHierarchy_) {
             go->activeInHierarchy_ = now;
-            if (now) go->MarkComponentsFindable();
             changed.push_back(go);
         }
         for (Transform* child : go->transform_->children()) self(self, child->gameObject(), now);
     };
     visit(visit, this, parentActive);
     if (changed.empty()) return;
+    MarkSwitchedOnFindable(changed);
     // Callbacks may destroy objects of the list; the pass keeps them readable until it ends. Each object
     // gets the callbacks of its state at the time it is reached.
     World::Pass pass(*world_);
@@ -198,6 +200,29 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
             world_->ActivateTree(*go);
         else
             world_->DeactivateTree(*go);
+    }
+}
+
+void GameObject::RecountMarks() {
+    componentMarks_ = 0;
+    for (const auto& c : components_) componentMarks_ |= c->type_->marks;
+}
+
+void GameObject::MarkSwitchedOnFindable(const std::vector<GameObject*>& changed) {
+    // A tree switched on is mostly cold: the component lists and components are asked for some objects
+    // ahead, so their fetches overlap; the callbacks that follow find them at hand.
+    constexpr std::size_t kAhead = 4;
+    auto fetchList = [](const GameObject* go) { __builtin_prefetch(go->components_.data()); };
+    auto fetchComponents = [](const GameObject* go) {
+        for (const auto& c : go->components_) __builtin_prefetch(reinterpret_cast<const char*>(c.get()) + 64);
+    };
+    const std::size_t count = changed.size();
+    for (std::size_t i = 0; i < std::min(count, 2 * kAhead); ++i) fetchList(changed[i]);
+    for (std::size_t i = 0; i < std::min(count, kAhead); ++i) fetchComponents(changed[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) fetchList(changed[i + 2 * kAhead]);
+        if (i + kAhead < count) fetchComponents(changed[i + kAhead]);
+        if (changed[i]->activeInHierarchy_) changed[i]->MarkComponentsFindable();
     }
 }
 

@@ -26,6 +26,7 @@ struct ComponentType {
     const std::type_info* info = nullptr;
     int order = 0;
     std::uint8_t callbacks = 0;
+    std::uint32_t marks = 0;  // see MarksOf
     // Whether the type, or a base below Component, has its own Start: a type without one and without
     // update callbacks never waits in the world's start queue, where Start would do nothing.
     bool hasStart = true;
@@ -132,6 +133,8 @@ class GameObject final : public Object {
     GameObject* parentObject() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The union of its components' marks (see MarksOf), a destroyed component's included until it is freed.
+    std::uint32_t componentMarks() const { return componentMarks_; }
 
     // Messages go to every component of the object that has a handler.
     void SendMessage(std::string_view name, const std::any& arg = {},
@@ -156,6 +159,9 @@ class GameObject final : public Object {
     bool BroadcastInternal(std::string_view name, const std::any& arg);
     void RefreshActiveInHierarchy(bool parentActive);
     void MarkComponentsFindable() const;
+    // Marks the components of the listed objects now active in the hierarchy findable, in list order.
+    static void MarkSwitchedOnFindable(const std::vector<GameObject*>& changed);
+    void RecountMarks();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -171,6 +177,7 @@ class GameObject final : public Object {
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int scene_ = 0;
+    std::uint32_t componentMarks_ = 0;
     std::size_t worldIndex_ = 0;  // slot in the world's object list
     bool freed_ = false;          // being freed: its tree's callbacks have run or are running
     bool activeSelf_ = true;
@@ -195,6 +202,7 @@ const ComponentType* TypeOf() {
         t.info = &typeid(T);
         t.order = ExecutionOrderOf<T>();
         t.callbacks = CallbackFlagsOf<T>();
+        t.marks = MarksOf<T>();
         // A Start out of reach from here counts as one.
         if constexpr (requires { &T::Start; })
             t.hasStart = !std::is_same_v<decltype(&T::Start), decltype(&Component::Start)>;

@@ -578,6 +578,7 @@ void World::ReleaseFreed() {
             if (it == list.end()) continue;
             DropStartable(*c);
             list.erase(it);
+            go->RecountMarks();
         }
         comps.clear();
         objects.swap(released);

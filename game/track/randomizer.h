@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/track/track_pass_marks.h"
 
 namespace engine {
 class GameObject;
@@ -13,6 +14,8 @@ class GameObject;
 
 class Randomizer : public engine::Behaviour {
   public:
+    static constexpr std::uint32_t kMarks = kRandomizerMark;
+
     // Appends the chosen objects to `objects` (the pass's list of objects still to visit) and switches the
     // other governed objects off.
     virtual void PerformRandomizer(std::vector<engine::GameObject*>& objects) = 0;

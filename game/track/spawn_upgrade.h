@@ -5,6 +5,8 @@
 
 class SpawnUpgrade : public Randomizer {
   public:
+    static constexpr std::uint32_t kMarks = kRandomizerMark | kSpawnUpgradeMark;
+
     engine::Ref<engine::GameObject> doubleScoreMultiplier;
     engine::Ref<engine::GameObject> flypackPickup;
     engine::Ref<engine::GameObject> magnetBooster;

@@ -4,9 +4,12 @@
 #include "game/track/randomizer.h"
 #include "game/track/selector_offset.h"
 #include "game/track/spawn_upgrade.h"
+#include "game/track/track_pass_marks.h"
 
 PassComponents PassComponentKinds::Find(const engine::GameObject& object) {
     PassComponents found;
+    if (!(object.componentMarks() & (kRandomizerMark | kSelectorOffsetMark | kSpawnUpgradeMark)))
+        return found;
     for (const auto& component : object.components()) {
         // The kind first: it reads only the component's type, while a liveness check reads one more block.
         const Kind& kind = KindOf(*component);

@@ -1,6 +1,7 @@
 #pragma once
-// Finds, in one look over an object's components, the three the randomizer pass asks about. What each
-// component type is, is worked out once per type and kept, so the pass's walk costs no casts per object.
+// Finds, in one look over an object's components, the three the randomizer pass asks about; an object
+// whose marks name none of them is not looked over. What each component type is, is worked out once per
+// type and kept, so the pass's walk costs no casts per object.
 #include <array>
 #include <cstddef>
 #include <cstdint>

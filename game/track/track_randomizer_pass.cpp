@@ -32,6 +32,29 @@ float WorldZ(const glm::mat4& parentWorld, const engine::Transform& transform) {
     return (parentWorld * glm::vec4(transform.localPosition(), 1.0f)).z;
 }
 
+// The walk's objects lie scattered over the heap and are cold when a chunk is laid: their blocks are asked
+// for some objects ahead of their visit, the object's own first, then, once that has come, its transform's
+// and its handle's.
+constexpr std::size_t kFetchAhead = 4;
+
+void FetchObject(const engine::GameObject* object) {
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(bytes + 64 * line);
+}
+
+void FetchTransform(const engine::GameObject* object) {
+    const char* bytes = reinterpret_cast<const char*>(object->transform());
+    for (int line = 0; line < 4; ++line) __builtin_prefetch(bytes + 64 * line);
+    __builtin_prefetch(object->life().get());
+}
+
+void FetchAhead(const std::vector<engine::GameObject*>& visit, std::size_t next) {
+    if (next + 2 * kFetchAhead < visit.size() && visit[next + 2 * kFetchAhead])
+        FetchObject(visit[next + 2 * kFetchAhead]);
+    if (next + kFetchAhead < visit.size() && visit[next + kFetchAhead])
+        FetchTransform(visit[next + kFetchAhead]);
+}
+
 template <class Wrapper>
 void SortByZ(std::vector<Wrapper>& list) {
     std::sort(list.begin(), list.end(), [](const Wrapper& a, const Wrapper& b) { return a.Z() < b.Z(); });
@@ -47,6 +70,7 @@ void Track::WalkRandomizers(engine::GameObject* parent, bool sortSpawnUpgrades, 
     frames.push_back({});
     // Breadth first: the list grows at its end while it is read from its front.
     for (std::size_t next = 0; next < visit.size(); ++next) {
+        FetchAhead(visit, next);
         engine::GameObject* object = visit[next];
         if (!object) continue;
         engine::Transform* transform = object->transform();

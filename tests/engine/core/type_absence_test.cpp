@@ -94,6 +94,22 @@ INSTANTIATE_TEST_SUITE_P(
                 Named(world, "parent")->SetActive(true);
                 return Named(world, "holder")->GetComponent<Sought>();
             }},
+        Appearance{"DeepInALargeTreeSwitchedOn",
+                   [](engine::World& world, bool act) -> Sought* {
+                       if (!act) {
+                           auto* parent = world.CreateGameObject("parent");
+                           parent->SetActive(false);
+                           engine::Transform* under = parent->transform();
+                           for (int i = 0; i < 12; ++i) {
+                               under = world.CreateGameObject("branch", under)->transform();
+                               world.CreateGameObject("leaf", under)->AddComponent<Unrelated>();
+                           }
+                           world.CreateGameObject("holder", under)->AddComponent<Sought>();
+                           return nullptr;
+                       }
+                       Named(world, "parent")->SetActive(true);
+                       return Named(world, "holder")->GetComponent<Sought>();
+                   }},
         Appearance{"MovedUnderAnActiveParent",
                    [](engine::World& world, bool act) -> Sought* {
                        if (!act) {

@@ -123,6 +123,23 @@ TEST_F(RandomizerPassTest, EachRandomizerShowsItsChoiceAndSwitchesTheOthersOff) 
              EnvironmentSet::Active().nextIndex = 2;
          },
          {false, true, false}},
+        {"a destroyed randomizer chooses nothing",
+         [&](engine::GameObject& g, auto&) { world().Destroy(g.AddComponent<RandomizerOne>()); },
+         {true, true, true}},
+        {"a randomizer freed before the pass chooses nothing",
+         [&](engine::GameObject& g, auto&) {
+             world().Destroy(g.AddComponent<RandomizerOne>());
+             Frame();
+         },
+         {true, true, true}},
+        {"a randomizer chooses beside one freed before the pass",
+         [&](engine::GameObject& g, auto&) {
+             g.AddComponent<RandomizerOne>();
+             world().Destroy(g.AddComponent<RandomizerTarget>());
+             Frame();
+             random().Push(1);
+         },
+         {false, true, false}},
         {"selector without a chunk before the first decision",
          [&](engine::GameObject& g, auto& children) {
              g.AddComponent<RandomizerSelector>()->selected = refs(children);
