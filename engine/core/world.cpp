@@ -92,6 +92,7 @@ World::~World() {
     for (auto& moved : movedRoots_) moved.clear();
     objects_.clear();
     systemOrder_.clear();
+    systemHints_ = {};
     systems_.clear();
     if (gCurrent == this) gCurrent = previous_;
     ++gWorldChanges;

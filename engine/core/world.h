@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -157,20 +158,26 @@ class World {
     // Systems are created on first use and live as long as the world.
     template <class T>
     T& GetSystem() {
+        if (WorldSystem* hinted = HintedSystem(typeid(T))) return static_cast<T&>(*hinted);
         auto it = systems_.find(typeid(T));
         if (it == systems_.end()) {
             auto system = std::make_unique<T>(*this);
             T* raw = system.get();
             systemOrder_.push_back(raw);
             systems_.emplace(typeid(T), std::move(system));
+            Hint(typeid(T), raw);
             return *raw;
         }
+        Hint(typeid(T), it->second.get());
         return static_cast<T&>(*it->second);
     }
     template <class T>
     T* FindSystem() const {
+        if (WorldSystem* hinted = HintedSystem(typeid(T))) return static_cast<T*>(hinted);
         auto it = systems_.find(typeid(T));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        if (it == systems_.end()) return nullptr;
+        Hint(typeid(T), it->second.get());
+        return static_cast<T*>(it->second.get());
     }
 
     // Scenes known to this world; the scene loader fills them.
@@ -253,6 +260,24 @@ class World {
     double (*realtimeSource_)() = nullptr;
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
+    // The systems last found, by the address of their type's description: the map hashes the type's name
+    // on every lookup, and a frame that switches on hundreds of renderers and colliders asks for a system
+    // for each. A type described at two addresses (two libraries) only misses here.
+    struct SystemHint {
+        const std::type_info* type = nullptr;
+        WorldSystem* system = nullptr;
+    };
+    mutable std::array<SystemHint, 8> systemHints_{};
+    static std::size_t HintSlot(const std::type_info& type) {
+        return (reinterpret_cast<std::uintptr_t>(&type) >> 4) % std::tuple_size_v<decltype(systemHints_)>;
+    }
+    WorldSystem* HintedSystem(const std::type_info& type) const {
+        const SystemHint& hint = systemHints_[HintSlot(type)];
+        return hint.type == &type ? hint.system : nullptr;
+    }
+    void Hint(const std::type_info& type, WorldSystem* system) const {
+        systemHints_[HintSlot(type)] = {&type, system};
+    }
     std::vector<SceneInfo> scenes_;
     int activeScene_ = 0;
     bool quitRequested_ = false;
