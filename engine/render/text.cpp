@@ -62,8 +62,10 @@ class FontCache {
         FontFile* file = FileFor(style.bold);
         if (!file) return nullptr;
         const int size = std::clamp(style.pixelSize, 1, 512);
+        // Most calls ask again for the face of the call before; faces are never dropped, so it stays valid.
+        if (last_ && last_->size == size && last_->file == file) return last_;
         auto it = faces_.find({style.bold, size});
-        if (it != faces_.end()) return &it->second;
+        if (it != faces_.end()) return last_ = &it->second;
         Face face;
         face.file = file;
         face.size = size;
@@ -72,7 +74,7 @@ class FontCache {
         face.lineSkip = TTF_FontLineSkip(file->font);
         face.ascent = TTF_FontAscent(file->font);
         if (!TTF_GlyphIsProvided32(file->font, face.replacement)) face.replacement = '?';
-        return &faces_.emplace(std::make_pair(style.bold, size), std::move(face)).first->second;
+        return last_ = &faces_.emplace(std::make_pair(style.bold, size), std::move(face)).first->second;
     }
 
     const AtlasGlyph& GlyphFor(Face& face, char32_t cp) {
@@ -180,6 +182,7 @@ class FontCache {
 
     FontFile files_[2];  // regular, bold
     std::map<std::pair<bool, int>, Face> faces_;
+    Face* last_ = nullptr;
     GlyphAtlas atlas_;
     bool ready_ = false;
     bool failed_ = false;
@@ -227,14 +230,25 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style) {
 }
 
 void LayoutText(std::string_view utf8, const TextStyle& style, TextLayout& out) {
-    out.glyphs.clear();
     // No more glyphs than bytes: room for them all is made at once, not in doublings while they are added.
     if (out.glyphs.capacity() < utf8.size())
         out.glyphs.reserve(std::max(utf8.size(), 2 * out.glyphs.capacity()));
-    out.size =
-        Walk(utf8, style, [&out](const Rect& r, const Rect& uv, const std::shared_ptr<Texture2D>& page) {
-            out.glyphs.push_back({r, uv, page});
-        });
+    // The glyphs of the last layout are written over: a text laid out again each frame (a score) mostly
+    // keeps its pages, and a page handle copied only when it differs costs no count updates.
+    std::size_t used = 0;
+    out.size = Walk(utf8, style,
+                    [&out, &used](const Rect& r, const Rect& uv, const std::shared_ptr<Texture2D>& page) {
+                        if (used < out.glyphs.size()) {
+                            GlyphQuad& glyph = out.glyphs[used];
+                            glyph.rect = r;
+                            glyph.uv = uv;
+                            if (glyph.page != page) glyph.page = page;
+                        } else {
+                            out.glyphs.push_back({r, uv, page});
+                        }
+                        ++used;
+                    });
+    out.glyphs.resize(used);
 }
 
 glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style) {

@@ -89,6 +89,32 @@ TEST(Text, SizesUsedInTurnMeasureAndDrawAsEachAlone) {
     EXPECT_EQ(LayoutText("Wq", small).size, smallGlyphs.size);
 }
 
+TEST(Text, ALayoutReusedForOtherTextsMatchesAFreshOne) {
+    // A label laid out every frame writes over its last glyphs: longer, shorter, other lines, another
+    // size or font, and nothing at all must each come out as laid out alone.
+    struct Case {
+        const char* text;
+        TextStyle style;
+    };
+    const Case cases[] = {
+        {"12345678", {30, false}}, {"9", {30, false}}, {"Ag\nQy", {30, false}}, {"Ag\nQy", {30, true}},
+        {"Wq", {45, false}},       {"", {30, false}},  {"x 2", {30, false}},    {"12345678", {30, false}},
+    };
+    TextLayout reused;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LayoutText(c.text, c.style, reused);
+        const TextLayout fresh = LayoutText(c.text, c.style);
+        EXPECT_EQ(reused.size, fresh.size);
+        ASSERT_EQ(reused.glyphs.size(), fresh.glyphs.size());
+        for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
+            EXPECT_EQ(reused.glyphs[i].rect, fresh.glyphs[i].rect);
+            EXPECT_EQ(reused.glyphs[i].uv, fresh.glyphs[i].uv);
+            EXPECT_EQ(reused.glyphs[i].page, fresh.glyphs[i].page);
+        }
+    }
+}
+
 TEST(Text, CapitalsWithMarksSitOnTheBaseline) {
     for (int size : {24, 48, 96}) {
         const TextStyle style{size, false};
