@@ -304,7 +304,9 @@ TEST_F(HudTemplatesTest, ThePauseAndGameOverScreensReferencesAndButtonsAreWired)
     EXPECT_EQ(Complaints(), "");
 }
 
-class HudPlayTest : public ContentFixture {
+// On a seeded track: drawn afresh for each run, the track could put in front of the stopped runner an
+// obstacle that ends the run before the pause tap, and the test would pass or fail by chance.
+class HudPlayTest : public SeededContentFixture {
   protected:
     void Tap(glm::vec2 at) { Touch(at, at); }
     // Taps the object at `path` of `screen` once that screen is in front; whether it was.
