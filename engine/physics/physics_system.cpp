@@ -9,12 +9,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/component_kinds.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/collider_kinds.h"
 #include "engine/physics/dispatch.h"
 #include "engine/physics/geometry.h"
 
@@ -81,7 +81,7 @@ struct PhysicsSystem::Impl {
     std::vector<const Contact*> exits, enters, stays;
     std::vector<Transform*> moved;
     std::vector<Slot> stale;  // colliders whose fields were written directly
-    detail::ColliderKinds colliderKinds;
+    ComponentKinds<Collider> colliderKinds;
 
     bool Participates(const Entry& e) const {
         return !e.collider->destroyed() && (!e.controller || e.controller->detectCollisions);

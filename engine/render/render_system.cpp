@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <typeinfo>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/component_kinds.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -145,19 +145,11 @@ void RenderSystem::Register(Renderer& renderer) {
 void RenderSystem::ReserveRoom(std::span<GameObject* const> roots) {
     // Whole tracks are walked: each component type is told a renderer or not once, the cast across the
     // libraries comparing type names being the walk's main cost.
-    std::vector<std::pair<const std::type_info*, bool>> kinds;
-    auto renderer = [&kinds](Component& component) -> Renderer* {
-        const std::type_info* type = &typeid(component);
-        for (const auto& [known, isRenderer] : kinds)
-            if (known == type) return isRenderer ? static_cast<Renderer*>(&component) : nullptr;
-        auto* cast = dynamic_cast<Renderer*>(&component);
-        kinds.emplace_back(type, cast != nullptr);
-        return cast;
-    };
+    ComponentKinds<Renderer> kinds;
     std::size_t added = 0;
     auto count = [&](auto& self, const GameObject& object) -> void {
         for (const auto& component : object.components())
-            if (Renderer* r = renderer(*component); r && !r->destroyed() && r->systemIndex_ < 0) ++added;
+            if (Renderer* r = kinds.Of(*component); r && !r->destroyed() && r->systemIndex_ < 0) ++added;
         for (Transform* child : object.transform()->children()) self(self, *child->gameObject());
     };
     for (GameObject* root : roots)

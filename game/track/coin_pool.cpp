@@ -167,10 +167,9 @@ void CoinPool::RemoveRotatingPickup(PickupRotate& pickup) {
 }
 
 void CoinPool::Update() {
-    // The spinners and their targets lie all over the heap: whether each is on and its target lives is
-    // read for all of them first, where the fetches overlap, before the turns.
     // Most spinners lie far ahead or behind, out of every camera's view: only those a drawn frame can show
-    // are turned. With no camera drawing, whether one is seen is not known, and all turn.
+    // are turned; with no camera drawing, whether one is seen is not known, and all turn. The spinners lie
+    // all over the heap: which to turn is read for all of them first, where the fetches overlap.
     const engine::RenderSystem* drawing = engine::RenderSystem::Find();
     const bool seenKnown = drawing && drawing->lastStats().cameras > 0;
     spinning_.clear();

@@ -1,9 +1,9 @@
 #pragma once
 // The scene's one pool of coin objects: placers borrow coins when their chunk is laid and return them when
-// it is released. Idle coins are parked below the track; the pool trims them a few at a time and turns
-// every enabled spinner once per frame. A trimmed coin leaves the idle list switched off and is kept
-// aside: when the pool runs dry it makes its next coin from those before it instantiates the template, so
-// a long run does not build coins frame after frame.
+// it is released. Idle coins are parked below the track; the pool trims them a few at a time and, once per
+// frame, turns every enabled spinner a drawn frame can show. A trimmed coin leaves the idle list switched off
+// and is kept aside: when the pool runs dry it makes its next coin from those before it instantiates the
+// template, so a long run does not build coins frame after frame.
 #include <cstddef>
 #include <vector>
 
