@@ -1,8 +1,10 @@
 #include "engine/render/culling_boxes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -33,13 +35,15 @@ using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 using LaneMask = std::int32_t __attribute__((vector_size(kLanes * sizeof(float))));
 static_assert(CullingBoxes::kStep == kLanes && CullingBoxes::kBlock % kLanes == 0);
 
-// Appends to `slots` from `found` the members `first`..`end` of `block` drawn on `mask` and not outside any
-// of `planes` (the block lies inside the others); returns the new count. The sums run in the order
-// glm::dot adds, so a box on a plane gets the answer a test of that box alone gives.
-__attribute__((target_clones("avx", "default"))) std::size_t AppendMembersInside(
-    const CullPlane* const* planes, std::size_t planeCount, const CullingBoxes::Members& block,
-    std::uint32_t mask, std::size_t first, std::size_t end, std::uint32_t* slots, std::size_t found) {
-    for (std::size_t group = 0; group < end - first; group += kLanes) {
+// Marks in `found` the first `count` members of `block` drawn on `mask` and not outside any of `planes`
+// (the block lies inside the others). The sums run in the order glm::dot adds, so a box on a plane gets
+// the answer a test of that box alone gives.
+__attribute__((target_clones("avx", "default"))) void MarkMembersInside(const CullPlane* const* planes,
+                                                                        std::size_t planeCount,
+                                                                        const CullingBoxes::Members& block,
+                                                                        std::uint32_t mask, std::size_t count,
+                                                                        std::uint64_t* found) {
+    for (std::size_t group = 0; group < count; group += kLanes) {
         LaneMask layers;
         std::memcpy(&layers, block.layers + group, sizeof layers);
         LaneMask outside = (layers & static_cast<std::int32_t>(mask)) == 0;
@@ -56,12 +60,12 @@ __attribute__((target_clones("avx", "default"))) std::size_t AppendMembersInside
             const Lanes reach = p.absNormal.x * ex + p.absNormal.y * ey + p.absNormal.z * ez;
             outside |= at + reach < 0.0f;
         }
-        for (std::size_t lane = 0; lane < kLanes && first + group + lane < end; ++lane) {
-            slots[found] = static_cast<std::uint32_t>(first + group + lane);
-            found += outside[lane] == 0;
+        // Lanes past the last member are on no layer: they mark nothing.
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            const std::uint32_t index = block.boxes[group + lane];
+            found[index / 64] |= std::uint64_t{outside[lane] == 0} << (index % 64);
         }
     }
-    return found;
 }
 
 // Where eight blocks lie: per block, outside the view, or the planes it reaches across (none: wholly
@@ -98,50 +102,168 @@ __attribute__((target_clones("avx", "default"))) void PlaceBlocks(const Frustum&
 
 }  // namespace
 
+CullingBoxes::Cell CullingBoxes::CellOf(const glm::vec3& center) {
+    // Far out, or not a number: the outermost cube, which reaches on without end.
+    constexpr float kLimit = 1 << 20;
+    Cell cell;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float at = std::floor(center[axis] / kCell);
+        cell[static_cast<std::size_t>(axis)] =
+            static_cast<std::int32_t>(at > -kLimit ? (at < kLimit ? at : kLimit) : -kLimit);
+    }
+    return cell;
+}
+
+std::size_t CullingBoxes::Find(const Cell& cell) const {
+    const std::size_t mask = cells_.size() - 1;
+    std::uint64_t hash = static_cast<std::uint32_t>(cell[0]) * 0x9e3779b97f4a7c15ull;
+    hash = (hash ^ static_cast<std::uint32_t>(cell[1])) * 0xc2b2ae3d27d4eb4full;
+    hash = (hash ^ static_cast<std::uint32_t>(cell[2])) * 0x165667b19e3779f9ull;
+    for (std::size_t place = (hash >> 32) & mask;; place = (place + 1) & mask) {
+        const std::int32_t block = cells_[place];
+        if (block < 0 || homes_[static_cast<std::size_t>(block)].cell == cell) return place;
+    }
+}
+
+void CullingBoxes::Forget(std::size_t place) {
+    // Later cubes of the same run of places move back, so that none is cut off from its hash's place.
+    const std::size_t mask = cells_.size() - 1;
+    cells_[place] = -1;
+    --cellCount_;
+    for (std::size_t next = (place + 1) & mask; cells_[next] >= 0; next = (next + 1) & mask) {
+        const std::int32_t block = cells_[next];
+        cells_[next] = -1;
+        cells_[Find(homes_[static_cast<std::size_t>(block)].cell)] = block;
+    }
+}
+
+void CullingBoxes::MakeRoomForCell() {
+    if ((cellCount_ + 1) * 2 <= cells_.size()) return;
+    std::vector<std::int32_t> old = std::move(cells_);
+    cells_.assign(std::max<std::size_t>(64, old.size() * 2), -1);
+    for (std::int32_t block : old)
+        if (block >= 0) cells_[Find(homes_[static_cast<std::size_t>(block)].cell)] = block;
+}
+
+std::int32_t CullingBoxes::OpenBlock(const Cell& cell, const Bounds& first) {
+    std::int32_t block = freeBlocks_;
+    if (block >= 0) {
+        freeBlocks_ = homes_[static_cast<std::size_t>(block)].next;
+    } else {
+        block = static_cast<std::int32_t>(members_.size());
+        members_.push_back(Members{});
+        homes_.push_back(Home{});
+        if (members_.size() > steps_.size() * kStep) steps_.push_back(Step{});
+    }
+    Home& home = homes_[static_cast<std::size_t>(block)];
+    home.cell = cell;
+    constexpr float kLimit = 1 << 20, kEndless = std::numeric_limits<float>::infinity();
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const auto at = static_cast<float>(cell[axis]);
+        home.low[axis] = at <= -kLimit ? -kEndless : at * kCell - kStray;
+        home.high[axis] = at >= kLimit ? kEndless : (at + 1) * kCell + kStray;
+    }
+    home.count = 0;
+    home.next = -1;
+    Restart(static_cast<std::size_t>(block), first);
+    return block;
+}
+
+void CullingBoxes::File(std::size_t index) {
+    const Bounds& box = boxes_[index];
+    const Cell cell = CellOf(box.center);
+    MakeRoomForCell();
+    const std::size_t place = Find(cell);
+    std::int32_t block = cells_[place];
+    if (block < 0 || homes_[static_cast<std::size_t>(block)].count == kBlock) {
+        const std::int32_t opened = OpenBlock(cell, box);
+        homes_[static_cast<std::size_t>(opened)].next = block;
+        if (block < 0) ++cellCount_;
+        cells_[place] = block = opened;
+    }
+    Home& home = homes_[static_cast<std::size_t>(block)];
+    const auto slot = static_cast<std::uint32_t>(static_cast<std::size_t>(block) * kBlock + home.count++);
+    Members& members = members_[static_cast<std::size_t>(block)];
+    members.layers[slot % kBlock] = layers_[index];
+    members.boxes[slot % kBlock] = static_cast<std::uint32_t>(index);
+    slots_[index] = slot;
+    Spread(slot, box);
+    Grow(slot, box);
+}
+
+void CullingBoxes::Unfile(std::uint32_t slot) {
+    const std::size_t block = slot / kBlock, lane = slot % kBlock;
+    const std::size_t place = Find(homes_[block].cell);
+    const auto first = static_cast<std::size_t>(cells_[place]);
+    Home& firstHome = homes_[first];
+    const std::size_t last = --firstHome.count;
+    Members& from = members_[first];
+    if (first != block || last != lane) {
+        Members& to = members_[block];
+        for (int value = 0; value < 6; ++value) to.values[value][lane] = from.values[value][last];
+        to.layers[lane] = from.layers[last];
+        to.boxes[lane] = from.boxes[last];
+        slots_[to.boxes[lane]] = slot;
+        Grow(slot, boxes_[to.boxes[lane]]);
+    }
+    for (int value = 0; value < 6; ++value) from.values[value][last] = 0.0f;
+    from.layers[last] = 0;
+    from.boxes[last] = 0;
+    if (firstHome.count > 0) return;
+    steps_[first / kStep].layers[first % kStep] = 0;
+    if (firstHome.next >= 0)
+        cells_[place] = firstHome.next;
+    else
+        Forget(place);
+    firstHome.next = freeBlocks_;
+    freeBlocks_ = static_cast<std::int32_t>(first);
+}
+
 void CullingBoxes::Add(const Bounds& box, std::uint32_t layerBit) {
     const std::size_t index = boxes_.size();
     boxes_.push_back(box);
-    if (index % kBlock == 0) {
-        Resize();
-        Restart(index / kBlock, box);
-    }
-    members_[index / kBlock].layers[index % kBlock] = layerBit;
-    Spread(index, box);
-    Grow(index);
+    layers_.push_back(layerBit);
+    slots_.push_back(0);
+    if (found_.size() * 64 < boxes_.size()) found_.push_back(0);
+    File(index);
 }
 
 void CullingBoxes::Remove(std::size_t index) {
     const std::size_t last = boxes_.size() - 1;
+    Unfile(slots_[index]);
     if (index != last) {
         boxes_[index] = boxes_[last];
-        members_[index / kBlock].layers[index % kBlock] = members_[last / kBlock].layers[last % kBlock];
-        Spread(index, boxes_[index]);
-        Grow(index);
+        layers_[index] = layers_[last];
+        slots_[index] = slots_[last];
+        members_[slots_[index] / kBlock].boxes[slots_[index] % kBlock] = static_cast<std::uint32_t>(index);
     }
     boxes_.pop_back();
-    members_[last / kBlock].layers[last % kBlock] = 0;
-    if (last % kBlock == 0) {
-        steps_[last / kBlock / kStep].layers[last / kBlock % kStep] = 0;
-        Resize();
-    }
+    layers_.pop_back();
+    slots_.pop_back();
 }
 
 void CullingBoxes::Reserve(std::size_t boxes) {
-    const std::size_t blocks = (boxes + kBlock - 1) / kBlock;
+    // At worst every box fills a block of its own.
     boxes_.reserve(boxes);
-    members_.reserve(blocks);
-    steps_.reserve((blocks + kStep - 1) / kStep);
-}
-
-void CullingBoxes::Resize() {
-    const std::size_t blocks = (boxes_.size() + kBlock - 1) / kBlock;
-    members_.resize(blocks, Members{});
-    steps_.resize((blocks + kStep - 1) / kStep, Step{});
+    layers_.reserve(boxes);
+    slots_.reserve(boxes);
+    found_.reserve((boxes + 63) / 64);
+    members_.reserve(boxes);
+    homes_.reserve(boxes);
+    steps_.reserve((boxes + kStep - 1) / kStep);
+    if (cells_.size() < boxes * 2) {
+        std::vector<std::int32_t> old = std::move(cells_);
+        cells_.assign(std::bit_ceil(std::max<std::size_t>(64, boxes * 2)), -1);
+        for (std::int32_t block : old)
+            if (block >= 0) cells_[Find(homes_[static_cast<std::size_t>(block)].cell)] = block;
+    }
 }
 
 void CullingBoxes::SetLayerBit(std::size_t index, std::uint32_t layerBit) {
-    members_[index / kBlock].layers[index % kBlock] = layerBit;
-    steps_[index / kBlock / kStep].layers[index / kBlock % kStep] |= layerBit;
+    const std::uint32_t slot = slots_[index];
+    layers_[index] = layerBit;
+    members_[slot / kBlock].layers[slot % kBlock] = layerBit;
+    steps_[slot / kBlock / kStep].layers[slot / kBlock % kStep] |= layerBit;
 }
 
 void CullingBoxes::Restart(std::size_t block, const Bounds& box) {
@@ -155,9 +277,12 @@ void CullingBoxes::Restart(std::size_t block, const Bounds& box) {
 }
 
 void CullingBoxes::Tighten(std::size_t block) {
-    const std::size_t first = block * kBlock, end = std::min(boxes_.size(), first + kBlock);
-    Restart(block, boxes_[first]);
-    for (std::size_t i = first; i < end; ++i) Grow(i);
+    const Home& home = homes_[block];
+    if (home.count == 0) return;  // free
+    const Members& members = members_[block];
+    Restart(block, boxes_[members.boxes[0]]);
+    for (std::uint32_t lane = 0; lane < home.count; ++lane)
+        Grow(static_cast<std::uint32_t>(block * kBlock + lane), boxes_[members.boxes[lane]]);
 }
 
 void CullingBoxes::TightenSome() {
@@ -170,8 +295,8 @@ void CullingBoxes::TightenSome() {
 }
 
 void CullingBoxes::Sweep(const Frustum& planes, std::uint32_t mask, std::vector<std::uint32_t>& out) {
-    const std::size_t count = boxes_.size(), blocks = members_.size();
-    std::size_t found = out.size();
+    const std::size_t blocks = members_.size();
+    std::uint64_t* found = found_.data();
     for (std::size_t s = 0; s < steps_.size(); ++s) {
         const Step& step = steps_[s];
         bool drawn = false;
@@ -183,13 +308,11 @@ void CullingBoxes::Sweep(const Frustum& planes, std::uint32_t mask, std::vector<
             if (!(step.layers[lane] & mask) || outside[lane]) continue;
             const std::size_t b = s * kStep + lane;
             const Members& block = members_[b];
-            out.resize(found + kBlock);
-            std::uint32_t* slots = out.data();
-            const std::size_t first = b * kBlock, end = std::min(count, first + kBlock);
+            const std::size_t count = homes_[b].count;
             if (across[lane] == 0) {
-                for (std::size_t i = first; i < end; ++i) {
-                    slots[found] = static_cast<std::uint32_t>(i);
-                    found += (block.layers[i - first] & mask) != 0;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const std::uint32_t index = block.boxes[i];
+                    found[index / 64] |= std::uint64_t{(block.layers[i] & mask) != 0} << (index % 64);
                 }
                 continue;
             }
@@ -197,10 +320,20 @@ void CullingBoxes::Sweep(const Frustum& planes, std::uint32_t mask, std::vector<
             std::size_t crossedCount = 0;
             for (std::size_t p = 0; p < planes.size(); ++p)
                 if (across[lane] & (1 << p)) crossed[crossedCount++] = &planes[p];
-            found = AppendMembersInside(crossed.data(), crossedCount, block, mask, first, end, slots, found);
+            MarkMembersInside(crossed.data(), crossedCount, block, mask, count, found);
         }
     }
-    out.resize(found);
+    // Read out by index, clearing the marks for the next sweep.
+    const std::size_t words = (boxes_.size() + 63) / 64;
+    std::size_t hits = 0;
+    for (std::size_t w = 0; w < words; ++w) hits += static_cast<std::size_t>(std::popcount(found[w]));
+    std::size_t at = out.size();
+    out.resize(at + hits);
+    for (std::size_t w = 0; w < words; ++w) {
+        for (std::uint64_t bits = found[w]; bits; bits &= bits - 1)
+            out[at++] = static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+        found[w] = 0;
+    }
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The world boxes of the drawn renderers, by index, and the sweep that finds those a camera sees. Most
-// boxes lie outside the view (parked chunks, coins waiting below the track), so boxes are grouped by index
-// in blocks, each with a box around its members and the union of their layer bits: a block wholly outside
+// boxes lie outside the view (parked chunks, coins waiting below the track, track laid behind the camera),
+// so boxes are grouped by where they lie, in blocks of boxes within one cube of space, each block with a
+// box around its members and the union of their layer bits: a block wholly outside
 // the view, or on layers the camera does not draw, is passed over without reading its members, and every
 // member of a block wholly inside is taken after its layer check alone. A block's box grows when a member
 // moves out of it and is worked out tightly again in turn, a few blocks each frame, so members that moved
@@ -37,12 +38,14 @@ class CullingBoxes {
     static constexpr std::size_t kTightenedPerCall = 4;
     // Blocks placed at once by the sweep.
     static constexpr std::size_t kStep = 8;
+    // The side of the cubes of space whose boxes share blocks, and how far past its cube a box may stray
+    // before it is filed under another (a box on a face would change blocks at every small move).
+    static constexpr float kCell = 128.0f;
+    static constexpr float kStray = 32.0f;
 
     std::size_t size() const { return boxes_.size(); }
     const Bounds& box(std::size_t index) const { return boxes_[index]; }
-    std::uint32_t layerBit(std::size_t index) const {
-        return members_[index / kBlock].layers[index % kBlock];
-    }
+    std::uint32_t layerBit(std::size_t index) const { return layers_[index]; }
 
     // Appends a box at the end.
     void Add(const Bounds& box, std::uint32_t layerBit);
@@ -52,8 +55,13 @@ class CullingBoxes {
     void Remove(std::size_t index);
     void Set(std::size_t index, const Bounds& box) {
         boxes_[index] = box;
-        Spread(index, box);
-        Grow(index);
+        const std::uint32_t slot = slots_[index];
+        if (!AtHome(homes_[slot / kBlock], box.center)) {
+            Refile(index);
+            return;
+        }
+        Spread(slot, box);
+        Grow(slot, box);
     }
     void SetLayerBit(std::size_t index, std::uint32_t layerBit);
     // The next few blocks, in turn, are shrunk to what their members hold now.
@@ -63,12 +71,13 @@ class CullingBoxes {
     // whose layer bit is in `mask`.
     void Sweep(const Frustum& planes, std::uint32_t mask, std::vector<std::uint32_t>& out);
 
-    // A block's boxes again, each block's centres' x, then y, z and its half sizes' x, y, z, and their
-    // layer bits (none past the last box): the sweep tests several boxes at a time, without a branch that
-    // guesses which box is in view, and finds a block's members side by side.
+    // A block's boxes again, each block's centres' x, then y, z and its half sizes' x, y, z, their layer
+    // bits (none past the last member) and their indices: the sweep tests several boxes at a time, without
+    // a branch that guesses which box is in view, and finds a block's members side by side.
     struct Members {
         float values[6][kBlock];
         std::uint32_t layers[kBlock];
+        std::uint32_t boxes[kBlock];
     };
     // The boxes of kStep blocks by corners and the unions of their members' layer bits, side by side.
     struct Step {
@@ -78,35 +87,76 @@ class CullingBoxes {
     };
 
   private:
-    // The block of `index` takes in its box and layer.
-    void Grow(std::size_t index) {
-        const std::size_t block = index / kBlock, lane = block % kStep;
+    using Cell = std::array<std::int32_t, 3>;
+    // The cube a block files boxes of, where its boxes' centres may lie, its member count and the next
+    // block of the same cube (or of the free blocks); -1 for none. Every block of a cube but its first is
+    // full: new members go to the first, and a member leaving another block is replaced from the first.
+    struct Home {
+        Cell cell;
+        float low[3];
+        float high[3];
+        std::uint32_t count;
+        std::int32_t next;
+    };
+    static bool AtHome(const Home& home, const glm::vec3& center) {
+        // Written so that a centre that is not a number stays where it is.
+        bool away = false;
+        for (int axis = 0; axis < 3; ++axis)
+            away = away || center[axis] < home.low[axis] || center[axis] >= home.high[axis];
+        return !away;
+    }
+    static Cell CellOf(const glm::vec3& center);
+    // The block at `slot` takes in `box`, of the member there.
+    void Grow(std::uint32_t slot, const Bounds& box) {
+        const std::size_t block = slot / kBlock, lane = block % kStep;
         Step& step = steps_[block / kStep];
-        const Bounds& box = boxes_[index];
         const glm::vec3 min = box.min(), max = box.max();
         for (int axis = 0; axis < 3; ++axis) {
             step.min[axis][lane] = std::min(step.min[axis][lane], min[axis]);
             step.max[axis][lane] = std::max(step.max[axis][lane], max[axis]);
         }
-        step.layers[lane] |= members_[block].layers[index % kBlock];
+        step.layers[lane] |= members_[block].layers[slot % kBlock];
     }
-    void Spread(std::size_t index, const Bounds& box) {
-        Members& block = members_[index / kBlock];
+    void Spread(std::uint32_t slot, const Bounds& box) {
+        Members& block = members_[slot / kBlock];
         for (int axis = 0; axis < 3; ++axis) {
-            block.values[axis][index % kBlock] = box.center[axis];
-            block.values[3 + axis][index % kBlock] = box.extents[axis];
+            block.values[axis][slot % kBlock] = box.center[axis];
+            block.values[3 + axis][slot % kBlock] = box.extents[axis];
         }
     }
+    // Files the box under the first block of its centre's cube, opening a block when that one is full.
+    void File(std::size_t index);
+    // Takes the box out of its block, and files it again by where it is now.
+    void Refile(std::size_t index) {
+        Unfile(slots_[index]);
+        File(index);
+    }
+    // Empties `slot`, refilled from the first block of its cube; a first block left empty is freed.
+    void Unfile(std::uint32_t slot);
+    // The place in cells_ of `cell`'s first block, or of the empty place it would take.
+    std::size_t Find(const Cell& cell) const;
+    void Forget(std::size_t place);
+    // Room in cells_ for one more cube.
+    void MakeRoomForCell();
+    std::int32_t OpenBlock(const Cell& cell, const Bounds& first);
     // Starts the block's box at `box`, with no layer.
     void Restart(std::size_t block, const Bounds& box);
     void Tighten(std::size_t block);
-    // Sizes the per-block arrays to the boxes.
-    void Resize();
 
-    // Few arrays: adding boxes past the most held so far allocates once for each.
+    // By index: a box, its layer bit and its place among the blocks (block * kBlock + lane).
     std::vector<Bounds> boxes_;
+    std::vector<std::uint32_t> layers_;
+    std::vector<std::uint32_t> slots_;
+    // By block.
     std::vector<Members> members_;
     std::vector<Step> steps_;
+    std::vector<Home> homes_;
+    std::int32_t freeBlocks_ = -1;
+    // The first block of each cube holding boxes, by a hash of the cube, probed in turn; -1: empty place.
+    std::vector<std::int32_t> cells_;
+    std::size_t cellCount_ = 0;
+    // The sweep's finds, a bit per index: read out in order once all blocks are swept.
+    std::vector<std::uint64_t> found_;
     std::size_t nextTightened_ = 0;
 };
 

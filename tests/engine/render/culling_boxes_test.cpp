@@ -69,7 +69,7 @@ TEST(CullingBoxesTest, TheSweepFindsWhatATestOfEveryBoxFinds) {
         // Boxes come and go by chunks, as the track lays and parks them, and one by one.
         const int changes = random.Range(0, 12);
         for (int c = 0; c < changes; ++c) {
-            const int what = boxes.size() < 40 ? 0 : random.Range(0, 8);
+            const int what = boxes.size() < 40 ? 0 : random.Range(0, 9);
             const auto count = static_cast<int>(boxes.size());
             const std::size_t index = count ? static_cast<std::size_t>(random.Range(0, count)) : 0;
             if (what == 0) {
@@ -86,24 +86,135 @@ TEST(CullingBoxesTest, TheSweepFindsWhatATestOfEveryBoxFinds) {
                 const std::size_t end =
                     std::min(boxes.size(), index + static_cast<std::size_t>(random.Range(1, 40)));
                 for (std::size_t i = index; i < end; ++i) boxes.Set(i, RandomBox(random, place));
-            } else {
+            } else if (what == 6) {
                 Bounds turned = boxes.box(index);  // spinning in place
                 turned.extents = {turned.extents.z, turned.extents.y, turned.extents.x};
                 boxes.Set(index, turned);
+            } else {
+                // Running on, back and forth over the faces of the cubes that group boxes.
+                Bounds moved = boxes.box(index);
+                moved.center += glm::vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                                          random.Range(-1.0f, 1.0f)) *
+                                CullingBoxes::kCell * 0.4f;
+                boxes.Set(index, moved);
             }
         }
-        boxes.TightenSome();
         const glm::vec3 eye(random.Range(-10.0f, 10.0f), random.Range(5.0f, 30.0f), cameraZ);
         const glm::vec3 ahead(random.Range(-20.0f, 20.0f), random.Range(-20.0f, 10.0f), 100.0f);
         const Frustum planes = FrustumPlanes(projection * glm::lookAt(eye, eye + ahead, glm::vec3(0, 1, 0)));
-        for (std::uint32_t mask : masks) {
-            // Found boxes go after what the list already holds.
-            std::vector<std::uint32_t> swept = {7u};
-            boxes.Sweep(planes, mask, swept);
-            std::vector<std::uint32_t> expected = EveryBoxInView(boxes, planes, mask);
-            expected.insert(expected.begin(), 7u);
-            ASSERT_EQ(swept, expected) << "frame " << frame << " mask " << mask;
+        // Boxes moved this frame are found before their blocks are tightened, and after.
+        for (int tightened = 0; tightened < 2; ++tightened) {
+            if (tightened) boxes.TightenSome();
+            for (std::uint32_t mask : masks) {
+                // Found boxes go after what the list already holds.
+                std::vector<std::uint32_t> swept = {7u};
+                boxes.Sweep(planes, mask, swept);
+                std::vector<std::uint32_t> expected = EveryBoxInView(boxes, planes, mask);
+                expected.insert(expected.begin(), 7u);
+                ASSERT_EQ(swept, expected)
+                    << "frame " << frame << " mask " << mask << " tightened " << tightened;
+            }
         }
+    }
+}
+
+class CullingBoxesFixture : public ::testing::Test {
+  protected:
+    static Bounds BoxAt(const glm::vec3& center) {
+        Bounds box;
+        box.center = center;
+        box.extents = {1, 1, 1};
+        return box;
+    }
+    // Looking down +z from the origin, 500 deep.
+    const Frustum planes = FrustumPlanes(glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 500.0f) *
+                                         glm::lookAt(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0)));
+    std::vector<std::uint32_t> Swept(std::uint32_t mask = ~0u) {
+        std::vector<std::uint32_t> out;
+        boxes.Sweep(planes, mask, out);
+        EXPECT_EQ(out, EveryBoxInView(boxes, planes, mask));
+        return out;
+    }
+    CullingBoxes boxes;
+};
+
+// Boxes are grouped by where they lie: one that moves between a parked place and the view is found where
+// it is now, in the same sweep, and the others keep being found by index in order.
+TEST_F(CullingBoxesFixture, ABoxIsFoundWhereItWasLastSet) {
+    struct Case {
+        const char* what;
+        glm::vec3 from, to;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"parked to the view", {0, -1000, 50}, {0, 0, 50}, true},
+        {"the view to parked", {0, 0, 50}, {0, -1000, 50}, false},
+        {"behind to ahead", {0, 0, -400}, {2, 1, 300}, true},
+        {"ahead to far past the view", {0, 0, 300}, {0, 0, 9000}, false},
+        {"across a cube's face, a step at a time",
+         {0, 0, CullingBoxes::kCell - 1},
+         {0, 0, CullingBoxes::kCell + 1},
+         true},
+        {"far out of any cube to the view", {0, 3e30f, -3e30f}, {0, 0, 20}, true},
+        {"the view to far out", {0, 0, 20}, {-3e30f, 0, 3e30f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes = CullingBoxes{};
+        // Neighbours in both places, more than a block holds.
+        for (std::size_t i = 0; i < 2 * CullingBoxes::kBlock; ++i) {
+            boxes.Add(BoxAt(c.from + glm::vec3(float(i % 4), 0, 0)), 1);
+            boxes.Add(BoxAt(c.to + glm::vec3(0, float(i % 4), 0)), 1);
+        }
+        const std::size_t mover = CullingBoxes::kBlock + 3;
+        boxes.Add(BoxAt(c.from), 1);
+        Swept();
+        const std::size_t index = boxes.size() - 1;
+        // Small moves about the old place first, as a spinning pickup makes.
+        for (int step = 0; step < 3; ++step)
+            boxes.Set(index, BoxAt(c.from + glm::vec3(0, 0, 0.5f * float(step))));
+        boxes.Set(index, BoxAt(c.to));
+        const std::vector<std::uint32_t> found = Swept();
+        EXPECT_EQ(std::count(found.begin(), found.end(), index), c.seen ? 1 : 0);
+        // Taken out and put back, as a renderer switched off and on again.
+        boxes.Remove(mover);
+        EXPECT_EQ(boxes.box(mover).center, c.to) << "the last box takes the place";
+        boxes.Add(BoxAt(c.to), 1);
+        Swept();
+        boxes.Set(mover, BoxAt(c.from));
+        Swept();
+        boxes.TightenSome();
+        Swept();
+    }
+}
+
+// A cube with many boxes, emptied from the middle in turn and filled again, with boxes on other layers
+// beside them: each sweep finds exactly the boxes on its mask, and a box given another layer is found by
+// the new one only.
+TEST_F(CullingBoxesFixture, ACrowdedPlaceEmptiedAndFilledAgain) {
+    for (int i = 0; i < 100; ++i) {
+        boxes.Add(BoxAt({float(i % 10), float(i / 10), 40}), i % 3 ? 1u : 2u);
+        boxes.Add(BoxAt({0, -1000, float(i)}), 1u);
+    }
+    std::size_t removed = 0;
+    for (int round = 0; round < 3; ++round) {
+        while (boxes.size() > 20) {
+            boxes.Remove((++removed * 37) % boxes.size());
+            if (boxes.size() % 9 == 0) {
+                Swept(1u);
+                Swept(2u);
+            }
+        }
+        const std::size_t before = Swept(4u).size();
+        for (int i = 0; i < 80; ++i) boxes.Add(BoxAt({float(i % 8), 2, 30 + float(i % 5)}), 4u);
+        EXPECT_EQ(Swept(4u).size(), before + 80);
+        const auto last = static_cast<std::uint32_t>(boxes.size() - 1);
+        boxes.SetLayerBit(last, 8u);
+        const std::vector<std::uint32_t> onEight = Swept(8u);
+        EXPECT_EQ(std::count(onEight.begin(), onEight.end(), last), 1);
+        EXPECT_EQ(Swept(4u).size(), before + 79);
+        for (int i = 0; i < 5; ++i) boxes.TightenSome();
+        Swept(1u | 8u);
     }
 }
 
