@@ -145,15 +145,41 @@ void CullingBoxes::MakeRoomForCell() {
         if (block >= 0) cells_[Find(homes_[static_cast<std::size_t>(block)].cell)] = block;
 }
 
+void CullingBoxes::AddFreeBlocks(std::size_t blocks) {
+    const std::size_t first = members_.size();
+    members_.resize(first + blocks);
+    homes_.resize(first + blocks);
+    steps_.resize((members_.size() + kStep - 1) / kStep);
+    freeBits_.resize((members_.size() + 63) / 64);
+    for (std::size_t block = first; block < members_.size(); ++block)
+        freeBits_[block / 64] |= std::uint64_t{1} << (block % 64);
+}
+
+std::size_t CullingBoxes::LowestFree() const {
+    for (std::size_t word = 0; word < freeBits_.size(); ++word)
+        if (freeBits_[word]) return word * 64 + static_cast<std::size_t>(std::countr_zero(freeBits_[word]));
+    return members_.size();
+}
+
 std::int32_t CullingBoxes::OpenBlock(const Cell& cell, const Bounds& first) {
-    std::int32_t block = freeBlocks_;
-    if (block >= 0) {
-        freeBlocks_ = homes_[static_cast<std::size_t>(block)].next;
-    } else {
-        block = static_cast<std::int32_t>(members_.size());
-        members_.push_back(Members{});
-        homes_.push_back(Home{});
-        if (members_.size() > steps_.size() * kStep) steps_.push_back(Step{});
+    // The lowest free block: the sweep reads blocks up to the highest in use.
+    const std::size_t lowest = LowestFree();
+    if (lowest == members_.size()) AddFreeBlocks(1);
+    const auto block = static_cast<std::int32_t>(lowest);
+    freeBits_[lowest / 64] &= ~(std::uint64_t{1} << (lowest % 64));
+    usedBlocks_ = std::max(usedBlocks_, lowest + 1);
+    // The next to open is asked for now: free blocks lie untouched for long, and a chunk filed in opens
+    // several in a row.
+    if (const std::size_t next = LowestFree(); next < members_.size()) {
+        __builtin_prefetch(&homes_[next], 1);
+        const char* members = reinterpret_cast<const char*>(&members_[next]);
+        for (std::size_t at = 0; at < sizeof(Members); at += 64) __builtin_prefetch(members + at, 1);
+        const Step& step = steps_[next / kStep];
+        for (int axis = 0; axis < 3; ++axis) {
+            __builtin_prefetch(&step.min[axis][next % kStep], 1);
+            __builtin_prefetch(&step.max[axis][next % kStep], 1);
+        }
+        __builtin_prefetch(&step.layers[next % kStep], 1);
     }
     Home& home = homes_[static_cast<std::size_t>(block)];
     home.cell = cell;
@@ -169,18 +195,31 @@ std::int32_t CullingBoxes::OpenBlock(const Cell& cell, const Bounds& first) {
     return block;
 }
 
+std::int32_t CullingBoxes::FirstBlock(const Cell& cell) const {
+    for (const Recent& recent : recent_)
+        if (recent.block >= 0 && recent.cell == cell) return recent.block;
+    return cells_.empty() ? -1 : cells_[Find(cell)];
+}
+
+void CullingBoxes::FirstIs(const Cell& cell, std::int32_t block, std::size_t side) {
+    for (Recent& recent : recent_)
+        if (recent.cell == cell) recent.block = -1;
+    if (block >= 0) recent_[side] = {cell, block};
+}
+
 void CullingBoxes::File(std::size_t index) {
     const Bounds& box = boxes_[index];
     const Cell cell = CellOf(box.center);
-    MakeRoomForCell();
-    const std::size_t place = Find(cell);
-    std::int32_t block = cells_[place];
+    std::int32_t block = FirstBlock(cell);
     if (block < 0 || homes_[static_cast<std::size_t>(block)].count == kBlock) {
+        MakeRoomForCell();
+        const std::size_t place = Find(cell);
         const std::int32_t opened = OpenBlock(cell, box);
         homes_[static_cast<std::size_t>(opened)].next = block;
         if (block < 0) ++cellCount_;
         cells_[place] = block = opened;
     }
+    FirstIs(cell, block, 0);
     Home& home = homes_[static_cast<std::size_t>(block)];
     const auto slot = static_cast<std::uint32_t>(static_cast<std::size_t>(block) * kBlock + home.count++);
     Members& members = members_[static_cast<std::size_t>(block)];
@@ -193,8 +232,8 @@ void CullingBoxes::File(std::size_t index) {
 
 void CullingBoxes::Unfile(std::uint32_t slot) {
     const std::size_t block = slot / kBlock, lane = slot % kBlock;
-    const std::size_t place = Find(homes_[block].cell);
-    const auto first = static_cast<std::size_t>(cells_[place]);
+    const Cell cell = homes_[block].cell;
+    const auto first = static_cast<std::size_t>(FirstBlock(cell));
     Home& firstHome = homes_[first];
     const std::size_t last = --firstHome.count;
     Members& from = members_[first];
@@ -203,20 +242,26 @@ void CullingBoxes::Unfile(std::uint32_t slot) {
         for (int value = 0; value < 6; ++value) to.values[value][lane] = from.values[value][last];
         to.layers[lane] = from.layers[last];
         to.boxes[lane] = from.boxes[last];
-        slots_[to.boxes[lane]] = slot;
+        slots_[to.boxes[lane]] = slot | (slots_[to.boxes[lane]] & kStrayed);
         Grow(slot, boxes_[to.boxes[lane]]);
     }
     for (int value = 0; value < 6; ++value) from.values[value][last] = 0.0f;
     from.layers[last] = 0;
     from.boxes[last] = 0;
-    if (firstHome.count > 0) return;
+    if (firstHome.count > 0) {
+        FirstIs(cell, static_cast<std::int32_t>(first), 1);
+        return;
+    }
     steps_[first / kStep].layers[first % kStep] = 0;
+    const std::size_t place = Find(cell);
     if (firstHome.next >= 0)
         cells_[place] = firstHome.next;
     else
         Forget(place);
-    firstHome.next = freeBlocks_;
-    freeBlocks_ = static_cast<std::int32_t>(first);
+    FirstIs(cell, firstHome.next, 1);
+    freeBits_[first / 64] |= std::uint64_t{1} << (first % 64);
+    while (usedBlocks_ > 0 && (freeBits_[(usedBlocks_ - 1) / 64] >> ((usedBlocks_ - 1) % 64) & 1))
+        --usedBlocks_;
 }
 
 void CullingBoxes::Add(const Bounds& box, std::uint32_t layerBit) {
@@ -230,12 +275,13 @@ void CullingBoxes::Add(const Bounds& box, std::uint32_t layerBit) {
 
 void CullingBoxes::Remove(std::size_t index) {
     const std::size_t last = boxes_.size() - 1;
-    Unfile(slots_[index]);
+    Unfile(slots_[index] & ~kStrayed);
     if (index != last) {
         boxes_[index] = boxes_[last];
         layers_[index] = layers_[last];
-        slots_[index] = slots_[last];
-        members_[slots_[index] / kBlock].boxes[slots_[index] % kBlock] = static_cast<std::uint32_t>(index);
+        const std::uint32_t slot = slots_[index] = slots_[last];
+        members_[(slot & ~kStrayed) / kBlock].boxes[slot % kBlock] = static_cast<std::uint32_t>(index);
+        if (slot & kStrayed) strayed_.push_back(static_cast<std::uint32_t>(index));
     }
     boxes_.pop_back();
     layers_.pop_back();
@@ -247,10 +293,15 @@ void CullingBoxes::Reserve(std::size_t boxes) {
     boxes_.reserve(boxes);
     layers_.reserve(boxes);
     slots_.reserve(boxes);
+    strayed_.reserve(boxes);
     found_.reserve((boxes + 63) / 64);
     members_.reserve(boxes);
     homes_.reserve(boxes);
     steps_.reserve((boxes + kStep - 1) / kStep);
+    // Blocks for boxes twice as spread out as they would pack, made now: opened in the middle of a run they
+    // would take fresh memory, and a head start opens hundreds.
+    const std::size_t spare = 2 * ((boxes + kBlock - 1) / kBlock);
+    if (members_.size() < spare) AddFreeBlocks(spare - members_.size());
     if (cells_.size() < boxes * 2) {
         std::vector<std::int32_t> old = std::move(cells_);
         cells_.assign(std::bit_ceil(std::max<std::size_t>(64, boxes * 2)), -1);
@@ -260,7 +311,7 @@ void CullingBoxes::Reserve(std::size_t boxes) {
 }
 
 void CullingBoxes::SetLayerBit(std::size_t index, std::uint32_t layerBit) {
-    const std::uint32_t slot = slots_[index];
+    const std::uint32_t slot = slots_[index] & ~kStrayed;
     layers_[index] = layerBit;
     members_[slot / kBlock].layers[slot % kBlock] = layerBit;
     steps_[slot / kBlock / kStep].layers[slot / kBlock % kStep] |= layerBit;
@@ -286,7 +337,17 @@ void CullingBoxes::Tighten(std::size_t block) {
 }
 
 void CullingBoxes::TightenSome() {
-    const std::size_t blocks = members_.size();
+    for (std::size_t refiled = 0; refiled < kRefiledPerCall && !strayed_.empty();) {
+        const std::uint32_t index = strayed_.back();
+        strayed_.pop_back();
+        if (index >= slots_.size() || !(slots_[index] & kStrayed)) continue;
+        slots_[index] &= ~kStrayed;
+        // Back home since, or not.
+        if (AtHome(homes_[slots_[index] / kBlock], boxes_[index].center)) continue;
+        Refile(index);
+        ++refiled;
+    }
+    const std::size_t blocks = usedBlocks_;
     for (std::size_t k = 0; k < kTightenedPerCall && blocks > 0; ++k) {
         if (nextTightened_ >= blocks) nextTightened_ = 0;
         Tighten(nextTightened_);
@@ -295,9 +356,9 @@ void CullingBoxes::TightenSome() {
 }
 
 void CullingBoxes::Sweep(const Frustum& planes, std::uint32_t mask, std::vector<std::uint32_t>& out) {
-    const std::size_t blocks = members_.size();
+    const std::size_t blocks = usedBlocks_;
     std::uint64_t* found = found_.data();
-    for (std::size_t s = 0; s < steps_.size(); ++s) {
+    for (std::size_t s = 0; s * kStep < blocks; ++s) {
         const Step& step = steps_[s];
         bool drawn = false;
         for (std::uint32_t layers : step.layers) drawn = drawn || (layers & mask);

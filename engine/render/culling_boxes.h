@@ -36,12 +36,14 @@ class CullingBoxes {
     static constexpr std::size_t kBlock = 16;
     // Blocks worked out tightly again on each call to TightenSome.
     static constexpr std::size_t kTightenedPerCall = 4;
+    // Boxes filed again on each call to TightenSome.
+    static constexpr std::size_t kRefiledPerCall = 32;
     // Blocks placed at once by the sweep.
     static constexpr std::size_t kStep = 8;
     // The side of the cubes of space whose boxes share blocks, and how far past its cube a box may stray
     // before it is filed under another (a box on a face would change blocks at every small move).
-    static constexpr float kCell = 128.0f;
-    static constexpr float kStray = 32.0f;
+    static constexpr float kCell = 256.0f;
+    static constexpr float kStray = 64.0f;
 
     std::size_t size() const { return boxes_.size(); }
     const Bounds& box(std::size_t index) const { return boxes_[index]; }
@@ -53,18 +55,23 @@ class CullingBoxes {
     void Reserve(std::size_t boxes);
     // The last box takes `index`'s place.
     void Remove(std::size_t index);
+    // A box moved out of its cube stays in its block, which grows to hold it, until TightenSome files it
+    // under its new cube: a chunk laid far away opens many blocks, each a few lines of memory not read for
+    // long, and a frame laying many chunks at once would wait on all of them.
     void Set(std::size_t index, const Bounds& box) {
         boxes_[index] = box;
-        const std::uint32_t slot = slots_[index];
-        if (!AtHome(homes_[slot / kBlock], box.center)) {
-            Refile(index);
-            return;
+        std::uint32_t& slot = slots_[index];
+        const std::uint32_t at = slot & ~kStrayed;
+        if (!(slot & kStrayed) && !AtHome(homes_[at / kBlock], box.center)) {
+            slot |= kStrayed;
+            strayed_.push_back(static_cast<std::uint32_t>(index));
         }
-        Spread(slot, box);
-        Grow(slot, box);
+        Spread(at, box);
+        Grow(at, box);
     }
     void SetLayerBit(std::size_t index, std::uint32_t layerBit);
-    // The next few blocks, in turn, are shrunk to what their members hold now.
+    // The next few blocks, in turn, are shrunk to what their members hold now, and a few boxes moved out of
+    // their cubes are filed under the cubes they are in.
     void TightenSome();
 
     // Appends to `out`, in increasing order, the index of every box inside `planes` (faces touching count)
@@ -89,7 +96,7 @@ class CullingBoxes {
   private:
     using Cell = std::array<std::int32_t, 3>;
     // The cube a block files boxes of, where its boxes' centres may lie, its member count and the next
-    // block of the same cube (or of the free blocks); -1 for none. Every block of a cube but its first is
+    // block of the same cube; -1 for none. Every block of a cube but its first is
     // full: new members go to the first, and a member leaving another block is replaced from the first.
     struct Home {
         Cell cell;
@@ -128,17 +135,24 @@ class CullingBoxes {
     void File(std::size_t index);
     // Takes the box out of its block, and files it again by where it is now.
     void Refile(std::size_t index) {
-        Unfile(slots_[index]);
+        Unfile(slots_[index] & ~kStrayed);
         File(index);
     }
     // Empties `slot`, refilled from the first block of its cube; a first block left empty is freed.
     void Unfile(std::uint32_t slot);
+    // The first block of `cell`, -1 for none: looked up in cells_ unless the cube was filed into or out of
+    // last (a chunk's boxes placed one after another come from one cube and go to another).
+    std::int32_t FirstBlock(const Cell& cell) const;
+    // `block` is the first of `cell` now, kept as the last cube filed into (side 0) or out of (side 1).
+    void FirstIs(const Cell& cell, std::int32_t block, std::size_t side);
     // The place in cells_ of `cell`'s first block, or of the empty place it would take.
     std::size_t Find(const Cell& cell) const;
     void Forget(std::size_t place);
     // Room in cells_ for one more cube.
     void MakeRoomForCell();
     std::int32_t OpenBlock(const Cell& cell, const Bounds& first);
+    void AddFreeBlocks(std::size_t blocks);
+    std::size_t LowestFree() const;
     // Starts the block's box at `box`, with no layer.
     void Restart(std::size_t block, const Bounds& box);
     void Tighten(std::size_t block);
@@ -147,14 +161,23 @@ class CullingBoxes {
     std::vector<Bounds> boxes_;
     std::vector<std::uint32_t> layers_;
     std::vector<std::uint32_t> slots_;
+    static constexpr std::uint32_t kStrayed = 1u << 31;  // in slots_: out of its cube, in strayed_
+    // Boxes to file again, the last first; some no longer strayed, or renamed (their new index follows).
+    std::vector<std::uint32_t> strayed_;
     // By block.
     std::vector<Members> members_;
     std::vector<Step> steps_;
     std::vector<Home> homes_;
-    std::int32_t freeBlocks_ = -1;
+    std::vector<std::uint64_t> freeBits_;  // a bit per block not in use
+    std::size_t usedBlocks_ = 0;           // past the highest block ever opened
     // The first block of each cube holding boxes, by a hash of the cube, probed in turn; -1: empty place.
     std::vector<std::int32_t> cells_;
     std::size_t cellCount_ = 0;
+    struct Recent {
+        Cell cell;
+        std::int32_t block = -1;
+    };
+    std::array<Recent, 2> recent_{};
     // The sweep's finds, a bit per index: read out in order once all blocks are swept.
     std::vector<std::uint64_t> found_;
     std::size_t nextTightened_ = 0;

@@ -58,9 +58,14 @@ std::uint32_t RandomLayerBit(RandomGenerator& random) {
     return layer < 32 ? std::uint32_t{1} << layer : 0;
 }
 
-TEST(CullingBoxesTest, TheSweepFindsWhatATestOfEveryBoxFinds) {
+// With room made beforehand or not: blocks made ahead are opened lowest first, and the sweep reads up to
+// the highest in use.
+class CullingChurnTest : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(CullingChurnTest, TheSweepFindsWhatATestOfEveryBoxFinds) {
     RandomGenerator random(5);
     CullingBoxes boxes;
+    boxes.Reserve(GetParam());
     const glm::mat4 projection = glm::perspective(glm::radians(60.0f), 0.75f, 0.3f, 600.0f);
     const std::uint32_t masks[] = {~0u, 1u << 5, (1u << 12) | 1u, ~(1u << 3), 0u};
     float cameraZ = 0.0f;
@@ -117,6 +122,9 @@ TEST(CullingBoxesTest, TheSweepFindsWhatATestOfEveryBoxFinds) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CullingBoxesTest, CullingChurnTest,
+                         ::testing::Values(std::size_t{0}, std::size_t{400}));
 
 class CullingBoxesFixture : public ::testing::Test {
   protected:

@@ -224,6 +224,51 @@ TEST_F(VisibilityTest, ARowSlidingThroughTheViewHearsEachChangeOnce) {
     for (std::size_t i = 0; i < row.size(); ++i) EXPECT_GE(changes[i], 2) << "box " << i;
 }
 
+// Chunks of a track are parked far below and laid ahead, and renderers switch on far from where they were
+// first placed: each part is seen the frame it arrives in view and left the frame it goes, however many
+// share its place.
+TEST_F(VisibilityTest, PartsLaidFromAfarAreSeenTheFrameTheyArrive) {
+    box->transform()->SetPosition({0, 0, -100});
+    std::vector<GameObject*> chunks;
+    std::vector<std::vector<MeshRenderer*>> parts(3);
+    for (std::size_t c = 0; c < parts.size(); ++c) {
+        GameObject* chunk = world.CreateGameObject("Chunk");
+        chunk->transform()->SetPosition({0, -1000, 500.0f * float(c)});
+        for (int i = 0; i < 40; ++i) {
+            GameObject* part = CreatePrimitive(world, PrimitiveType::Cube);
+            part->transform()->SetParent(chunk->transform(), false);
+            part->transform()->SetLocalPosition({float(i % 8) - 4, float(i / 8) - 2, float(i % 5)});
+            parts[c].push_back(part->GetComponent<MeshRenderer>());
+        }
+        chunks.push_back(chunk);
+    }
+    auto seen = [&](std::size_t c) {
+        int count = 0;
+        for (const MeshRenderer* r : parts[c]) count += r->isVisible() ? 1 : 0;
+        return count;
+    };
+    Frame();
+    for (std::size_t c = 0; c < parts.size(); ++c) EXPECT_EQ(seen(c), 0) << c;
+    // Laid in view, one chunk a frame, the one before parked again.
+    for (std::size_t c = 0; c < parts.size(); ++c) {
+        chunks[c]->transform()->SetPosition({0, 0, 20});
+        if (c > 0) chunks[c - 1]->transform()->SetPosition({0, -1000, 0});
+        Frame();
+        for (std::size_t other = 0; other < parts.size(); ++other)
+            EXPECT_EQ(seen(other), other == c ? 40 : 0) << "chunk " << other << " with " << c << " laid";
+    }
+    // Switched off while parked, on again once laid.
+    chunks[0]->SetActive(false);
+    chunks[0]->transform()->SetPosition({0, 0, 30});
+    Frame();
+    EXPECT_EQ(seen(0), 0);
+    chunks[0]->SetActive(true);
+    Frame();
+    EXPECT_EQ(seen(0), 40);
+    EXPECT_EQ(seen(2), 40);
+    EXPECT_EQ(system().lastStats().visibleRenderers, 80);
+}
+
 // Destroys another object the moment it is seen.
 class DestroysOnSight : public Behaviour {
   public:
