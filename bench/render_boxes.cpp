@@ -1,12 +1,15 @@
 // 2,000 boxes with 20 materials in view at 540 x 960: the frame with the null back-end (culling, sorting
-// and batching alone) and with the GL back-end, split into the render system's own work, the GL calls
-// (llvmpipe transforms vertices on this thread), the wait for the drawing to finish and the swap.
+// and batching alone), the same over a long track with most boxes out of view, and with the GL back-end,
+// split into the render system's own work, the GL calls (llvmpipe transforms vertices on this thread), the
+// wait for the drawing to finish and the swap.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/singletons.h"
 #include "engine/core/world.h"
@@ -64,6 +67,45 @@ void BuildBoxes(World& world) {
             materials[static_cast<std::size_t>(i % kMaterials)]);
     }
 }
+
+// A run's layout: most boxes far from the view, parked below the track or laid behind and far ahead of
+// the camera, a few hundred in view, some spinning (placed again each frame) and the camera moving on.
+void BM_RenderBoxesAlongATrack(benchmark::State& state) {
+    Singletons::ResetAll();
+    World world;
+    GameObject* cameraObject = world.CreateGameObject("Main Camera");
+    cameraObject->transform()->SetPosition({0, 8, 5000});
+    cameraObject->transform()->LookAt(glm::vec3(0, 0, 5100));
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetFarClipPlane(300);
+    std::vector<MaterialPtr> materials;
+    for (int i = 0; i < kMaterials; ++i)
+        materials.push_back(std::make_shared<Material>(ShaderKind::Lit, "Box" + std::to_string(i)));
+    RandomGenerator random(11);
+    std::vector<Transform*> spinning;
+    constexpr int kTrackBoxes = 3000;
+    for (int i = 0; i < kTrackBoxes; ++i) {
+        GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+        const bool parked = i % 4 == 0;
+        box->transform()->SetPosition({random.Range(-40.0f, 40.0f),
+                                       parked ? -1000.0f : random.Range(0.0f, 20.0f),
+                                       random.Range(0.0f, parked ? 1000.0f : 10000.0f)});
+        box->GetComponent<MeshRenderer>()->SetSharedMaterial(
+            materials[static_cast<std::size_t>(i % kMaterials)]);
+        if (i % 20 == 1) spinning.push_back(box->transform());
+    }
+    world.Step(1.0f / 60.0f);
+    float z = 5000;
+    for (auto _ : state) {
+        // Back and forth over a stretch of track, so that the view holds about as many boxes all along.
+        z = z < 5600 ? z + 0.5f : 5000;
+        cameraObject->transform()->SetPosition({0, 8, z});
+        for (Transform* t : spinning) t->Rotate({0, 3, 0});
+        world.Step(1.0f / 60.0f);
+    }
+    state.counters["visible"] = world.GetSystem<RenderSystem>().lastStats().visibleRenderers;
+}
+BENCHMARK(BM_RenderBoxesAlongATrack)->Unit(benchmark::kMicrosecond);
 
 // Forwards to the GL back-end and keeps the time spent in each call.
 class TimedBackend final : public RenderBackend {
