@@ -2,11 +2,11 @@
 // The world boxes of the drawn renderers, by index, and the sweep that finds those a camera sees. Most
 // boxes lie outside the view (parked chunks, coins waiting below the track, track laid behind the camera),
 // so boxes are grouped by where they lie, in blocks of boxes within one cube of space, each block with a
-// box around its members and the union of their layer bits: a block wholly outside
-// the view, or on layers the camera does not draw, is passed over without reading its members, and every
-// member of a block wholly inside is taken after its layer check alone. A block's box grows when a member
-// moves out of it and is worked out tightly again in turn, a few blocks each frame, so members that moved
-// away stop holding it open.
+// box around its members and the union of their layer bits: a block wholly outside the view, or on layers
+// the camera does not draw, is passed over without reading its members, and every member of a block wholly
+// inside is taken after its layer check alone. A block's box grows when a member moves out of it and is
+// worked out tightly again in turn, a few blocks each frame, so members that moved away stop holding it
+// open.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -96,8 +96,8 @@ class CullingBoxes {
   private:
     using Cell = std::array<std::int32_t, 3>;
     // The cube a block files boxes of, where its boxes' centres may lie, its member count and the next
-    // block of the same cube; -1 for none. Every block of a cube but its first is
-    // full: new members go to the first, and a member leaving another block is replaced from the first.
+    // block of the same cube (-1: none). Every block of a cube but its first is full: new members go to
+    // the first, and a member leaving another block is replaced from the first.
     struct Home {
         Cell cell;
         float low[3];
