@@ -10,6 +10,7 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animation_state.h"
 #include "engine/anim/clip_events.h"
+#include "engine/anim/playing_states.h"
 #include "engine/anim/pose_mixer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -25,6 +26,7 @@ struct Animation::Impl {
         PlayMode mode;
     };
     std::vector<std::unique_ptr<AnimationState>> states;
+    detail::PlayingStates playing;  // the enabled ones among states
     std::uint64_t nextOrder = 0;
     std::vector<Queued> queue;
     detail::PoseMixer mixer;
@@ -68,6 +70,7 @@ Animation& Animation::operator=(const Animation& other) {
     clips = other.clips;
     playAutomatically = other.playAutomatically;
     impl_->queue.clear();
+    impl_->playing.Clear();
     impl_->states.clear();
     impl_->mixer.Invalidate();
     for (const auto& s : other.impl_->states) DoAddClip(s->clip(), s->name());
@@ -129,8 +132,10 @@ void Animation::DoAddClip(const std::shared_ptr<AnimationClip>& clip, std::strin
     }
     auto state = std::make_unique<AnimationState>(std::string(name), clip);
     state->order_ = impl_->nextOrder++;
+    state->playing_ = &impl_->playing;
     AnimationState& added = *state;
     impl_->states.push_back(std::move(state));
+    impl_->playing.Reserve(impl_->states.size());
     impl_->mixer.Prepare(added, impl_->states);
     impl_->blend.reserve(impl_->states.size());
     impl_->additive.reserve(impl_->states.size());
@@ -142,12 +147,15 @@ void Animation::DoRemoveClip(std::string_view name) {
     if (it == states.end()) return;
     AnimationState* gone = it->get();
     std::erase_if(impl_->queue, [gone](const Impl::Queued& q) { return q.state == gone; });
+    impl_->playing.Remove(*gone);
     states.erase(it);
 }
 
 void Animation::DoRemoveClipObject(const AnimationClip& clip) {
     auto& states = impl_->states;
     std::erase_if(impl_->queue, [&clip](const Impl::Queued& q) { return q.state->clip().get() == &clip; });
+    for (const auto& s : states)
+        if (s->clip().get() == &clip) impl_->playing.Remove(*s);
     std::erase_if(states, [&clip](const auto& s) { return s->clip().get() == &clip; });
 }
 
@@ -184,7 +192,7 @@ void Animation::StartState(AnimationState& s, bool crossFade, float fadeLength, 
     const bool fade = crossFade && fadeLength > 0.0f;
     StopOthers(s, mode, fade ? fadeLength : 0.0f);
     if (!s.enabled_) {
-        s.enabled_ = true;
+        s.MarkEnabled(true);
         s.includeStart_ = true;
         if (fade) s.weight_ = 0.0f;
     }
@@ -223,7 +231,7 @@ void Animation::DoBlend(std::string_view name, float targetWeight, float fadeLen
     AnimationState* s = FindOrReport(name, "blend");
     if (!s) return;
     if (!s->enabled_) {
-        s->enabled_ = true;
+        s->MarkEnabled(true);
         s->includeStart_ = true;
         s->weight_ = 0.0f;
     }
@@ -262,7 +270,7 @@ bool Animation::DoIsPlaying(std::string_view name) const {
 }
 
 bool Animation::DoIsAnyPlaying() const {
-    return std::any_of(impl_->states.begin(), impl_->states.end(), [](const auto& s) { return s->enabled_; });
+    return !impl_->playing.empty();
 }
 
 // ---- the queue -------------------------------------------------------------------------------------------
@@ -299,9 +307,8 @@ void Animation::MixPose() {
     auto& additive = impl_->additive;
     blend.clear();
     additive.clear();
-    for (const auto& owned : impl_->states) {
-        AnimationState& s = *owned;
-        if (!s.enabled_) continue;
+    for (AnimationState* playing : impl_->playing.states()) {
+        AnimationState& s = *playing;
         impl_->mixer.Bind(s, root);
         (s.blendMode_ == AnimationBlendMode::Additive ? additive : blend).push_back(&s);
     }
@@ -317,9 +324,8 @@ void Animation::DoSample() {
 }
 
 void Animation::Advance(float deltaTime) {
-    for (const auto& owned : impl_->states) {
-        AnimationState& s = *owned;
-        if (!s.enabled_) continue;
+    for (AnimationState* playing : impl_->playing.states()) {
+        AnimationState& s = *playing;
         const float weightBefore = s.weight_;
         if (s.fading_) {
             const float step = s.fadeSpeed_ * deltaTime;
@@ -355,8 +361,9 @@ void Animation::Advance(float deltaTime) {
     }
     RunQueue();
     MixPose();
-    for (const auto& s : impl_->states)
-        if (s->endsThisFrame_) s->Rest();
+    // Only playing states end; each leaves the list as it rests, so it is walked from the back.
+    for (std::size_t i = impl_->playing.states().size(); i-- > 0;)
+        if (AnimationState* s = impl_->playing.states()[i]; s->endsThisFrame_) s->Rest();
     DeliverEvents();
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/playing_states.h"
 #include "engine/anim/state_binding.h"
 #include "engine/core/transform.h"
 
@@ -17,9 +18,19 @@ AnimationState::AnimationState(std::string name, std::shared_ptr<AnimationClip> 
 
 AnimationState::~AnimationState() = default;
 
-void AnimationState::SetEnabled(bool enabled) {
+void AnimationState::MarkEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    if (!playing_) return;
+    if (enabled)
+        playing_->Add(*this, order_);
+    else
+        playing_->Remove(*this);
+}
+
+void AnimationState::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    MarkEnabled(enabled);
     fading_ = false;
     stopWhenFaded_ = false;
     endsThisFrame_ = false;
@@ -59,7 +70,7 @@ WrapMode AnimationState::EffectiveWrapMode() const {
 }
 
 void AnimationState::Rest() {
-    enabled_ = false;
+    MarkEnabled(false);
     time_ = 0.0;
     weight_ = playWeight_;
     fading_ = false;

@@ -17,6 +17,7 @@ class Transform;
 namespace detail {
 struct StateBinding;
 class PoseMixer;
+class PlayingStates;
 }  // namespace detail
 
 // Blend shares the pose with the other clips by weight; Additive adds the clip's change from its
@@ -73,6 +74,8 @@ class AnimationState {
     friend class detail::PoseMixer;
 
     WrapMode EffectiveWrapMode() const;
+    // Every switch of enabled_ goes through here, so the owner's list of playing states keeps up.
+    void MarkEnabled(bool enabled);
     void Rest();  // stopped: not playing, rewound, at its play weight
     // Moves the weight to `target` within `fadeLength` seconds; `stop` ends the clip once it is at zero.
     void FadeTo(float target, float fadeLength, bool stop);
@@ -103,6 +106,7 @@ class AnimationState {
     std::uint64_t order_ = 0;  // when it was added, for ties within a layer
 
     std::unique_ptr<detail::StateBinding> binding_;
+    detail::PlayingStates* playing_ = nullptr;  // the owning player's, if it keeps one
 };
 
 }  // namespace engine

@@ -355,7 +355,7 @@ inline PoseMixer::FloatTarget& PoseMixer::TouchFloat(int index) {
 
 inline const glm::vec3& PoseMixer::CurrentEuler(Bone& bone, std::uint32_t axes) {
     if (const std::uint32_t missing = axes & ~bone.eulerAxes) {
-        AnglesOfRotation(bone.rotation, missing, bone.euler);
+        bone.conversions.Angles(bone.rotation, missing, bone.euler);
         bone.eulerAxes |= missing;
     }
     return bone.euler;
@@ -443,7 +443,7 @@ inline void PoseMixer::Accumulate(int index, StateBinding& binding, TrackBinding
         else if ((s.has & kEulerMask) == kEulerMask)
             q = RotationOfAngles(glm::vec3(s.value[kEuler], s.value[kEuler + 1], s.value[kEuler + 2]));
         else  // the bone's current angles stand in for the axes the clip leaves out
-            q = RotationOfAngles(EulerOf(s, CurrentEuler(bone, ~(s.has >> kEuler) & 7u)));
+            q = bone.conversions.Rotation(EulerOf(s, CurrentEuler(bone, ~(s.has >> kEuler) & 7u)));
         AddRotation(sums_, b, q, weight);
     }
     if (track.scale)

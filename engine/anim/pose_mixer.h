@@ -17,6 +17,7 @@
 
 #include "engine/anim/animated_properties.h"
 #include "engine/anim/block_mixing.h"
+#include "engine/anim/euler_angles.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ class PoseMixer {
         glm::vec3 position{0.0f}, scale{1.0f}, euler{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         std::uint32_t eulerAxes = 0;  // the axes of `euler` worked out from `rotation` (bit 0 for x)
+        EulerMemo conversions;
         bool writePosition = false, writeRotation = false, writeScale = false;
     };
     struct FloatTarget {

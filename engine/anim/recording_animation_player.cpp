@@ -49,7 +49,7 @@ AnimationState& RecordingAnimationPlayer::StateFor(std::string_view name) {
 void RecordingAnimationPlayer::MarkPlaying(AnimationState& state, PlayMode mode) {
     for (const auto& s : states_)
         if (s.get() != &state && (mode == PlayMode::StopAll || s->layer() == state.layer())) s->Rest();
-    state.enabled_ = true;
+    state.MarkEnabled(true);
 }
 
 void RecordingAnimationPlayer::DoAddClip(const std::shared_ptr<AnimationClip>& clip, std::string_view name) {
@@ -108,7 +108,7 @@ void RecordingAnimationPlayer::DoCrossFade(std::string_view name, float fadeLeng
 void RecordingAnimationPlayer::DoBlend(std::string_view name, float targetWeight, float fadeLength) {
     AnimationCall call{AnimationVerb::Blend, std::string(name), fadeLength, targetWeight};
     calls_.push_back(call);
-    StateFor(name).enabled_ = true;
+    StateFor(name).MarkEnabled(true);
 }
 
 AnimationState* RecordingAnimationPlayer::DoQueue(std::string_view name, bool crossFade, float fadeLength,

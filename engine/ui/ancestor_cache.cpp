@@ -25,10 +25,12 @@ bool AncestorCache::Known(const GameObject& object, const UiSystem& system) cons
     // Destroyed ones are skipped by the lookups at once, before the system hears of them.
     if ((panel_ && (!panel_->enabled() || panel_->destroyed())) || (root_ && root_->destroyed()))
         return false;
-    const Transform* t = object.transform();
-    for (std::size_t i = 0; i < depth_; ++i, t = t->parent())
-        if (t != chain_[i]) return false;
-    return t == nullptr;
+    // Each link is checked from the kept chain, not reached through the one before: the reads do not
+    // wait on each other. A transform is read only once the links below it matched, so it is alive.
+    if (object.transform() != chain_[0]) return false;
+    for (std::size_t i = 1; i < depth_; ++i)
+        if (chain_[i - 1]->parent() != chain_[i]) return false;
+    return chain_[depth_ - 1]->parent() == nullptr;
 }
 
 void AncestorCache::Find(const GameObject& object, const UiSystem& system) {

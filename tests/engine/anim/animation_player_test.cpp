@@ -437,6 +437,45 @@ TEST_F(AnimationTest, ClipsByName) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot play \"missing\""));
 }
 
+// The frame advances and mixes the playing clips alone, however they started or stopped: switched on or
+// off on their state, ended, or taken out of the player while playing.
+TEST_F(AnimationTest, TheFrameTakesEveryPlayingClipAndNoOther) {
+    auto walk = RampX("walk", 10.0f, WrapMode::Loop);
+    anim->AddClip(walk);
+    anim->AddClip(RampX("once", 0.5f, WrapMode::Once));
+    anim->AddClip(HoldX("hold", 7.0f));
+    engine::AnimationState* once = anim->GetState("once");
+    engine::AnimationState* hold = anim->GetState("hold");
+    hold->SetLayer(1);
+
+    hold->SetEnabled(true);  // on from outside the player
+    anim->Advance(0.25f);
+    EXPECT_TRUE(anim->isPlaying());
+    EXPECT_FLOAT_EQ(hold->time(), 0.25f);
+    EXPECT_FLOAT_EQ(x(hips), 7.0f);
+    hold->SetEnabled(false);
+    anim->Blend("walk", 1.0f, 0.0f);
+    anim->Blend("once", 1.0f, 0.0f);
+    anim->Advance(0.25f);
+    EXPECT_FLOAT_EQ(hold->time(), 0.25f);  // off: it keeps its time and drives nothing
+    EXPECT_FLOAT_EQ(anim->GetState("walk")->time(), 0.25f);
+    EXPECT_FLOAT_EQ(x(hips), 0.25f);
+    anim->Advance(0.25f);  // "once" ends, "walk" plays on alone
+    EXPECT_FALSE(once->enabled());
+    anim->Advance(0.25f);
+    EXPECT_FLOAT_EQ(x(hips), 0.75f);
+
+    anim->RemoveClip(*walk);  // playing when it goes
+    anim->Advance(0.25f);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FLOAT_EQ(x(hips), 0.75f);
+    anim->Play("hold");
+    anim->RemoveClip("hold");
+    anim->Advance(0.25f);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_FLOAT_EQ(x(hips), 0.75f);
+}
+
 TEST_F(AnimationTest, FloatChannelsAndComponentProperties) {
     struct Glow : engine::Behaviour {
         float intensity = 0.0f;

@@ -83,4 +83,47 @@ TEST(EulerAngles, AnglesOfRotationMatchTheSharedConversionAxisByAxis) {
     }
 }
 
+// A memo gives back its last conversion only for the same input bits: a value that differs by a zero's
+// sign alone, a NaN, an input between two repeats, and axes asked for one by one must all convert afresh.
+TEST(EulerAngles, MemoGivesTheBitsOfAFreshConversion) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<glm::vec3> angles = {
+        {0, 30, 0},  {0, 30, 0},  {-0.0f, 30, 0}, {0, 30, 0},
+        {nan, 0, 0}, {nan, 0, 0}, {10, 20, 30},   {0, 30, 0},
+    };
+    engine::detail::EulerMemo memo;
+    for (const glm::vec3& d : angles) {
+        const glm::quat want = engine::detail::RotationOfAngles(d);
+        const glm::quat got = memo.Rotation(d);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Bits(got[i]), Bits(want[i])) << d.x << " " << d.y << " " << d.z;
+    }
+    struct Ask {
+        glm::quat q;
+        std::uint32_t axes;
+    };
+    const glm::quat a = engine::EulerToQuaternion({10, 20, 30});
+    const glm::quat b = engine::EulerToQuaternion({-50, 5, 170});
+    const std::vector<Ask> asks = {
+        {a, 1},
+        {a, 1},
+        {a, 6},
+        {a, 7},
+        {b, 2},
+        {b, 7},
+        {a, 4},
+        {glm::quat(-a.w, a.x, a.y, a.z), 7},
+        {a, 3},
+        {glm::quat(1, 0, 0, 0), 7},
+        {glm::quat(1, -0.0f, -0.0f, 0), 7},
+        {glm::quat(1, 0, 0, 0), 7},
+    };
+    for (const Ask& ask : asks) {
+        glm::vec3 want(-7.0f), got(-7.0f);
+        engine::detail::AnglesOfRotation(ask.q, ask.axes, want);
+        memo.Angles(ask.q, ask.axes, got);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Bits(got[i]), Bits(want[i])) << "axis " << i << " of mask " << ask.axes;
+    }
+}
+
 }  // namespace
