@@ -383,6 +383,13 @@ SceneLighting RenderSystem::Lighting() const {
     return l;
 }
 
+// As GetComponent<ScreenTint>, without a cast across the libraries for each of the camera's components.
+const ScreenTint* RenderSystem::TintOf(const Camera& camera) {
+    for (const auto& component : camera.gameObject()->components())
+        if (const ScreenTint* tint = tints_.Of(*component); tint && !tint->destroyed()) return tint;
+    return nullptr;
+}
+
 void RenderSystem::BuildPass(Camera& camera, float scale) {
     CameraPass& pass = pass_;
     pass.Clear();
@@ -392,15 +399,18 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     pass.viewport = {pr.x * scale, pr.y * scale, pr.width * scale, pr.height * scale};
     pass.view = camera.worldToCameraMatrix();
     pass.projection = camera.projectionMatrix();
-    pass.position = camera.transform()->position();
+    const Transform& eye = *camera.transform();
+    pass.position = eye.position();
+    // Its directions from one walk up its parents (as forward(), right() and up() each take one).
+    const glm::quat turn = eye.rotation();
     pass.clearFlags = camera.clearFlags();
     pass.background = camera.backgroundColor();
-    if (auto* tint = camera.GetComponent<ScreenTint>(); tint && tint->isActiveAndEnabled())
+    if (const ScreenTint* tint = TintOf(camera); tint && tint->isActiveAndEnabled())
         pass.tint = tint->color();
     for (const auto& [owner, list] : uiLists_)
         if (owner == &camera && !list->empty()) pass.ui = list;
 
-    const glm::vec3 forward = camera.transform()->forward();
+    const glm::vec3 forward = turn * glm::vec3(0, 0, 1);
     const auto planes = FrustumPlanes(pass.projection * pass.view);
     const auto mask = static_cast<std::uint32_t>(camera.cullingMask());
     items_.clear();
@@ -491,7 +501,7 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     }
 
     // Particles face the camera.
-    const glm::vec3 right = camera.transform()->right(), up = camera.transform()->up();
+    const glm::vec3 right = turn * glm::vec3(1, 0, 0), up = turn * glm::vec3(0, 1, 0);
     for (ParticleSystem* ps : particles_) {
         if (ps->particles().empty() || !ps->sharedMaterial()) continue;
         if (!(mask & LayerBit(ps->gameObject()->layer()))) continue;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component_kinds.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/culling_boxes.h"
@@ -27,6 +28,7 @@ class Material;
 class ParticleSystem;
 class Renderer;
 class RenderTexture;
+class ScreenTint;
 class Transform;
 
 class RenderSystem final : public WorldSystem {
@@ -112,6 +114,7 @@ class RenderSystem final : public WorldSystem {
     const std::vector<Camera*>& DrawOrder();
     SceneLighting Lighting() const;
     void BuildPass(Camera& camera, float scale);
+    const ScreenTint* TintOf(const Camera& camera);
     void DrawFrame(const std::vector<Camera*>& order, const SceneLighting& lighting, float scale,
                    bool offscreen);
     void ServeCaptures(const std::vector<Camera*>& order, const SceneLighting& lighting);
@@ -145,6 +148,7 @@ class RenderSystem final : public WorldSystem {
     std::vector<Ref<Component>> listeners_;                            // reused by DeliverVisibility
     std::vector<Capture> captures_;
     CameraPass pass_;
+    ComponentKinds<ScreenTint> tints_;
     std::vector<Item> items_;
     StableKeySort itemOrder_;  // the order of items_ in the pass
     Stats stats_;
