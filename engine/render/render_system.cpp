@@ -40,7 +40,7 @@ struct RenderSystem::Item {
     __extension__ using Key = unsigned __int128;
     Key key;
     const Material* material;
-    std::uint32_t renderer;
+    Renderer* renderer;
 
     bool blended() const { return static_cast<std::uint64_t>(key >> 64) >> 63; }
 };
@@ -456,7 +456,7 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
             const bool blended = queue > RenderQueue::kAlphaTest;  // as Material::blended()
             const Item::Key key = Item::Key{SortKey(blended, queue, depth, m)} << 64 |
                                   (blended ? 0 : reinterpret_cast<std::uintptr_t>(mesh));
-            items_.push_back({key, m, static_cast<std::uint32_t>(i)});
+            items_.push_back({key, m, r});
             itemOrder_.Add(key);
         };
         const Draw& draw = draws_[i];
@@ -475,12 +475,12 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     constexpr std::size_t kMatricesAhead = 4;
     for (std::size_t k = 0; k < sorted.size(); ++k) {
         if (k + kMatricesAhead < sorted.size()) {
-            const Renderer& ahead = *renderers_[items_[sorted[k + kMatricesAhead]].renderer];
+            const Renderer& ahead = *items_[sorted[k + kMatricesAhead]].renderer;
             __builtin_prefetch(&ahead.worldMatrix_);
             __builtin_prefetch(reinterpret_cast<const char*>(&ahead.normalMatrix_ + 1) - 1);
         }
         const Item& item = items_[sorted[k]];
-        Renderer& r = *renderers_[item.renderer];
+        Renderer& r = *item.renderer;
         const Material* material = item.material;
         const Mesh* mesh = item.blended()
                                ? r.placedMesh_
