@@ -8,7 +8,7 @@ namespace engine {
 void StableKeySort::Clear() {
     for (const Group& group : groups_) slots_[group.slot] = 0;
     groups_.clear();
-    groupOfKey_.clear();
+    places_.clear();
 }
 
 std::uint32_t StableKeySort::NewGroup(Key key, std::size_t slot) {
@@ -19,8 +19,8 @@ std::uint32_t StableKeySort::NewGroup(Key key, std::size_t slot) {
 }
 
 void StableKeySort::Grow() {
-    const std::size_t keys = std::max<std::size_t>(64, 2 * groupOfKey_.capacity());
-    groupOfKey_.reserve(keys);
+    const std::size_t keys = std::max<std::size_t>(64, 2 * places_.capacity());
+    places_.reserve(keys);
     groups_.reserve(keys);
     byKey_.reserve(keys);
     order_.reserve(keys);
@@ -40,11 +40,13 @@ std::span<const std::uint32_t> StableKeySort::Sort() {
               [this](std::uint32_t a, std::uint32_t b) { return groups_[a].key < groups_[b].key; });
     std::uint32_t first = 0;
     for (std::uint32_t g : byKey_) {
-        groups_[g].next = first;
+        groups_[g].first = first;
         first += groups_[g].count;
     }
-    order_.resize(groupOfKey_.size());
-    for (std::uint32_t i = 0; i < groupOfKey_.size(); ++i) order_[groups_[groupOfKey_[i]].next++] = i;
+    // Each key's place is known from its rank: no key waits for the one before.
+    order_.resize(places_.size());
+    for (std::uint32_t i = 0; i < places_.size(); ++i)
+        order_[groups_[places_[i].group].first + places_[i].rank] = i;
     return order_;
 }
 

@@ -17,7 +17,7 @@ class StableKeySort {
     void Clear();
     // The next key; its index is the count of keys added before it.
     void Add(Key key) {
-        if (groupOfKey_.size() == groupOfKey_.capacity()) Grow();
+        if (places_.size() == places_.capacity()) Grow();
         std::uint32_t group;
         for (std::size_t at = SlotOf(key);; at = (at + 1) & (slots_.size() - 1)) {
             const std::uint32_t slot = slots_[at];
@@ -30,10 +30,9 @@ class StableKeySort {
                 break;
             }
         }
-        ++groups_[group].count;
-        groupOfKey_.push_back(group);
+        places_.push_back({group, groups_[group].count++});
     }
-    std::size_t size() const { return groupOfKey_.size(); }
+    std::size_t size() const { return places_.size(); }
     // Indices of the keys added, smallest key first.
     std::span<const std::uint32_t> Sort();
 
@@ -42,7 +41,12 @@ class StableKeySort {
         Key key;
         std::uint32_t count;
         std::uint32_t slot;
-        std::uint32_t next;  // while spreading: where its next key goes
+        std::uint32_t first;  // where its keys go in the order
+    };
+    // A key's group and how many keys of its group came before it.
+    struct Place {
+        std::uint32_t group;
+        std::uint32_t rank;
     };
     std::size_t SlotOf(Key key) const {
         const auto high = static_cast<std::uint64_t>(key >> 64), low = static_cast<std::uint64_t>(key);
@@ -56,7 +60,7 @@ class StableKeySort {
     std::vector<Group> groups_;
     // Open addressing, at most half full: a group's index + 1, 0 where free.
     std::vector<std::uint32_t> slots_;
-    std::vector<std::uint32_t> groupOfKey_;
+    std::vector<Place> places_;         // by key
     std::vector<std::uint32_t> byKey_;  // group indices, smallest key first
     std::vector<std::uint32_t> order_;
 };
