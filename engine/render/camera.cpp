@@ -20,12 +20,6 @@ float Camera::aspect() const {
     return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
-float Camera::LayerFarDistance(int layer) const {
-    if (layer < 0 || layer >= kLayerCount) return far_;
-    float d = layerCullDistances_[static_cast<std::size_t>(layer)];
-    return d > 0 ? std::min(d, far_) : far_;
-}
-
 void Camera::SetRect(const Rect& rect) {
     // Clamped to the target, as a viewport outside it draws nothing.
     float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);

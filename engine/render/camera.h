@@ -3,6 +3,7 @@
 // Screen space has (0, 0) at the bottom-left corner, y up, in pixels, and z = the distance in front of
 // the camera in world units. Viewport space is the same with the camera's rectangle scaled to 0..1.
 // Camera space (worldToCameraMatrix) follows the GL convention: forward is -z there.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -50,7 +51,11 @@ class Camera : public Behaviour {
     // Per layer: objects farther than this are not drawn; 0 means the far plane.
     const LayerDistances& layerCullDistances() const { return layerCullDistances_; }
     void SetLayerCullDistances(const LayerDistances& distances) { layerCullDistances_ = distances; }
-    float LayerFarDistance(int layer) const;
+    float LayerFarDistance(int layer) const {
+        if (layer < 0 || layer >= kLayerCount) return far_;
+        const float d = layerCullDistances_[static_cast<std::size_t>(layer)];
+        return d > 0 ? std::min(d, far_) : far_;
+    }
 
     CameraClearFlags clearFlags() const { return clearFlags_; }
     void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }

@@ -35,12 +35,12 @@ namespace engine {
 struct RenderSystem::Item {
     // High half: opaque, the blended flag, the queue and the material's address (user-space addresses fit
     // in 47 bits); blended, the flag, the queue and the depth, farthest first. Low half: the mesh's
-    // address for opaque draws, nothing for blended ones, which stay unordered when equally deep. One
-    // comparison of integers orders two items.
+    // address for opaque draws, nothing for blended ones, which keep the order they were found in when
+    // equally deep. One comparison of integers orders two items.
     __extension__ using Key = unsigned __int128;
     Key key;
     const Material* material;
-    std::uint32_t renderer;
+    Renderer* renderer;
 
     bool blended() const { return static_cast<std::uint64_t>(key >> 64) >> 63; }
 };
@@ -135,6 +135,7 @@ void RenderSystem::Register(Renderer& renderer) {
     if (renderer.systemIndex_ >= 0) return;
     renderer.systemIndex_ = static_cast<int>(renderers_.size());
     renderers_.push_back(&renderer);
+    draws_.push_back(DrawOf(renderer));
     culling_.Add(Bounds{}, LayerBit(renderer.gameObject()->layer()));
     byTransform_.Add(renderer);
     renderer.placedTransform_ = renderer.transform();
@@ -156,6 +157,7 @@ void RenderSystem::ReserveRoom(std::span<GameObject* const> roots) {
         if (root) count(count, *root);
     const std::size_t renderers = renderers_.size() + added;
     renderers_.reserve(renderers);
+    draws_.reserve(renderers);
     culling_.Reserve(renderers);
     // Each registered renderer waits to be placed at most once.
     unplaced_.reserve(renderers);
@@ -164,6 +166,16 @@ void RenderSystem::ReserveRoom(std::span<GameObject* const> roots) {
 void RenderSystem::PlaceAgain(Renderer& renderer) {
     renderer.localStale_ = true;
     QueuePlacing(renderer);
+}
+
+RenderSystem::Draw RenderSystem::DrawOf(const Renderer& renderer) {
+    const auto& slots = renderer.materials_;
+    return {slots.size() == 1 ? slots.front().get() : nullptr, static_cast<std::uint32_t>(slots.size())};
+}
+
+void RenderSystem::MaterialsChanged(Renderer& renderer) {
+    if (renderer.systemIndex_ >= 0)
+        draws_[static_cast<std::size_t>(renderer.systemIndex_)] = DrawOf(renderer);
 }
 
 void RenderSystem::QueuePlacing(Renderer& renderer) {
@@ -178,6 +190,8 @@ void RenderSystem::Unregister(Renderer& renderer) {
     if (index < 0) return;
     Renderer* last = renderers_.back();
     renderers_[static_cast<std::size_t>(index)] = last;
+    draws_[static_cast<std::size_t>(index)] = draws_.back();
+    draws_.pop_back();
     culling_.Remove(static_cast<std::size_t>(index));
     last->systemIndex_ = index;
     renderers_.pop_back();
@@ -369,6 +383,13 @@ SceneLighting RenderSystem::Lighting() const {
     return l;
 }
 
+// As GetComponent<ScreenTint>, without a cast across the libraries for each of the camera's components.
+const ScreenTint* RenderSystem::TintOf(const Camera& camera) {
+    for (const auto& component : camera.gameObject()->components())
+        if (const ScreenTint* tint = tints_.Of(*component); tint && !tint->destroyed()) return tint;
+    return nullptr;
+}
+
 void RenderSystem::BuildPass(Camera& camera, float scale) {
     CameraPass& pass = pass_;
     pass.Clear();
@@ -378,31 +399,33 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     pass.viewport = {pr.x * scale, pr.y * scale, pr.width * scale, pr.height * scale};
     pass.view = camera.worldToCameraMatrix();
     pass.projection = camera.projectionMatrix();
-    pass.position = camera.transform()->position();
+    const Transform& eye = *camera.transform();
+    pass.position = eye.position();
+    // Its directions from one walk up its parents (as forward(), right() and up() each take one).
+    const glm::quat turn = eye.rotation();
     pass.clearFlags = camera.clearFlags();
     pass.background = camera.backgroundColor();
-    if (auto* tint = camera.GetComponent<ScreenTint>(); tint && tint->isActiveAndEnabled())
+    if (const ScreenTint* tint = TintOf(camera); tint && tint->isActiveAndEnabled())
         pass.tint = tint->color();
     for (const auto& [owner, list] : uiLists_)
         if (owner == &camera && !list->empty()) pass.ui = list;
 
-    const glm::vec3 forward = camera.transform()->forward();
+    const glm::vec3 forward = turn * glm::vec3(0, 0, 1);
     const auto planes = FrustumPlanes(pass.projection * pass.view);
     const auto mask = static_cast<std::uint32_t>(camera.cullingMask());
     items_.clear();
+    itemOrder_.Clear();
     // Most renderers lie outside the view (a parked chunk holds thousands) or on layers the camera does
     // not draw (the UI's cameras): layers and boxes are swept first, and only the renderers of boxes in
     // view are read, fetched a few ahead of their turn.
     inView_.clear();
     culling_.Sweep(planes, mask, inView_);
-    // Two steps: a renderer fetched kFetchAhead turns early (from its material list to the matrices and
-    // the mesh it was placed with) has arrived half-way, when its material list is fetched in turn.
+    // A renderer is read for its seen flag and the mesh it was placed with: those are fetched a few turns
+    // ahead. Its material, when it has one slot, comes from draws_.
     constexpr std::size_t kFetchAhead = 8;
     auto FetchForDrawing = [](const Renderer& r) {
-        const auto* from = reinterpret_cast<const char*>(&r.materials_);
-        const auto* to = reinterpret_cast<const char*>(&r.placedMesh_ + 1);
-        for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
-        __builtin_prefetch(to - 1);
+        __builtin_prefetch(&r.visibleThisFrame_);
+        __builtin_prefetch(&r.placedMesh_);
     };
     const std::size_t inView = inView_.size();
     // By the layer bit's place; the last for a renderer on no layer of a mask.
@@ -411,8 +434,6 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         farByLayer[layer] = camera.LayerFarDistance(static_cast<int>(layer));
     for (std::size_t k = 0; k < inView; ++k) {
         if (k + kFetchAhead < inView) FetchForDrawing(*renderers_[inView_[k + kFetchAhead]]);
-        if (k + kFetchAhead / 2 < inView)
-            __builtin_prefetch(renderers_[inView_[k + kFetchAhead / 2]]->materials_.data());
         const std::size_t i = inView_[k];
         const Bounds& box = culling_.box(i);
         Renderer* r = renderers_[i];
@@ -428,30 +449,38 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         // again before the drawing.
         const Mesh* mesh = r->placedMesh_;
         if (!mesh || mesh->triangles().empty()) continue;
-        float depth = glm::dot(box.center - pass.position, forward);
-        for (const MaterialPtr& material : r->materials_)
-            if (const Material* m = material.get()) {
-                const int queue = m->renderQueue();
-                const bool blended = queue > RenderQueue::kAlphaTest;  // as Material::blended()
-                const Item::Key key = Item::Key{SortKey(blended, queue, depth, m)} << 64 |
-                                      (blended ? 0 : reinterpret_cast<std::uintptr_t>(mesh));
-                items_.push_back({key, m, static_cast<std::uint32_t>(i)});
-            }
+        const float depth = glm::dot(box.center - pass.position, forward);
+        // Inlined in both places: a call would spill the loop's state.
+        auto add = [&](const Material* m) __attribute__((always_inline)) {
+            const int queue = m->renderQueue();
+            const bool blended = queue > RenderQueue::kAlphaTest;  // as Material::blended()
+            const Item::Key key = Item::Key{SortKey(blended, queue, depth, m)} << 64 |
+                                  (blended ? 0 : reinterpret_cast<std::uintptr_t>(mesh));
+            items_.push_back({key, m, r});
+            itemOrder_.Add(key);
+        };
+        const Draw& draw = draws_[i];
+        if (draw.slots == 1) {
+            if (draw.material) add(draw.material);
+        } else {
+            for (const MaterialPtr& material : r->materials_)
+                if (material) add(material.get());
+        }
     }
     // Opaque: by queue, then grouped by material and mesh so each group is one instanced draw. Blended:
-    // by queue, then back to front.
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    // by queue, then back to front. Equal keys keep the order they were found in.
+    const std::span<const std::uint32_t> sorted = itemOrder_.Sort();
     pass.instances.reserve(items_.size());
     // The sorted items visit renderers out of order: their matrices are asked for a few turns ahead.
     constexpr std::size_t kMatricesAhead = 4;
-    for (std::size_t k = 0; k < items_.size(); ++k) {
-        if (k + kMatricesAhead < items_.size()) {
-            const Renderer& ahead = *renderers_[items_[k + kMatricesAhead].renderer];
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        if (k + kMatricesAhead < sorted.size()) {
+            const Renderer& ahead = *items_[sorted[k + kMatricesAhead]].renderer;
             __builtin_prefetch(&ahead.worldMatrix_);
             __builtin_prefetch(reinterpret_cast<const char*>(&ahead.normalMatrix_ + 1) - 1);
         }
-        const Item& item = items_[k];
-        Renderer& r = *renderers_[item.renderer];
+        const Item& item = items_[sorted[k]];
+        Renderer& r = *item.renderer;
         const Material* material = item.material;
         const Mesh* mesh = item.blended()
                                ? r.placedMesh_
@@ -472,7 +501,7 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
     }
 
     // Particles face the camera.
-    const glm::vec3 right = camera.transform()->right(), up = camera.transform()->up();
+    const glm::vec3 right = turn * glm::vec3(1, 0, 0), up = turn * glm::vec3(0, 1, 0);
     for (ParticleSystem* ps : particles_) {
         if (ps->particles().empty() || !ps->sharedMaterial()) continue;
         if (!(mask & LayerBit(ps->gameObject()->layer()))) continue;

@@ -10,21 +10,25 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component_kinds.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/culling_boxes.h"
 #include "engine/render/overlay.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/renderer_table.h"
+#include "engine/render/stable_key_sort.h"
 #include "engine/util/bounds.h"
 
 namespace engine {
 
 class Camera;
 class Light;
+class Material;
 class ParticleSystem;
 class Renderer;
 class RenderTexture;
+class ScreenTint;
 class Transform;
 
 class RenderSystem final : public WorldSystem {
@@ -55,6 +59,8 @@ class RenderSystem final : public WorldSystem {
     // A registered renderer's world matrix and box are worked out again before the next draw, its local box
     // read anew.
     void PlaceAgain(Renderer& renderer);
+    // A registered renderer's material slots changed: its next draws use them.
+    void MaterialsChanged(Renderer& renderer);
     void Register(Light& light);
     void Unregister(Light& light);
     void Register(ParticleSystem& particles);
@@ -90,6 +96,13 @@ class RenderSystem final : public WorldSystem {
 
   private:
     struct Item;
+    // What BuildPass reads of a renderer's materials, kept by its index: its one material, or how many
+    // slots it has when not one (the renderer's list is read then).
+    struct Draw {
+        const Material* material;
+        std::uint32_t slots;
+    };
+    static Draw DrawOf(const Renderer& renderer);
     class ParentMatrices;
     struct Capture {
         std::string path;
@@ -101,6 +114,7 @@ class RenderSystem final : public WorldSystem {
     const std::vector<Camera*>& DrawOrder();
     SceneLighting Lighting() const;
     void BuildPass(Camera& camera, float scale);
+    const ScreenTint* TintOf(const Camera& camera);
     void DrawFrame(const std::vector<Camera*>& order, const SceneLighting& lighting, float scale,
                    bool offscreen);
     void ServeCaptures(const std::vector<Camera*>& order, const SceneLighting& lighting);
@@ -114,6 +128,7 @@ class RenderSystem final : public WorldSystem {
     std::vector<Camera*> drawOrder_;
     std::vector<std::pair<const Camera*, std::shared_ptr<UiDrawList>>> uiLists_;
     std::vector<Renderer*> renderers_;
+    std::vector<Draw> draws_;  // by renderer index, as renderers_; rewritten by MaterialsChanged
     // World boxes and layer bits of renderers_, in the same order: culling reads them in one sweep, and
     // touches a renderer only when its box is in view. Layer bits are read again when any layer changed.
     CullingBoxes culling_;
@@ -133,7 +148,9 @@ class RenderSystem final : public WorldSystem {
     std::vector<Ref<Component>> listeners_;                            // reused by DeliverVisibility
     std::vector<Capture> captures_;
     CameraPass pass_;
+    ComponentKinds<ScreenTint> tints_;
     std::vector<Item> items_;
+    StableKeySort itemOrder_;  // the order of items_ in the pass
     Stats stats_;
     std::int64_t frames_ = 0;
     bool presentPending_ = false;

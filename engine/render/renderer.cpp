@@ -11,7 +11,13 @@ Renderer& Renderer::operator=(const Renderer& other) {
     Behaviour::operator=(other);
     materials_ = other.materials_;
     own_.assign(materials_.size(), false);
+    TellMaterialsChanged();
     return *this;
+}
+
+void Renderer::TellMaterialsChanged() {
+    if (systemIndex_ < 0) return;
+    if (auto* system = world().FindSystem<RenderSystem>()) system->MaterialsChanged(*this);
 }
 
 MaterialPtr Renderer::sharedMaterial() const {
@@ -26,11 +32,13 @@ void Renderer::SetSharedMaterial(MaterialPtr material) {
         materials_[0] = std::move(material);
         own_[0] = false;
     }
+    TellMaterialsChanged();
 }
 
 void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
     materials_ = std::move(materials);
     own_.assign(materials_.size(), false);
+    TellMaterialsChanged();
 }
 
 MaterialPtr Renderer::OwnCopy(std::size_t slot) {
@@ -39,6 +47,7 @@ MaterialPtr Renderer::OwnCopy(std::size_t slot) {
         materials_[slot] =
             std::make_shared<Material>(*materials_[slot], materials_[slot]->name() + " (Instance)");
         own_[slot] = true;
+        TellMaterialsChanged();
     }
     return materials_[slot];
 }
@@ -60,6 +69,7 @@ std::vector<MaterialPtr> Renderer::materials() {
 void Renderer::SetMaterials(std::vector<MaterialPtr> materials) {
     materials_ = std::move(materials);
     own_.assign(materials_.size(), true);
+    TellMaterialsChanged();
 }
 
 Bounds Renderer::bounds() const {

@@ -57,6 +57,8 @@ class Renderer : public Behaviour {
     friend class RenderSystem;
     friend class RendererTable;
     MaterialPtr OwnCopy(std::size_t slot);
+    // The render system keeps what a registered renderer draws with.
+    void TellMaterialsChanged();
 
     std::vector<MaterialPtr> materials_;
     std::vector<bool> own_;  // per slot: the material is this renderer's own copy

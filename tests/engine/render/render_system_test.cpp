@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,6 +112,171 @@ TEST_F(RenderSystemTest, OpaqueDrawsAreGroupedByMaterialAndBlendedOnesSortedBack
     ASSERT_EQ(again.blended.size(), 1u);
     EXPECT_EQ(again.blended[0].material, red.get());
     EXPECT_EQ(again.opaque.size(), 2u);
+}
+
+// Draws with equal keys (one material and mesh; blended ones equally deep) come in the order their
+// renderers were enabled in.
+TEST_F(RenderSystemTest, EqualDrawsKeepTheOrderTheirRenderersWereEnabledIn) {
+    auto recorder = std::make_unique<PassRecorder>();
+    PassRecorder* passes = recorder.get();
+    system().SetBackend(std::move(recorder));
+    AddCamera("Camera", {0, 0, 0}, {0, 0, 0});  // looking straight along z: equal z is equally deep
+    auto red = std::make_shared<Material>(ShaderKind::Lit, "Red");
+    auto glass = std::make_shared<Material>(ShaderKind::Transparent, "Glass");
+    auto smoke = std::make_shared<Material>(ShaderKind::Transparent, "Smoke");
+    std::vector<float> xs;  // more than a sort takes in one run, out of order
+    for (int i = 0; i < 25; ++i) xs.push_back(0.25f * float(i * 7 % 25) - 3);
+    for (float x : xs) {
+        GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+        box->transform()->SetPosition({x, 0, 10});
+        box->GetComponent<MeshRenderer>()->SetSharedMaterial(red);
+    }
+    std::vector<const Material*> paneMaterials;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        GameObject* pane = CreatePrimitive(world, PrimitiveType::Quad);
+        pane->transform()->SetPosition({xs[i], 1, 20});
+        const MaterialPtr& material = i % 3 == 1 ? smoke : glass;
+        pane->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+        paneMaterials.push_back(material.get());
+    }
+    Frame();
+    const CameraPass& pass = passes->passes.at(0);
+    ASSERT_EQ(pass.opaque.size(), 1u);
+    std::vector<float> boxXs, paneXs;
+    for (std::uint32_t i = 0; i < pass.opaque[0].count; ++i)
+        boxXs.push_back(pass.instances[pass.opaque[0].first + i].model[3][0]);
+    EXPECT_EQ(boxXs, xs);
+    std::vector<const Material*> drawnMaterials;
+    for (const DrawBatch& batch : pass.blended)
+        for (std::uint32_t i = 0; i < batch.count; ++i) {
+            paneXs.push_back(pass.instances[batch.first + i].model[3][0]);
+            drawnMaterials.push_back(batch.material);
+        }
+    EXPECT_EQ(paneXs, xs);
+    EXPECT_EQ(drawnMaterials, paneMaterials);
+}
+
+struct MaterialChange {
+    const char* name;
+    // `other` is a renderer of another object, drawing with `material`.
+    void (*change)(MeshRenderer& renderer, MeshRenderer& other, const MaterialPtr& material);
+};
+
+const MaterialChange kMaterialChanges[] = {
+    {"SharedMaterialSet",
+     [](MeshRenderer& r, MeshRenderer&, const MaterialPtr& m) { r.SetSharedMaterial(m); }},
+    {"SharedMaterialCleared",
+     [](MeshRenderer& r, MeshRenderer&, const MaterialPtr&) { r.SetSharedMaterial(nullptr); }},
+    {"SlotsSet",
+     [](MeshRenderer& r, MeshRenderer&, const MaterialPtr& m) {
+         r.SetSharedMaterials({m, nullptr, std::make_shared<Material>(ShaderKind::Additive)});
+     }},
+    {"SlotsEmptied", [](MeshRenderer& r, MeshRenderer&, const MaterialPtr&) { r.SetSharedMaterials({}); }},
+    {"OneOfTwoSlotsLeft",
+     [](MeshRenderer& r, MeshRenderer&, const MaterialPtr& m) {
+         r.SetSharedMaterials({m, m});
+         r.SetSharedMaterials({m});
+     }},
+    {"OwnMaterialSet", [](MeshRenderer& r, MeshRenderer&, const MaterialPtr& m) { r.SetMaterial(m); }},
+    {"OwnSlotsSet",
+     [](MeshRenderer& r, MeshRenderer&, const MaterialPtr& m) {
+         r.SetMaterials({nullptr, m});
+     }},
+    {"OwnCopyMade", [](MeshRenderer& r, MeshRenderer&, const MaterialPtr&) { r.material(); }},
+    {"OwnCopiesMade", [](MeshRenderer& r, MeshRenderer&, const MaterialPtr&) { r.materials(); }},
+    {"CopiedFromAnother", [](MeshRenderer& r, MeshRenderer& other, const MaterialPtr&) { r = other; }},
+};
+
+void PrintTo(const MaterialChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MaterialChangeTest : public testing::RenderTest,
+                           public ::testing::WithParamInterface<MaterialChange> {};
+
+// Changed while drawn, or while its object is switched off and then on again: the next frame draws each of
+// the renderer's materials once and no other.
+TEST_P(MaterialChangeTest, DrawsUseTheMaterialsTheRendererHolds) {
+    auto recorder = std::make_unique<PassRecorder>();
+    PassRecorder* passes = recorder.get();
+    system().SetBackend(std::move(recorder));
+    AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+    for (bool switchedOff : {false, true}) {
+        SCOPED_TRACE(switchedOff ? "switched off" : "drawn");
+        GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+        box->transform()->SetPosition({0, 0, 10});
+        // Switched on again already holding its material, as copies of templates are.
+        box->SetActive(false);
+        box->SetActive(true);
+        GameObject* beside = CreatePrimitive(world, PrimitiveType::Cube);
+        beside->transform()->SetPosition({0, 0, -10});  // behind the camera
+        auto material = std::make_shared<Material>(ShaderKind::Unlit, "Other");
+        auto* renderer = box->GetComponent<MeshRenderer>();
+        auto* other = beside->GetComponent<MeshRenderer>();
+        other->SetSharedMaterial(material);
+        Frame();
+        ASSERT_EQ(passes->passes.at(0).opaque.size(), 1u);
+        if (switchedOff) box->SetActive(false);
+        GetParam().change(*renderer, *other, material);
+        box->SetActive(true);
+        Frame();
+        std::vector<const Material*> expected, drawn;
+        for (const MaterialPtr& slot : renderer->sharedMaterials())
+            if (slot) expected.push_back(slot.get());
+        const CameraPass& pass = passes->passes.at(0);
+        for (const auto* batches : {&pass.opaque, &pass.blended})
+            for (const DrawBatch& batch : *batches)
+                for (std::uint32_t i = 0; i < batch.count; ++i) drawn.push_back(batch.material);
+        std::sort(expected.begin(), expected.end());
+        std::sort(drawn.begin(), drawn.end());
+        EXPECT_EQ(drawn, expected);
+        world.DestroyImmediate(box);
+        world.DestroyImmediate(beside);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderSystem, MaterialChangeTest, ::testing::ValuesIn(kMaterialChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Renderers leaving the middle of the system's list hand their places to others: each one left draws
+// with its own material, also when given another one after it moved.
+TEST_F(RenderSystemTest, RenderersKeepTheirMaterialsWhenOthersLeave) {
+    auto recorder = std::make_unique<PassRecorder>();
+    PassRecorder* passes = recorder.get();
+    system().SetBackend(std::move(recorder));
+    AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+        box->transform()->SetPosition({0.75f * float(i - 4), 0, 10});
+        box->SetActive(false);
+        box->GetComponent<MeshRenderer>()->SetSharedMaterial(
+            std::make_shared<Material>(ShaderKind::Lit, std::to_string(i)));
+        box->SetActive(true);
+        boxes.push_back(box);
+    }
+    auto expectOwnMaterials = [&](std::size_t drawnCount) {
+        Frame();
+        const CameraPass& pass = passes->passes.at(0);
+        std::size_t drawn = 0;
+        for (const DrawBatch& batch : pass.opaque)
+            for (std::uint32_t i = 0; i < batch.count; ++i, ++drawn) {
+                const auto box = static_cast<std::size_t>(
+                    std::lround(pass.instances[batch.first + i].model[3][0] / 0.75f + 4));
+                ASSERT_LT(box, boxes.size());
+                EXPECT_EQ(batch.material, boxes[box]->GetComponent<MeshRenderer>()->sharedMaterial().get());
+            }
+        EXPECT_EQ(drawn, drawnCount);
+    };
+    Frame();
+    boxes[2]->GetComponent<MeshRenderer>()->SetEnabled(false);
+    world.DestroyImmediate(boxes[5]->GetComponent<MeshRenderer>());
+    expectOwnMaterials(6);
+    boxes[7]->GetComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(ShaderKind::Unlit));
+    boxes[6]->GetComponent<MeshRenderer>()->material();
+    expectOwnMaterials(6);
+    boxes[2]->GetComponent<MeshRenderer>()->SetEnabled(true);
+    expectOwnMaterials(7);
 }
 
 // Many renderers in a tree (more than the frame keeps parents' matrices for), most moved in one frame
