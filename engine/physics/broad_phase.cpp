@@ -85,10 +85,10 @@ void BroadPhase::Append(Cell& cell, Slot slot) {
 bool BroadPhase::Drop(Cell& cell, Slot slot) {
     for (BlockIndex b = cell.first; b != kNoBlock; b = blocks_[b].next) {
         Block& block = blocks_[b];
-        Slot* found = std::find(block.slots, block.slots + block.count, slot);
-        if (found == block.slots + block.count) continue;
+        const int at = FindIn(block, slot);
+        if (at < 0) continue;
         Block& last = blocks_[cell.last];
-        *found = last.slots[--last.count];
+        block.slots[at] = last.slots[--last.count];
         if (last.count == 0) {
             const BlockIndex emptied = cell.last;
             cell.last = last.previous;
