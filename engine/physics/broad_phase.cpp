@@ -83,7 +83,9 @@ void BroadPhase::Append(Cell& cell, Slot slot) {
 }
 
 bool BroadPhase::Drop(Cell& cell, Slot slot) {
-    for (BlockIndex b = cell.first; b != kNoBlock; b = blocks_[b].next) {
+    // From the last block: a slot is in a cell once, and those that leave a crowded cell mostly sit near its
+    // end (the parked chunks' floors, found past five sixths of their cells by a search from the front).
+    for (BlockIndex b = cell.last; b != kNoBlock; b = blocks_[b].previous) {
         Block& block = blocks_[b];
         const int at = FindIn(block, slot);
         if (at < 0) continue;
