@@ -1,7 +1,7 @@
 // Track work per frame over a ten-minute endless run on the shipped track (loaded from the packaged
 // templates, with what the main scene keeps beside it: the run controller, the flight state, a runner the
-// coin placers read, standing off the track, and the coin pool and placers): a head start at the
-// beginning, a jetpack flight later, the speed ramp from 110 to 220. Reports the median, 99.9th
+// coin placers read, standing off the track, the device's figures, and the coin pool and placers): a head
+// start at the beginning, a jetpack flight later, the speed ramp from 110 to 220. Reports the median, 99.9th
 // percentile and worst frame of LayTrackPieces plus the world step, the head start's laying frame, and the
 // frames that allocated once the track was warm.
 //
@@ -31,6 +31,7 @@
 #include "game/run/flypack.h"
 #include "game/run/game.h"
 #include "game/runner/character.h"
+#include "game/startup/device_info.h"
 #include "game/startup/layers.h"
 #include "game/track/track.h"
 #include "game/track/track_random.h"
@@ -65,6 +66,9 @@ void BM_PackagedTenMinuteRun(benchmark::State& state) {
         runner->jumpHeightNormal = 20.0f;
         runner->jumpHeightSuperShoes = 40.0f;
         runner->transform()->SetPosition({0.0f, 0.0f, -5000.0f});
+        // The main scene's runner reads the device's figures as it wakes (its effects are chosen by them),
+        // long before a run: here the first coin's glow would read them, from the system, in a laying frame.
+        DeviceInfo::Instance();
         auto pickups = engine::Template::Load("Prefabs/Track/PickupManagers");
         auto source = engine::Template::Load("Prefabs/Track/Track");
         if (!pickups || !source) {

@@ -39,6 +39,8 @@ class Component : public Object {
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
+    // Asks for the block holding gameObject() ahead of a walk that reads it from cold components.
+    void FetchOwner() const { __builtin_prefetch(&gameObject_); }
     Transform* transform() const;
     World& world() const;
     const std::string& tag() const;

@@ -83,12 +83,14 @@ void BroadPhase::Append(Cell& cell, Slot slot) {
 }
 
 bool BroadPhase::Drop(Cell& cell, Slot slot) {
-    for (BlockIndex b = cell.first; b != kNoBlock; b = blocks_[b].next) {
+    // From the last block: a slot is in a cell once, and those that leave a crowded cell mostly sit near its
+    // end (the parked chunks' floors, found past five sixths of their cells by a search from the front).
+    for (BlockIndex b = cell.last; b != kNoBlock; b = blocks_[b].previous) {
         Block& block = blocks_[b];
-        Slot* found = std::find(block.slots, block.slots + block.count, slot);
-        if (found == block.slots + block.count) continue;
+        const int at = FindIn(block, slot);
+        if (at < 0) continue;
         Block& last = blocks_[cell.last];
-        *found = last.slots[--last.count];
+        block.slots[at] = last.slots[--last.count];
         if (last.count == 0) {
             const BlockIndex emptied = cell.last;
             cell.last = last.previous;

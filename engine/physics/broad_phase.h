@@ -3,13 +3,19 @@
 // its bounds cover, so a query near the runner looks at a handful of cells and colliders parked far below
 // the track or left far behind are never visited. The lanes' width (x) is small, so it is not divided.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
 #include <vector>
 
 #include <glm/vec3.hpp>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/physics/aabb.h"
 
@@ -109,6 +115,28 @@ class BroadPhase {
     Cell& CellAt(std::uint64_t key);
     void MakeSpareCells(std::size_t count);
     void Append(Cell& cell, Slot slot);
+    // Where `slot` sits among the block's used places, or -1. The whole block is compared at once: a head
+    // start moves colliders out of cells crowded by parked chunks, dozens of blocks long, where a search
+    // stopping at the first match compared one place at a time.
+    static int FindIn(const Block& block, Slot slot) {
+        std::uint32_t hits = 0;
+#if defined(__SSE2__)
+        static_assert(sizeof(Block) == 64 && offsetof(Block, slots) == 0);
+        // Sixteen lanes: the places, then the count and the links, masked off below with the unused places.
+        const __m128i key = _mm_set1_epi32(static_cast<int>(slot));
+        const auto* lanes = reinterpret_cast<const __m128i*>(&block);
+        const __m128i low = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(lanes), key),
+                                            _mm_cmpeq_epi32(_mm_loadu_si128(lanes + 1), key));
+        const __m128i high = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(lanes + 2), key),
+                                             _mm_cmpeq_epi32(_mm_loadu_si128(lanes + 3), key));
+        hits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+#else
+        for (std::uint32_t i = 0; i < kBlockSlots; ++i)
+            hits |= static_cast<std::uint32_t>(block.slots[i] == slot) << i;
+#endif
+        hits &= (1u << block.count) - 1;
+        return hits ? std::countr_zero(hits) : -1;
+    }
     // Takes `slot` out of the cell; false when it was not there. An emptied cell keeps no block.
     bool Drop(Cell& cell, Slot slot);
     BlockIndex TakeBlock();

@@ -48,11 +48,24 @@ void FetchTransform(const engine::GameObject* object) {
     __builtin_prefetch(object->life().get());
 }
 
+// Then, its transform come, its list of children, and last the children themselves, whose objects its
+// visit lists.
+void FetchChildList(const engine::GameObject* object) {
+    __builtin_prefetch(object->transform()->children().data());
+}
+
+void FetchChildren(const engine::GameObject* object) {
+    for (const engine::Transform* child : object->transform()->children()) child->FetchOwner();
+}
+
 void FetchAhead(const std::vector<engine::GameObject*>& visit, std::size_t next) {
     if (next + 2 * kFetchAhead < visit.size() && visit[next + 2 * kFetchAhead])
         FetchObject(visit[next + 2 * kFetchAhead]);
     if (next + kFetchAhead < visit.size() && visit[next + kFetchAhead])
         FetchTransform(visit[next + kFetchAhead]);
+    if (next + kFetchAhead / 2 < visit.size() && visit[next + kFetchAhead / 2])
+        FetchChildList(visit[next + kFetchAhead / 2]);
+    if (next + 1 < visit.size() && visit[next + 1]) FetchChildren(visit[next + 1]);
 }
 
 template <class Wrapper>
@@ -110,9 +123,19 @@ void Track::WalkRandomizers(engine::GameObject* parent, bool sortSpawnUpgrades, 
 void Track::OrderObjectsToShow(PassBuffers& buffers) {
     std::vector<SceneObjectWrapper>& first = buffers.objectsToShow;
     std::vector<SceneObjectWrapper>& second = buffers.secondRank;
-    for (const SceneObjectWrapper& wrapper : first)
-        if (!wrapper.object || IsLowPriority(*wrapper.object)) second.push_back(wrapper);
-    std::erase_if(first, [](const SceneObjectWrapper& w) { return !w.object || IsLowPriority(*w.object); });
+    // One look at each object, moved rather than copied: a copied handle writes its object's count of
+    // handles, one more cold block per object of a freshly laid chunk.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        SceneObjectWrapper& wrapper = first[i];
+        if (!wrapper.object || IsLowPriority(*wrapper.object)) {
+            second.push_back(std::move(wrapper));
+            continue;
+        }
+        if (kept != i) first[kept] = std::move(wrapper);
+        ++kept;
+    }
+    first.erase(first.begin() + static_cast<std::ptrdiff_t>(kept), first.end());
     SortByZ(first);
     SortByZ(second);
     first.insert(first.end(), std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()));

@@ -309,6 +309,36 @@ TEST(RaycastTest, CollidersRelaidAheadAreFoundWhereTheyAreNowAndNotWhereTheyWere
     }
 }
 
+TEST(RaycastTest, CollidersLeavingACrowdedCellLeaveTheOthersInIt) {
+    // Parked chunks crowd a cell with colliders over several of its blocks; taken out in a scrambled
+    // order, each leaves only itself behind, whatever block it sat in and whatever its number is.
+    engine::World world;
+    std::vector<engine::BoxCollider*> crowd;
+    for (int i = 0; i < 45; ++i) crowd.push_back(AddBox(world, "parked", {0, 10, 10}, {1, 1, 1}));
+    std::vector<engine::Collider*> staying(crowd.begin(), crowd.end());
+    int laid = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t k = 0; k < crowd.size(); ++k) {
+            engine::BoxCollider* box = crowd[(k * 7 + static_cast<std::size_t>(round) * 5) % crowd.size()];
+            if ((k + static_cast<std::size_t>(round)) % 4 != 0 || box->transform()->position().z != 10)
+                continue;
+            box->transform()->SetPosition({0, 10, 1000.0f + 100.0f * static_cast<float>(laid++)});
+            std::erase(staying, box);
+        }
+        world.Step(0.02f);
+        EXPECT_EQ(Physics::OverlapSphere({0, 10, 10}, 1), staying) << round;
+        for (engine::BoxCollider* box : crowd) {
+            if (box->transform()->position().z == 10) continue;
+            EXPECT_EQ(Physics::OverlapSphere(box->transform()->position(), 1),
+                      (std::vector<engine::Collider*>{box}))
+                << round;
+        }
+    }
+    EXPECT_LT(staying.size(), crowd.size() - 20);
+    for (engine::Collider* box : staying) box->SetEnabled(false);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 10, 10}, 1).empty());
+}
+
 TEST(RaycastTest, BranchesGivenRoomAreLaidApartWithoutNewGridCells) {
     // Chunks parked on top of one another below the track, each moved far along it and left there; in a
     // pool their parts may still be switched off when the room is made, and join the grid as they are laid.
