@@ -49,10 +49,22 @@ namespace {
 std::uint64_t gPoseClock = 0;
 }  // namespace
 
-std::uint64_t Transform::poseVersion() const {
-    std::uint64_t newest = poseStamp_;
-    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->poseStamp_);
-    return newest;
+std::uint64_t Transform::WorkOutPoseVersion() const {
+    std::uint64_t version = poseStamp_;
+    if (parent_) {
+        version = std::max(version, parent_->poseVersion());
+        parent_->childKeepsVersion_ = true;
+    }
+    keptVersion_ = version + 1;
+    return version;
+}
+
+void Transform::ForgetPoseVersions() {
+    keptVersion_ = 0;
+    if (!childKeepsVersion_) return;
+    childKeepsVersion_ = false;
+    for (Transform* child : children_)
+        if (child->keptVersion_) child->ForgetPoseVersions();
 }
 
 void Transform::Watch(MoveWatcher watcher) {
@@ -110,6 +122,7 @@ void Transform::UnlinkWatchedChild() {
 // so a chain of bones written one by one, each under the last, is not walked once per bone.
 void Transform::MarkPoseChanged() {
     poseStamp_ = ++gPoseClock;
+    if (keptVersion_) ForgetPoseVersions();
     for (std::size_t w = 0; w < kMoveWatcherCount; ++w) {
         Watching& watching = watching_[w];
         if (watching.subtreeWatchers == 0 || watching.queued) continue;
@@ -162,6 +175,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 scale = lossyScale();
     DetachFromParent();
     parent_ = parent;
+    if (keptVersion_) ForgetPoseVersions();
     if (parent_) {
         parent_->children_.push_back(this);
         if (WatchedBelow()) LinkWatchedChild();

@@ -103,8 +103,9 @@ class Transform final : public Component {
 
     // Changes whenever the world pose may have changed (own values, parent, or an ancestor's values), so
     // caches of world-space data (collider bounds) can tell that they are stale. Each change stamps only
-    // the changed transform from one rising clock; the newest stamp up the chain is the version.
-    std::uint64_t poseVersion() const;
+    // the changed transform from one rising clock; the newest stamp up the chain is the version, kept once
+    // asked until a change up the chain forgets it.
+    std::uint64_t poseVersion() const { return keptVersion_ ? keptVersion_ - 1 : WorkOutPoseVersion(); }
     // While watched (counted per watcher), a change of the world pose puts this transform, once, in that
     // watcher's list (World::TakeMovedTransforms).
     void Watch(MoveWatcher watcher);
@@ -118,6 +119,10 @@ class Transform final : public Component {
     // DetachFromParent but for the parent's list, which the world compacts later (many at once).
     void LeaveParent();
     void MarkPoseChanged();
+    std::uint64_t WorkOutPoseVersion() const;
+    // Forgets the kept version here and below: a transform keeps its version only while its parent keeps
+    // its own, so the walk stops at the first that keeps none.
+    void ForgetPoseVersions();
     // Appends the watched transforms of this subtree not yet visited in walk `walk`; a subtree visited in
     // that walk is skipped whole.
     void CollectWatched(std::size_t watcher, std::uint64_t walk, std::vector<Transform*>& out);
@@ -134,6 +139,8 @@ class Transform final : public Component {
     // From the shared pool: objects waking in the middle of a run take their first children then.
     std::pmr::vector<Transform*> children_{detail::SmallBlockPool()};
     std::uint64_t poseStamp_ = 0;
+    mutable std::uint64_t keptVersion_ = 0;   // poseVersion() + 1 while kept, else 0
+    mutable bool childKeepsVersion_ = false;  // a child may keep its version
     struct Watching {
         std::uint32_t watchers = 0;
         std::uint32_t subtreeWatchers = 0;  // watchers of this transform and all below it

@@ -390,6 +390,18 @@ const ScreenTint* RenderSystem::TintOf(const Camera& camera) {
     return nullptr;
 }
 
+inline void RenderSystem::NoteSeen(Draw& draw, Renderer& renderer) {
+    if (draw.seenInDraw == frames_) return;
+    draw.seenInDraw = frames_;
+    ++seenCount_;
+    if (renderer.visible_) {
+        shownSeen_[renderer.shownSlot_ / 64] |= std::uint64_t{1} << (renderer.shownSlot_ % 64);
+    } else {
+        renderer.visibleThisFrame_ = true;
+        seen_.push_back(&renderer);
+    }
+}
+
 void RenderSystem::BuildPass(Camera& camera, float scale) {
     CameraPass& pass = pass_;
     pass.Clear();
@@ -441,10 +453,8 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
         float nearest =
             glm::dot(box.center - pass.position, forward) - glm::dot(glm::abs(forward), box.extents);
         if (nearest > farByLayer[static_cast<std::size_t>(std::countr_zero(culling_.layerBit(i)))]) continue;
-        if (!r->visibleThisFrame_) {
-            r->visibleThisFrame_ = true;
-            seen_.push_back(r);
-        }
+        Draw& draw = draws_[i];
+        NoteSeen(draw, *r);
         // What it was last placed with: a renderer given another mesh, or losing its filter, is placed
         // again before the drawing.
         const Mesh* mesh = r->placedMesh_;
@@ -459,7 +469,6 @@ void RenderSystem::BuildPass(Camera& camera, float scale) {
             items_.push_back({key, m, r});
             itemOrder_.Add(key);
         };
-        const Draw& draw = draws_[i];
         if (draw.slots == 1) {
             if (draw.material) add(draw.material);
         } else {
@@ -627,17 +636,24 @@ void RenderSystem::DeliverVisibility() {
     changes.clear();
     for (auto& go : leftView_) changes.emplace_back(std::move(go), false);
     leftView_.clear();
-    // Only renderers in view last frame or this one are looked at: those not seen again leave the view,
-    // those seen for the first time enter it.
-    for (std::size_t i = 0; i < shown_.size();) {
-        Renderer* r = shown_[i];
-        if (r->visibleThisFrame_) {
-            ++i;
-            continue;
+    // Renderers in view not seen again leave it, found by their places in shown_ lowest first; each leaving
+    // one is replaced by the last, which is looked at next.
+    for (std::size_t slot = 0;;) {
+        const std::size_t count = shown_.size();
+        while (slot < count) {
+            const std::uint64_t unseen = ~shownSeen_[slot / 64] >> (slot % 64);
+            if (unseen) {
+                slot += static_cast<std::size_t>(std::countr_zero(unseen));
+                break;
+            }
+            slot += 64 - slot % 64;
         }
+        if (slot >= count) break;
+        Renderer* r = shown_[slot];
         Hide(*r);
         changes.emplace_back(r->gameObject(), false);
     }
+    // Those seen for the first time enter it.
     for (Renderer* r : seen_) {
         r->visibleThisFrame_ = false;
         if (r->visible_) continue;
@@ -646,8 +662,13 @@ void RenderSystem::DeliverVisibility() {
         shown_.push_back(r);
         changes.emplace_back(r->gameObject(), true);
     }
-    stats_.visibleRenderers = static_cast<int>(seen_.size());
     seen_.clear();
+    stats_.visibleRenderers = seenCount_;
+    seenCount_ = 0;
+    // A word for every place in shown_, made when shown_ makes more room.
+    const std::size_t words = shown_.capacity() / 64 + 1;
+    if (shownSeen_.size() < words) shownSeen_.resize(words);
+    std::fill(shownSeen_.begin(), shownSeen_.end(), 0);
     std::vector<Ref<Component>> listeners = std::move(listeners_);
     for (auto& [ref, nowVisible] : changes)
         if (GameObject* go = ref.get()) Deliver(go, nowVisible, listeners);
@@ -659,10 +680,20 @@ void RenderSystem::DeliverVisibility() {
 void RenderSystem::Hide(Renderer& renderer) {
     if (!renderer.visible_) return;
     renderer.visible_ = false;
-    Renderer* last = shown_.back();
-    shown_[renderer.shownSlot_] = last;
-    last->shownSlot_ = renderer.shownSlot_;
+    const std::uint32_t slot = renderer.shownSlot_;
+    const auto lastSlot = static_cast<std::uint32_t>(shown_.size() - 1);
+    Renderer* last = shown_[lastSlot];
+    shown_[slot] = last;
+    last->shownSlot_ = slot;
     shown_.pop_back();
+    // The last one's seen bit moves with it.
+    const std::uint64_t lastBit = std::uint64_t{1} << (lastSlot % 64), bit = std::uint64_t{1} << (slot % 64);
+    std::uint64_t& lastWord = shownSeen_[lastSlot / 64];
+    const bool lastSeen = lastWord & lastBit;
+    lastWord &= ~lastBit;
+    if (slot == lastSlot) return;
+    std::uint64_t& word = shownSeen_[slot / 64];
+    word = lastSeen ? word | bit : word & ~bit;
 }
 
 }  // namespace engine

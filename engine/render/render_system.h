@@ -101,6 +101,7 @@ class RenderSystem final : public WorldSystem {
     struct Draw {
         const Material* material;
         std::uint32_t slots;
+        std::int64_t seenInDraw = 0;  // the frame a camera last saw it
     };
     static Draw DrawOf(const Renderer& renderer);
     class ParentMatrices;
@@ -118,6 +119,8 @@ class RenderSystem final : public WorldSystem {
     void DrawFrame(const std::vector<Camera*>& order, const SceneLighting& lighting, float scale,
                    bool offscreen);
     void ServeCaptures(const std::vector<Camera*>& order, const SceneLighting& lighting);
+    // A camera saw `renderer`, `draw` its record, this frame.
+    void NoteSeen(Draw& draw, Renderer& renderer);
     void DeliverVisibility();
     // No longer counted as in view; tells nobody.
     void Hide(Renderer& renderer);
@@ -141,9 +144,13 @@ class RenderSystem final : public WorldSystem {
     std::uint64_t meshBoundsSeen_ = 0;  // Mesh::boundsChanges() when the boxes were last compared
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particles_;
-    std::vector<Renderer*> seen_;            // renderers a camera saw this frame, each once
-    std::vector<Renderer*> shown_;           // renderers in view (isVisible), as last delivered
-    std::vector<Ref<GameObject>> leftView_;  // renderers switched off while visible
+    std::vector<Renderer*> seen_;   // renderers out of view a camera saw this frame, each once
+    std::vector<Renderer*> shown_;  // renderers in view (isVisible), as last delivered
+    // Bits by place in shown_: a camera saw it this frame. After the drawing only the renderers not seen
+    // again are visited, not all in view.
+    std::vector<std::uint64_t> shownSeen_{0};
+    int seenCount_ = 0;                                                // renderers a camera saw this frame
+    std::vector<Ref<GameObject>> leftView_;                            // renderers switched off while visible
     std::vector<std::pair<Ref<GameObject>, bool>> visibilityChanges_;  // reused by DeliverVisibility
     std::vector<Ref<Component>> listeners_;                            // reused by DeliverVisibility
     std::vector<Capture> captures_;

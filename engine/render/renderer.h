@@ -72,7 +72,7 @@ class Renderer : public Behaviour {
     // placed again only because it moved keeps placedLocal_.
     bool localStale_ = true;
     bool normalStale_ = false;
-    bool visibleThisFrame_ = false;
+    bool visibleThisFrame_ = false;  // seen this frame out of view: it enters the view after the drawing
     std::uint32_t dirtySlot_ = 0;
     std::uint32_t shownSlot_ = 0;          // index in the render system's renderers in view
     Renderer* nextOnTransform_ = nullptr;  // the next renderer on this transform (RendererTable)

@@ -1,6 +1,7 @@
 // OnBecameVisible / OnBecameInvisible from the frustum test after drawing, on the null back-end.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,51 @@ TEST_F(VisibilityTest, ARowSlidingThroughTheViewHearsEachChangeOnce) {
         EXPECT_EQ(inView, system().lastStats().visibleRenderers) << "step " << step;
     }
     for (std::size_t i = 0; i < row.size(); ++i) EXPECT_GE(changes[i], 2) << "box " << i;
+}
+
+// Far more boxes than a word of bits, a changing few of them leaving or entering the view each frame, some
+// switched off while in view, others while out of it: each box hears each change once, in the frame it
+// happens, whatever place the boxes leaving before it had in the list of those in view.
+TEST_F(VisibilityTest, ManyInViewAFewChangingHearEachChangeOnce) {
+    box->transform()->SetPosition({0, 0, -100});
+    constexpr std::size_t kBoxes = 150;
+    std::vector<GameObject*> boxes;
+    std::vector<VisibilityRecorder*> heard;
+    std::vector<bool> ahead(kBoxes), on(kBoxes, true), wasVisible(kBoxes, false);
+    std::minstd_rand random(7);
+    for (std::size_t i = 0; i < kBoxes; ++i) {
+        boxes.push_back(CreatePrimitive(world, PrimitiveType::Cube, "Box" + std::to_string(i)));
+        heard.push_back(boxes.back()->AddComponent<VisibilityRecorder>());
+        ahead[i] = random() % 4 != 0;
+    }
+    for (int step = 0; step < 40; ++step) {
+        // Most frames change a few boxes, some none, every tenth many.
+        const std::size_t changing = step % 10 == 9 ? 60 : random() % 5;
+        for (std::size_t c = 0; c < changing; ++c) {
+            const std::size_t i = random() % kBoxes;
+            if (random() % 3 == 0)
+                on[i] = !on[i];
+            else
+                ahead[i] = !ahead[i];
+        }
+        int inView = 0;
+        for (std::size_t i = 0; i < kBoxes; ++i) {
+            boxes[i]->transform()->SetPosition({0, 0, ahead[i] ? 10.0f : -10.0f});
+            boxes[i]->SetActive(on[i]);
+            inView += ahead[i] && on[i] ? 1 : 0;
+        }
+        Frame();
+        for (std::size_t i = 0; i < kBoxes; ++i) {
+            const bool visible = ahead[i] && on[i];
+            EXPECT_EQ(boxes[i]->GetComponent<MeshRenderer>()->isVisible(), visible)
+                << "box " << i << " at step " << step;
+            Events expected;
+            if (visible != wasVisible[i]) expected.push_back(visible ? "visible" : "invisible");
+            EXPECT_EQ(heard[i]->TakeEvents(), expected) << "box " << i << " at step " << step;
+            wasVisible[i] = visible;
+        }
+        EXPECT_EQ(system().lastStats().visibleRenderers, inView) << "step " << step;
+    }
 }
 
 // Chunks of a track are parked far below and laid ahead, and renderers switch on far from where they were
