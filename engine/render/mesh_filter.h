@@ -8,7 +8,8 @@ namespace engine {
 
 class Mesh;
 
-class MeshFilter : public Component {
+// Final: its renderer finds it by its exact type.
+class MeshFilter final : public Component {
   public:
     // A copy shares the mesh and makes its own when asked for mesh().
     MeshFilter& operator=(const MeshFilter& other);

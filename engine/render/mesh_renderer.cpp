@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <typeinfo>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh.h"
@@ -14,7 +16,15 @@ MeshRenderer& MeshRenderer::operator=(const MeshRenderer& other) {
 }
 
 MeshFilter* MeshRenderer::Filter() const {
-    if (!filter_) filter_.Reset(GetComponent<MeshFilter>());
+    if (filter_) return filter_.get();
+    filter_.Reset();
+    // As GetComponent<MeshFilter>, told by exact type (the class is final): a dynamic cast of each
+    // component before it walked that one's bases, comparing type names, for each renderer switched on.
+    for (const auto& component : gameObject()->components())
+        if (typeid(*component) == typeid(MeshFilter) && !component->destroyed()) {
+            filter_.Reset(static_cast<MeshFilter*>(component.get()));
+            break;
+        }
     return filter_.get();
 }
 

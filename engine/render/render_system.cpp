@@ -140,7 +140,13 @@ void RenderSystem::Register(Renderer& renderer) {
     byTransform_.Add(renderer);
     renderer.placedTransform_ = renderer.transform();
     renderer.placedTransform_->Watch(MoveWatcher::Drawing);
-    PlaceAgain(renderer);
+    // Its local box is read now, while the object being switched on has its components at hand: read at
+    // the placing, a whole chunk's filters and meshes had gone cold again. Whatever changes the box before
+    // then queues it to be read anew, as for a placed renderer.
+    renderer.placedLocal_ = renderer.localBounds();
+    renderer.placedMesh_ = renderer.drawMesh();
+    renderer.localStale_ = false;
+    QueuePlacing(renderer);
 }
 
 void RenderSystem::ReserveRoom(std::span<GameObject* const> roots) {

@@ -68,8 +68,8 @@ class Renderer : public Behaviour {
     int systemIndex_ = -1;
     // Queued to be placed again at the next frame (registered, moved, or its box changed).
     bool dirty_ = false;
-    // The local box is read again at the next placing (registered, or what it draws changed); a renderer
-    // placed again only because it moved keeps placedLocal_.
+    // The local box is read again at the next placing (what it draws changed; registering reads it at
+    // once); a renderer placed again only because it moved keeps placedLocal_.
     bool localStale_ = true;
     bool normalStale_ = false;
     bool visibleThisFrame_ = false;  // seen this frame out of view: it enters the view after the drawing

@@ -581,37 +581,76 @@ const MeshChange kMeshChanges[] = {
          world.DestroyImmediate(box->GetComponent<MeshFilter>());
          box->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMesh(PrimitiveType::Capsule));
      }},
+    {"ItsFilterDestroyedAndAnotherAdded",
+     [](World& world, GameObject* box) {
+         world.Destroy(box->GetComponent<MeshFilter>());
+         box->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMesh(PrimitiveType::Capsule));
+     }},
 };
 
 void PrintTo(const MeshChange& c, std::ostream* out) {
     *out << c.name;
 }
 
-class MeshChangeTest : public testing::RenderTest, public ::testing::WithParamInterface<MeshChange> {};
+class MeshChangeTest : public testing::RenderTest, public ::testing::WithParamInterface<MeshChange> {
+  protected:
+    GameObject* StageBox() {
+        auto recorder = std::make_unique<PassRecorder>();
+        passes = recorder.get();
+        system().SetBackend(std::move(recorder));
+        AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
+        GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
+        box->transform()->SetPosition({0, 0, 10});
+        return box;
+    }
+    void ExpectTheFilterMeshDrawn(const GameObject* box) {
+        const MeshFilter* filter = box->GetComponent<MeshFilter>();
+        const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+        const CameraPass& pass = passes->passes.at(0);
+        if (mesh && !mesh->triangles().empty()) {
+            ASSERT_EQ(pass.opaque.size(), 1u);
+            EXPECT_EQ(pass.opaque[0].mesh, mesh);
+            EXPECT_EQ(pass.instances.size(), 1u);
+        } else {
+            EXPECT_TRUE(pass.opaque.empty());
+            EXPECT_TRUE(pass.instances.empty());
+        }
+        EXPECT_EQ(system().lastStats().visibleRenderers, 1);
+    }
+    PassRecorder* passes = nullptr;
+};
 
 TEST_P(MeshChangeTest, DrawsUseTheMeshTheFilterHolds) {
-    auto recorder = std::make_unique<PassRecorder>();
-    PassRecorder* passes = recorder.get();
-    system().SetBackend(std::move(recorder));
-    AddCamera("Camera", {0, 0, 0}, {0, 0, 1});
-    GameObject* box = CreatePrimitive(world, PrimitiveType::Cube);
-    box->transform()->SetPosition({0, 0, 10});
+    GameObject* box = StageBox();
     Frame();
     ASSERT_EQ(passes->passes.at(0).opaque.size(), 1u);
     GetParam().change(world, box);
     Frame();
+    ExpectTheFilterMeshDrawn(box);
+}
+
+// A renderer reads its box as it is switched on: what changes before the frame is drawn still counts.
+TEST_P(MeshChangeTest, ARendererSwitchedOnDrawsTheMeshHeldAtTheDraw) {
+    GameObject* box = StageBox();
+    box->SetActive(false);
+    Frame();
+    box->SetActive(true);
+    GetParam().change(world, box);
+    Frame();
+    ExpectTheFilterMeshDrawn(box);
+}
+
+TEST_P(MeshChangeTest, ARendererSwitchedOnAfterTheChangeDrawsTheNewMesh) {
+    GameObject* box = StageBox();
+    box->SetActive(false);
+    Frame();
+    GetParam().change(world, box);
+    box->SetActive(true);
+    // Before the frame frees what was destroyed, too.
     const MeshFilter* filter = box->GetComponent<MeshFilter>();
-    const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
-    const CameraPass& pass = passes->passes.at(0);
-    if (mesh && !mesh->triangles().empty()) {
-        ASSERT_EQ(pass.opaque.size(), 1u);
-        EXPECT_EQ(pass.opaque[0].mesh, mesh);
-        EXPECT_EQ(pass.instances.size(), 1u);
-    } else {
-        EXPECT_TRUE(pass.opaque.empty());
-        EXPECT_TRUE(pass.instances.empty());
-    }
-    EXPECT_EQ(system().lastStats().visibleRenderers, 1);
+    EXPECT_EQ(box->GetComponent<MeshRenderer>()->drawMesh(), filter ? filter->sharedMesh().get() : nullptr);
+    Frame();
+    ExpectTheFilterMeshDrawn(box);
 }
 
 INSTANTIATE_TEST_SUITE_P(RenderSystem, MeshChangeTest, ::testing::ValuesIn(kMeshChanges),
