@@ -114,8 +114,11 @@ TOWN_HOUSES = ("HouseA", "HouseB", "HouseC", "HouseD")
 CANYON_ROCKS = ("RockA", "RockB")
 
 
-def scenery_set(env, length, rng, spacing):
-    """The scenery of environment `env` (0 town, 1 canyon) along `length`, one item about every `spacing`."""
+def scenery_set(env, length, rng, spacing, shown_by_pass=False):
+    """The scenery of environment `env` (0 town, 1 canyon) along `length`, one item about every `spacing`.
+
+    In a chunk (`shown_by_pass`) the items are authored off: the laying pass switches them on a few a frame,
+    nearest first, where one switch over the whole set would show hundreds of parts in the frame it is laid."""
     strip = "Lawn" if env == 0 else "Sand"
     children = [placed(PART + "Scenery/" + strip, position=(0, 0, 0), scale=(1, 1, length))]
     count = 0
@@ -138,8 +141,11 @@ def scenery_set(env, length, rng, spacing):
                     kind, x = "Mesa", rng.uniform(80, 110)
                 else:
                     kind, x = "Cactus", rng.uniform(38, 48)
-            children.append(placed(PART + "Scenery/" + kind, name=f"{kind}{count}", position=(side * x, 0, z),
-                                   rotation=(0, rng.choice((0, 90, 180, 270)) if kind.startswith("Rock") else 0, 0)))
+            item = placed(PART + "Scenery/" + kind, name=f"{kind}{count}", position=(side * x, 0, z),
+                          rotation=(0, rng.choice((0, 90, 180, 270)) if kind.startswith("Rock") else 0, 0))
+            if shown_by_pass:
+                item["active"] = False
+            children.append(item)
             count += 1
             z += spacing * rng.uniform(0.8, 1.3)
     return children
@@ -147,8 +153,8 @@ def scenery_set(env, length, rng, spacing):
 
 def scenery_hold(length, rng, spacing):
     """The scenery of environments 0 and 1 under a RandomizerHold: the environment decision picks one."""
-    env0 = node("Env0", children=scenery_set(0, length, rng, spacing))
-    env1 = node("Env1", children=scenery_set(1, length, rng, spacing))
+    env0 = node("Env0", children=scenery_set(0, length, rng, spacing, shown_by_pass=True))
+    env1 = node("Env1", children=scenery_set(1, length, rng, spacing, shown_by_pass=True))
     hold = node("Scenery", components=[("RandomizerHold", {"children": ["Scenery/Env0", "Scenery/Env1"],
                                                            "tp": "."})], children=[env0, env1])
     return on_layer(hold, SCENERY_LAYER)
@@ -156,7 +162,7 @@ def scenery_hold(length, rng, spacing):
 
 def fixed_scenery(length, rng, spacing, env=0):
     """Scenery that never changes (end and start chunks hold no environment decision)."""
-    children = scenery_set(env, length, rng, spacing)
+    children = scenery_set(env, length, rng, spacing, shown_by_pass=True)
     children.append(placed(PART + "Scenery/Gate", position=(0, 0, length / 2)))
     return on_layer(node("Scenery", children=children), SCENERY_LAYER)
 

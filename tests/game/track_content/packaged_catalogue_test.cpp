@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "game/progression/upgrades.h"
 #include "game/run/tutorial.h"
@@ -227,6 +229,32 @@ TEST_F(PackagedCatalogueTest, HooksAndHoldsAreWhereTheTrackLooksForThem) {
                     EXPECT_TRUE(Below<RandomizerHold>(*piece->gameObject()).empty())
                         << piece->gameObject()->name();
                 }
+}
+
+std::size_t ObjectsOn(const engine::World& world) {
+    return static_cast<std::size_t>(
+        std::count_if(world.objects().begin(), world.objects().end(),
+                      [](const std::unique_ptr<engine::GameObject>& o) { return o->activeInHierarchy(); }));
+}
+
+TEST_F(PackagedCatalogueTest, AHeadStartSwitchesOnAFewPartsOfEachChunkInItsFrame) {
+    // A head start lays a flight's chunks in one frame. The laying pass switches each chunk's objects on
+    // four a frame, and one that is off shows all that is on below it: a chunk's scenery is authored so that
+    // no early switch shows a whole street of it.
+    constexpr std::size_t kOnPerChunkInItsFrame = 20;
+    Track* track = LoadTrack();
+    ASSERT_NE(track, nullptr);
+    track->Restart();
+    track->LayTrackPieces(0.0f);
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    const std::size_t chunksBefore = track->ActiveTrackPieces().size();
+    const std::size_t onBefore = ObjectsOn(world());
+    track->LayJetpackPieces(0.0f, 19000.0f);
+    track->LayTrackPieces(0.0f);
+    Frame();
+    const std::size_t laid = track->ActiveTrackPieces().size() - chunksBefore;
+    ASSERT_GE(laid, 10u) << "the flight's chunks and the landing";
+    EXPECT_LE(ObjectsOn(world()) - onBefore, kOnPerChunkInItsFrame * laid);
 }
 
 // Sum of the lengths of the chunks of `list` that a pick at `z` may choose.
