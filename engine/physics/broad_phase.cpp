@@ -1,50 +1,50 @@
 #include "engine/physics/broad_phase.h"
 
+#include <utility>
+
 namespace engine::detail {
 
-int BroadPhase::CellOf(float v) {
-    float cell = std::floor(v / kCellSize);
-    if (std::isnan(cell)) return 0;
-    // Far-off or broken coordinates share the outermost cells instead of overflowing.
-    constexpr float kLimit = 1 << 28;
-    return static_cast<int>(std::clamp(cell, -kLimit, kLimit));
-}
-
-BroadPhase::Range BroadPhase::RangeOf(const Aabb& b) const {
-    Range r;
-    r.y0 = CellOf(b.min.y);
-    r.y1 = CellOf(b.max.y);
-    r.z0 = CellOf(b.min.z);
-    r.z1 = CellOf(b.max.z);
-    const std::int64_t cells =
-        (static_cast<std::int64_t>(r.y1) - r.y0 + 1) * (static_cast<std::int64_t>(r.z1) - r.z0 + 1);
-    r.oversized = cells > kMaxCellsPerEntry || !(cells > 0);
+BroadPhase::Range BroadPhase::RangeOf(const Aabb& b) {
+    Range r = FineCellsOf(b);
+    const std::int64_t cells = r.cells();
+    if (!(cells > 0)) {
+        r.level = Level::Oversized;
+        return r;
+    }
+    if (cells <= kMaxFineCells) return r;
+    r = CoarseCellsOf(r);
+    if (r.cells() > kMaxCellsPerEntry) r.level = Level::Oversized;
     return r;
 }
 
+void BroadPhase::Extent::Grow(const Range& r) {
+    if (empty()) {
+        minY = r.y0;
+        maxY = r.y1;
+        minZ = r.z0;
+        maxZ = r.z1;
+        return;
+    }
+    minY = std::min(minY, r.y0);
+    maxY = std::max(maxY, r.y1);
+    minZ = std::min(minZ, r.z0);
+    maxZ = std::max(maxZ, r.z1);
+}
+
 void BroadPhase::Link(Slot slot, const Range& r) {
-    if (r.oversized) {
+    if (r.level == Level::Oversized) {
         oversized_.push_back(slot);
         return;
     }
     for (int y = r.y0; y <= r.y1; ++y)
-        for (int z = r.z0; z <= r.z1; ++z) Append(CellAt(Key(y, z)), slot);
-    if (maxY_ < minY_) {
-        minY_ = r.y0;
-        maxY_ = r.y1;
-        minZ_ = r.z0;
-        maxZ_ = r.z1;
-    } else {
-        minY_ = std::min(minY_, r.y0);
-        maxY_ = std::max(maxY_, r.y1);
-        minZ_ = std::min(minZ_, r.z0);
-        maxZ_ = std::max(maxZ_, r.z1);
-    }
+        for (int z = r.z0; z <= r.z1; ++z) Append(CellAt(Key(r.level, y, z), r.level), slot);
+    ExtentOf(r.level).Grow(r);
 }
 
-BroadPhase::Cell& BroadPhase::CellAt(std::uint64_t key) {
+BroadPhase::Cell& BroadPhase::CellAt(std::uint64_t key, Level level) {
     auto it = cells_.find(key);
     if (it != cells_.end()) return it->second;
+    if (level == Level::Coarse) ++coarseInUse_[FilterPlace(key)];
     // As many as are in use, as a vector grows: colliders left standing where their chunk was last laid
     // keep the grid growing through a run, and cells made one at a time would allocate in frame after
     // frame.
@@ -137,12 +137,26 @@ void BroadPhase::ReserveCells(std::size_t cells, std::size_t entries) {
 }
 
 BroadPhase::Room BroadPhase::RoomFor(const std::vector<Aabb>& bounds) const {
+    // Fewest cells a range could cover once moved: a cell fewer on each axis.
+    auto fewest = [](const Range& r) {
+        return std::max<std::int64_t>(1, static_cast<std::int64_t>(r.y1) - r.y0) *
+               std::max<std::int64_t>(1, static_cast<std::int64_t>(r.z1) - r.z0);
+    };
+    auto most = [](const Range& r) {
+        return (static_cast<std::int64_t>(r.y1) - r.y0 + 2) * (static_cast<std::int64_t>(r.z1) - r.z0 + 2);
+    };
     std::vector<std::uint64_t> keys;
-    for (const Aabb& box : bounds) {
-        const Range r = RangeOf(box);
-        if (r.oversized) continue;
+    auto count = [&keys](const Range& r) {
         for (int y = r.y0; y <= r.y1 + 1; ++y)
-            for (int z = r.z0; z <= r.z1 + 1; ++z) keys.push_back(Key(y, z));
+            for (int z = r.z0; z <= r.z1 + 1; ++z) keys.push_back(Key(r.level, y, z));
+    };
+    for (const Aabb& box : bounds) {
+        const Range fine = FineCellsOf(box);
+        if (!(fine.cells() > 0)) continue;
+        if (fewest(fine) <= kMaxFineCells) count(fine);
+        if (most(fine) <= kMaxFineCells) continue;
+        const Range coarse = CoarseCellsOf(fine);
+        if (fewest(coarse) <= kMaxCellsPerEntry) count(coarse);
     }
     Room room;
     room.entries = keys.size();
@@ -152,7 +166,7 @@ BroadPhase::Room BroadPhase::RoomFor(const std::vector<Aabb>& bounds) const {
 }
 
 void BroadPhase::Unlink(Slot slot, const Range& r) {
-    if (r.oversized) {
+    if (r.level == Level::Oversized) {
         auto it = std::find(oversized_.begin(), oversized_.end(), slot);
         if (it == oversized_.end()) return;
         *it = oversized_.back();
@@ -161,11 +175,14 @@ void BroadPhase::Unlink(Slot slot, const Range& r) {
     }
     for (int y = r.y0; y <= r.y1; ++y)
         for (int z = r.z0; z <= r.z1; ++z) {
-            auto it = cells_.find(Key(y, z));
+            const std::uint64_t key = Key(r.level, y, z);
+            auto it = cells_.find(key);
             if (it == cells_.end()) continue;
             Drop(it->second, slot);
             // Empty cells go, or a long run would leave a trail of them behind the runner.
-            if (it->second.first == kNoBlock) spareCells_.push_back(cells_.extract(it));
+            if (it->second.first != kNoBlock) continue;
+            spareCells_.push_back(cells_.extract(it));
+            if (r.level == Level::Coarse) --coarseInUse_[FilterPlace(key)];
         }
 }
 
@@ -206,6 +223,57 @@ void BroadPhase::NextStamp() {
         for (Entry& e : entries_) e.mark = 0;
         stamp_ = 1;
     }
+}
+
+BroadPhase::WalkStart BroadPhase::StartWalk(Level level, const glm::vec3& origin, const glm::vec3& direction,
+                                            float limit, RayWalk& walk) const {
+    const Extent& extent = ExtentOf(level);
+    if (extent.empty()) return WalkStart::Misses;
+    const float size = CellSizeOf(level), shift = RowShiftOf(level);
+    // Clip the ray to the used cells, widened by one cell, on the two gridded axes.
+    float t0 = 0, t1 = limit;
+    const int axes[2] = {1, 2};
+    const float lo[2] = {(extent.minY - 1) * size - shift, (extent.minZ - 1) * size};
+    const float hi[2] = {(extent.maxY + 2) * size - shift, (extent.maxZ + 2) * size};
+    for (int k = 0; k < 2; ++k) {
+        float o = origin[axes[k]], d = direction[axes[k]];
+        if (d == 0) {
+            if (o < lo[k] || o > hi[k]) return WalkStart::Misses;
+            continue;
+        }
+        float a = (lo[k] - o) / d, b = (hi[k] - o) / d;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+    }
+    if (t0 > t1) return WalkStart::Misses;
+    const bool coarse = level == Level::Coarse;
+    auto cellOf = [coarse](const glm::vec3& at) {
+        const int y = CellOf(at.y), z = CellOf(at.z);
+        return coarse ? std::pair(CoarseRowOf(y), CoarseColumnOf(z)) : std::pair(y, z);
+    };
+    const auto [y, z] = cellOf(origin + direction * t0);
+    if (std::isfinite(t1)) {
+        const auto [endY, endZ] = cellOf(origin + direction * t1);
+        const std::int64_t cells =
+            std::abs(static_cast<std::int64_t>(endY) - y) + std::abs(static_cast<std::int64_t>(endZ) - z);
+        if (cells > kMaxRayCells) return WalkStart::TooLong;
+    }
+    // A 2D grid traversal over y and z.
+    const float dy = direction.y, dz = direction.z;
+    const float inf = std::numeric_limits<float>::infinity();
+    walk.level = level;
+    walk.y = y;
+    walk.z = z;
+    walk.stepY = dy > 0 ? 1 : -1;
+    walk.stepZ = dz > 0 ? 1 : -1;
+    walk.nextY = dy != 0 ? ((y + (dy > 0 ? 1 : 0)) * size - shift - origin.y) / dy : inf;
+    walk.nextZ = dz != 0 ? ((z + (dz > 0 ? 1 : 0)) * size - origin.z) / dz : inf;
+    walk.deltaY = dy != 0 ? size / std::abs(dy) : inf;
+    walk.deltaZ = dz != 0 ? size / std::abs(dz) : inf;
+    walk.enter = t0;
+    walk.end = t1;
+    return WalkStart::Ready;
 }
 
 }  // namespace engine::detail

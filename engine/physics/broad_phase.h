@@ -2,7 +2,11 @@
 // Broad phase: a sparse grid over the track's height and length (y and z). Each collider sits in the cells
 // its bounds cover, so a query near the runner looks at a handful of cells and colliders parked far below
 // the track or left far behind are never visited. The lanes' width (x) is small, so it is not divided.
+// A collider spanning many cells (a chunk's floor or side wall, 2000 long) sits in a second, coarser grid
+// instead: a head start moves dozens of them out of the cells crowded by parked chunks at once, and each
+// would leave and join a hundred fine cells.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -25,7 +29,13 @@ class BroadPhase {
   public:
     using Slot = std::uint32_t;
     static constexpr float kCellSize = 32.0f;
-    // A collider covering more cells than this (a huge floor) is kept in one list that every query visits.
+    // A collider covering more fine cells than this sits in the coarse cells, this many fine cells long
+    // each way.
+    static constexpr std::int64_t kMaxFineCells = 32;
+    static constexpr int kCoarseShift = 3;
+    static constexpr int kCoarseScale = 1 << kCoarseShift;
+    // A collider covering more coarse cells than this (a huge floor) is kept in one list that every query
+    // visits; a query region covering more fine cells than this walks every entry.
     static constexpr int kMaxCellsPerEntry = 256;
     // A ray crossing more cells than this (toward something parked absurdly far) checks every entry instead.
     static constexpr std::int64_t kMaxRayCells = 4096;
@@ -36,7 +46,8 @@ class BroadPhase {
     bool Contains(Slot slot) const { return slot < entries_.size() && entries_[slot].inserted; }
     // Room for boxes of the given bounds to be moved together anywhere: the distinct cells they cover and
     // how many entries they make in them, each box counted one cell longer on both gridded axes (moved off
-    // the grid's lines, a box spans one more cell). Boxes too large for the grid count none.
+    // the grid's lines, a box spans one more cell, or one fewer), in both grids when so moved it could
+    // belong in either. Boxes too large for the grid count none.
     struct Room {
         std::size_t cells = 0;
         std::size_t entries = 0;
@@ -61,10 +72,28 @@ class BroadPhase {
     void QueryRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, Visit&& visit);
 
   private:
+    enum class Level : std::uint8_t { Fine, Coarse, Oversized };
     struct Range {
         int y0 = 0, y1 = -1, z0 = 0, z1 = -1;
-        bool oversized = false;
+        Level level = Level::Fine;
         bool operator==(const Range&) const = default;
+        std::int64_t cells() const {
+            return (static_cast<std::int64_t>(y1) - y0 + 1) * (static_cast<std::int64_t>(z1) - z0 + 1);
+        }
+    };
+    // The cells a grid has ever used: an endless ray stops at their edge.
+    struct Extent {
+        int minY = 0, maxY = -1, minZ = 0, maxZ = -1;
+        bool empty() const { return maxY < minY; }
+        void Grow(const Range& r);
+        // `r` cut down to the extent (no cells when they do not meet).
+        Range Clip(Range r) const {
+            r.y0 = std::max(r.y0, minY);
+            r.y1 = std::min(r.y1, maxY);
+            r.z0 = std::max(r.z0, minZ);
+            r.z1 = std::min(r.z1, maxZ);
+            return r;
+        }
     };
     struct Entry {
         Aabb bounds;
@@ -72,6 +101,28 @@ class BroadPhase {
         std::uint32_t mark = 0;
         bool inserted = false;
     };
+    // A ray's way through one grid's cells.
+    struct RayWalk {
+        Level level = Level::Fine;
+        int y = 0, z = 0, stepY = 0, stepZ = 0;
+        float nextY = 0, nextZ = 0, deltaY = 0, deltaZ = 0;
+        float enter = 0, end = 0;  // where the ray enters the current cell, and leaves the grid's cells
+        // On to the next cell; false when there is none (a ray along x).
+        bool Step() {
+            if (nextY < nextZ) {
+                enter = nextY;
+                nextY += deltaY;
+                y += stepY;
+                return true;
+            }
+            if (nextZ == std::numeric_limits<float>::infinity()) return false;
+            enter = nextZ;
+            nextZ += deltaZ;
+            z += stepZ;
+            return true;
+        }
+    };
+    enum class WalkStart { Misses, TooLong, Ready };
     // A cell's entries sit in a chain of blocks from one shared store, in the order a vector would keep
     // them (appended at the end; one taken out is replaced by the last): the store is the grid's only
     // growing buffer, and a cell crowded by coins parked below the track takes blocks another cell let go
@@ -90,12 +141,48 @@ class BroadPhase {
         BlockIndex last = kNoBlock;
     };
 
-    static int CellOf(float v);
-    static std::uint64_t Key(int y, int z) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 32) |
-               static_cast<std::uint32_t>(z);
+    static constexpr float CellSizeOf(Level level) {
+        return level == Level::Coarse ? kCellSize * kCoarseScale : kCellSize;
     }
-    Range RangeOf(const Aabb& b) const;
+    // The coarse rows are centred on the track's surface (y 0, a line of the fine grid): a floor lying on it
+    // and a query around the runner meet one row of them, not two. Coarse row k holds fine rows 8k - 4 to
+    // 8k + 3, coarse column k fine columns 8k to 8k + 7.
+    static constexpr float RowShiftOf(Level level) {
+        return level == Level::Coarse ? CellSizeOf(level) / 2 : 0.0f;
+    }
+    static int CoarseRowOf(int fineRow) { return (fineRow + kCoarseScale / 2) >> kCoarseShift; }
+    static int CoarseColumnOf(int fineColumn) { return fineColumn >> kCoarseShift; }
+    // The fine cell of a coordinate, floor(v / kCellSize) by truncation: every query works out a few, and
+    // std::floor is a call.
+    static int CellOf(float v) {
+        const float cell = v / kCellSize;
+        // Far-off or broken coordinates share the outermost cells instead of overflowing.
+        constexpr int kLimit = 1 << 28;
+        if (!(cell > -static_cast<float>(kLimit))) return std::isnan(cell) ? 0 : -kLimit;
+        if (!(cell < static_cast<float>(kLimit))) return kLimit;
+        const int truncated = static_cast<int>(cell);
+        return truncated - (static_cast<float>(truncated) > cell ? 1 : 0);
+    }
+    // Cell numbers stay within 2^28 either way, so the top two bits of a key's y agree; a coarse key has
+    // them differ.
+    static constexpr std::uint64_t kCoarseKey = std::uint64_t{1} << 62;
+    static std::uint64_t Key(Level level, int y, int z) {
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 32) | static_cast<std::uint32_t>(z);
+        return level == Level::Coarse ? key ^ kCoarseKey : key;
+    }
+    static Range FineCellsOf(const Aabb& b) {
+        return {CellOf(b.min.y), CellOf(b.max.y), CellOf(b.min.z), CellOf(b.max.z), Level::Fine};
+    }
+    // The coarse cells holding the given fine ones.
+    static Range CoarseCellsOf(const Range& fine) {
+        return {CoarseRowOf(fine.y0), CoarseRowOf(fine.y1), CoarseColumnOf(fine.z0), CoarseColumnOf(fine.z1),
+                Level::Coarse};
+    }
+    // The cells of `b` in the grid it belongs in.
+    static Range RangeOf(const Aabb& b);
+    Extent& ExtentOf(Level level) { return level == Level::Coarse ? coarseExtent_ : fineExtent_; }
+    const Extent& ExtentOf(Level level) const { return level == Level::Coarse ? coarseExtent_ : fineExtent_; }
     void Link(Slot slot, const Range& range);
     void Unlink(Slot slot, const Range& range);
     bool Mark(Slot slot) {
@@ -105,14 +192,32 @@ class BroadPhase {
         return true;
     }
     void NextStamp();
+    WalkStart StartWalk(Level level, const glm::vec3& origin, const glm::vec3& direction, float limit,
+                        RayWalk& walk) const;
+    template <Level L, class Visit>
+    void VisitCells(const Range& cells, const Aabb& region, Visit& visit);
     template <class Visit>
-    float VisitCell(int y, int z, float limit, Visit& visit);
+    float VisitCell(const RayWalk& walk, float limit, Visit& visit);
     template <class Visit>
     void VisitEntries(const Cell& cell, Visit&& visit) const;
 
     using CellMap = std::unordered_map<std::uint64_t, Cell>;
+    // Coarse cells in use, counted by a few bits of their key: most coarse cells a query near the runner
+    // looks for are not there, and this says so without the map's lookup.
+    static constexpr int kCoarseFilterBits = 10;
+    static std::size_t FilterPlace(std::uint64_t key) {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kCoarseFilterBits));
+    }
+    // The cell, if in use.
+    template <Level L>
+    const Cell* FindCell(int y, int z) const {
+        const std::uint64_t key = Key(L, y, z);
+        if (L == Level::Coarse && coarseInUse_[FilterPlace(key)] == 0) return nullptr;
+        auto it = cells_.find(key);
+        return it == cells_.end() ? nullptr : &it->second;
+    }
     // The cell, made (from a spare one if any) when the cell is new.
-    Cell& CellAt(std::uint64_t key);
+    Cell& CellAt(std::uint64_t key, Level level);
     void MakeSpareCells(std::size_t count);
     void Append(Cell& cell, Slot slot);
     // Where `slot` sits among the block's used places, or -1. The whole block is compared at once: a head
@@ -152,8 +257,8 @@ class BroadPhase {
     BlockIndex freeBlock_ = kNoBlock;  // the spare blocks, chained through `next`
     std::size_t spareBlocks_ = 0;
     std::vector<Slot> oversized_;
-    // Cells ever used: an endless ray stops at their edge.
-    int minY_ = 0, maxY_ = -1, minZ_ = 0, maxZ_ = -1;
+    Extent fineExtent_, coarseExtent_;
+    std::array<std::uint32_t, std::size_t{1} << kCoarseFilterBits> coarseInUse_{};
     std::uint32_t stamp_ = 0;
 };
 
@@ -169,28 +274,37 @@ void BroadPhase::Query(const Aabb& region, Visit&& visit) {
     NextStamp();
     for (Slot s : oversized_)
         if (Mark(s) && entries_[s].bounds.Intersects(region)) visit(s);
-    Range r = RangeOf(region);
-    if (r.oversized) {
+    const Range fine = FineCellsOf(region);
+    const std::int64_t cells = fine.cells();
+    if (cells > kMaxCellsPerEntry || !(cells > 0)) {
         // A huge query region: walking every entry beats walking the cells.
         for (Slot s = 0; s < entries_.size(); ++s)
             if (entries_[s].inserted && Mark(s) && entries_[s].bounds.Intersects(region)) visit(s);
         return;
     }
-    for (int y = r.y0; y <= r.y1; ++y)
-        for (int z = r.z0; z <= r.z1; ++z) {
-            auto it = cells_.find(Key(y, z));
-            if (it == cells_.end()) continue;
-            VisitEntries(it->second, [&](Slot s) {
+    VisitCells<Level::Fine>(fine, region, visit);
+    if (!coarseExtent_.empty())
+        VisitCells<Level::Coarse>(coarseExtent_.Clip(CoarseCellsOf(fine)), region, visit);
+}
+
+template <BroadPhase::Level L, class Visit>
+void BroadPhase::VisitCells(const Range& cells, const Aabb& region, Visit& visit) {
+    for (int y = cells.y0; y <= cells.y1; ++y)
+        for (int z = cells.z0; z <= cells.z1; ++z) {
+            const Cell* cell = FindCell<L>(y, z);
+            if (!cell) continue;
+            VisitEntries(*cell, [&](Slot s) {
                 if (Mark(s) && entries_[s].bounds.Intersects(region)) visit(s);
             });
         }
 }
 
 template <class Visit>
-float BroadPhase::VisitCell(int y, int z, float limit, Visit& visit) {
-    auto it = cells_.find(Key(y, z));
-    if (it == cells_.end()) return limit;
-    VisitEntries(it->second, [&](Slot s) {
+float BroadPhase::VisitCell(const RayWalk& walk, float limit, Visit& visit) {
+    const Cell* cell = walk.level == Level::Coarse ? FindCell<Level::Coarse>(walk.y, walk.z)
+                                                   : FindCell<Level::Fine>(walk.y, walk.z);
+    if (!cell) return limit;
+    VisitEntries(*cell, [&](Slot s) {
         if (Mark(s)) limit = visit(s);
     });
     return limit;
@@ -203,56 +317,33 @@ void BroadPhase::QueryRay(const glm::vec3& origin, const glm::vec3& direction, f
     float limit = maxDistance;
     for (Slot s : oversized_)
         if (Mark(s)) limit = visit(s);
-    if (maxY_ < minY_) return;
-    // Clip the ray to the used cells, widened by one cell, on the two gridded axes.
-    float t0 = 0, t1 = limit;
-    const int axes[2] = {1, 2};
-    const float lo[2] = {(minY_ - 1) * kCellSize, (minZ_ - 1) * kCellSize};
-    const float hi[2] = {(maxY_ + 2) * kCellSize, (maxZ_ + 2) * kCellSize};
-    for (int k = 0; k < 2; ++k) {
-        float o = origin[axes[k]], d = direction[axes[k]];
-        if (d == 0) {
-            if (o < lo[k] || o > hi[k]) return;
-            continue;
-        }
-        float a = (lo[k] - o) / d, b = (hi[k] - o) / d;
-        if (a > b) std::swap(a, b);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, b);
-    }
-    if (t0 > t1) return;
-    glm::vec3 start = origin + direction * t0;
-    int y = CellOf(start.y), z = CellOf(start.z);
-    if (std::isfinite(t1)) {
-        glm::vec3 end = origin + direction * t1;
-        const std::int64_t cells = std::abs(static_cast<std::int64_t>(CellOf(end.y)) - y) +
-                                   std::abs(static_cast<std::int64_t>(CellOf(end.z)) - z);
-        if (cells > kMaxRayCells) {
-            for (Slot s = 0; s < entries_.size(); ++s)
-                if (entries_[s].inserted && Mark(s)) limit = visit(s);
-            return;
+    RayWalk walks[2];
+    int walking = 0;
+    for (const Level level : {Level::Fine, Level::Coarse}) {
+        switch (StartWalk(level, origin, direction, limit, walks[walking])) {
+            case WalkStart::Misses:
+                break;
+            case WalkStart::TooLong:
+                for (Slot s = 0; s < entries_.size(); ++s)
+                    if (entries_[s].inserted && Mark(s)) limit = visit(s);
+                return;
+            case WalkStart::Ready:
+                ++walking;
+                break;
         }
     }
-    // Walk the cells in order along the ray (2D grid traversal over y and z).
-    const float dy = direction.y, dz = direction.z;
-    const int stepY = dy > 0 ? 1 : -1, stepZ = dz > 0 ? 1 : -1;
-    const float inf = std::numeric_limits<float>::infinity();
-    float nextY = dy != 0 ? ((y + (dy > 0 ? 1 : 0)) * kCellSize - origin.y) / dy : inf;
-    float nextZ = dz != 0 ? ((z + (dz > 0 ? 1 : 0)) * kCellSize - origin.z) / dz : inf;
-    const float deltaY = dy != 0 ? kCellSize / std::abs(dy) : inf;
-    const float deltaZ = dz != 0 ? kCellSize / std::abs(dz) : inf;
-    float cellEnter = t0;
-    while (cellEnter <= std::min(t1, limit)) {
-        limit = VisitCell(y, z, limit, visit);
-        if (nextY < nextZ) {
-            cellEnter = nextY;
-            nextY += deltaY;
-            y += stepY;
-        } else {
-            if (nextZ == inf) break;
-            cellEnter = nextZ;
-            nextZ += deltaZ;
-            z += stepZ;
+    // Both grids' cells in one walk along the ray, the nearer first: a hit in either cuts both short.
+    while (walking > 0) {
+        const int k = walking == 2 && walks[1].enter < walks[0].enter ? 1 : 0;
+        RayWalk& walk = walks[k];
+        bool more = walk.enter <= std::min(walk.end, limit);
+        if (more) {
+            limit = VisitCell(walk, limit, visit);
+            more = walk.Step();
+        }
+        if (!more) {
+            if (k == 0) walks[0] = walks[1];
+            --walking;
         }
     }
 }
