@@ -29,10 +29,11 @@ class BroadPhase {
   public:
     using Slot = std::uint32_t;
     static constexpr float kCellSize = 32.0f;
-    // A collider covering more fine cells than this sits in the coarse cells, this many fine cells long
-    // each way.
+    // A collider covering more fine cells than this sits in the coarse cells.
     static constexpr std::int64_t kMaxFineCells = 32;
-    static constexpr int kCoarseShift = 3;
+    // A coarse cell is sixteen fine cells long each way: a chunk's 2000-long floor spans 4 or 5 of them, and
+    // each cold cell it leaves or joins is what a head start pays.
+    static constexpr int kCoarseShift = 4;
     static constexpr int kCoarseScale = 1 << kCoarseShift;
     // A collider covering more coarse cells than this (a huge floor) is kept in one list that every query
     // visits; a query region covering more fine cells than this walks every entry.
@@ -145,8 +146,8 @@ class BroadPhase {
         return level == Level::Coarse ? kCellSize * kCoarseScale : kCellSize;
     }
     // The coarse rows are centred on the track's surface (y 0, a line of the fine grid): a floor lying on it
-    // and a query around the runner meet one row of them, not two. Coarse row k holds fine rows 8k - 4 to
-    // 8k + 3, coarse column k fine columns 8k to 8k + 7.
+    // and a query around the runner meet one row of them, not two. Coarse row k holds fine rows 16k - 8 to
+    // 16k + 7, coarse column k fine columns 16k to 16k + 15.
     static constexpr float RowShiftOf(Level level) {
         return level == Level::Coarse ? CellSizeOf(level) / 2 : 0.0f;
     }
