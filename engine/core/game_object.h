@@ -171,18 +171,20 @@ class GameObject final : public Object {
             child->gameObject()->CollectInChildren(out, includeInactive);
     }
 
-    World* world_;
+    // What walks over many objects read (the transform, the marks, the layer, the flags and the
+    // components) sits first, beside the base's life block pointer: one or two blocks of a cold object.
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
-    int scene_ = 0;
     std::uint32_t componentMarks_ = 0;
-    std::size_t worldIndex_ = 0;  // slot in the world's object list
-    bool freed_ = false;          // being freed: its tree's callbacks have run or are running
+    int layer_ = 0;
+    bool freed_ = false;  // being freed: its tree's callbacks have run or are running
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool constructing_ = false;  // set while Instantiate builds a tree: no callbacks yet
+    int scene_ = 0;
+    std::vector<std::unique_ptr<Component>> components_;
+    World* world_;
+    std::size_t worldIndex_ = 0;  // slot in the world's object list
+    std::string tag_ = "Untagged";
 };
 
 namespace detail {

@@ -68,7 +68,12 @@ class Ref {
 
     void Reset(T* target = nullptr) {
         ptr_ = target;
-        life_ = target ? static_cast<const Object*>(target)->life() : nullptr;
+        // Assigned from the object's own block, not from a copy of it: a copy is one more write of the
+        // block's count, a block that is often cold.
+        if (target)
+            life_ = static_cast<const Object*>(target)->life();
+        else
+            life_.reset();
     }
 
   private:

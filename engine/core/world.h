@@ -199,14 +199,9 @@ class World {
     // every transform each step.
     void TakeMovedTransforms(MoveWatcher watcher, std::vector<Transform*>& out);
 
-  private:
-    friend class GameObject;
-    friend class Component;
-    friend class Transform;
-    struct Impl;
-
-    // While a pass runs (waking, switching off, freeing a tree), what a callback frees keeps its memory and
-    // its place in the lists, so the pass can still look at it; the outermost pass releases it.
+    // While a pass runs (waking, switching off, freeing a tree, or a walk of game code that keeps plain
+    // pointers to objects across callbacks), what a callback frees keeps its memory and its place in the
+    // lists, so the pass can still look at it; the outermost pass releases it.
     class Pass {
       public:
         explicit Pass(World& world) : world_(world) { ++world_.passDepth_; }
@@ -219,6 +214,12 @@ class World {
       private:
         World& world_;
     };
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    struct Impl;
 
     GameObject* CreateObject(std::string name, Transform* parent, bool underConstruction);
     // A kept list for SetActive's changed objects, one per nested call, handed back when the call ends.

@@ -16,9 +16,11 @@ std::unique_ptr<PassBuffers> PassBufferPool::Acquire() {
 
 void PassBufferPool::Release(std::unique_ptr<PassBuffers> buffers) {
     buffers->objectsToVisit.clear();
-    buffers->visitFrames.clear();
-    buffers->objectsToShow.clear();
+    buffers->parentWorldOf.clear();
+    buffers->parentWorlds.clear();
+    buffers->walked.clear();
     buffers->secondRank.clear();
+    buffers->objectsToShow.clear();
     buffers->spawnPoints.clear();
     idle_.push_back(std::move(buffers));
 }
@@ -41,8 +43,10 @@ void PassBufferPool::Reserve(std::size_t sets, std::size_t objects) {
 
 void PassBufferPool::ReserveIn(PassBuffers& buffers) const {
     buffers.objectsToVisit.reserve(reserved_);
-    buffers.visitFrames.reserve(reserved_);
-    buffers.objectsToShow.reserve(reserved_);
+    buffers.parentWorldOf.reserve(reserved_);
+    buffers.parentWorlds.reserve(reserved_);
+    buffers.walked.reserve(reserved_);
     buffers.secondRank.reserve(reserved_);
+    buffers.objectsToShow.reserve(reserved_);
     buffers.spawnPoints.reserve(reserved_);
 }

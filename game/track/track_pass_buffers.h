@@ -2,6 +2,7 @@
 // The working lists of randomizer passes, kept by the track and handed out one set per running pass, so
 // that passes allocate nothing once the track is warm. Several passes run at once (chunks laid close
 // together, and end and start chunks laid from inside another pass's walk).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,18 +31,28 @@ struct SelectorWrapper {
     float Z() const { return z; }
 };
 
-// What the walk knows of an object still to visit: its parent's world pose, when the object was listed by
-// its parent's visit (a randomizer may list objects from elsewhere in the chunk).
-struct VisitFrame {
-    glm::mat4 parentWorld{1.0f};
-    bool parentKnown = false;
+// An object the walk will show and its world z, taken when the walk meets it. Plain pointers: the walk and
+// the ordering run in one call, and the handles are made only for the ordered list, so the walk writes no
+// object's count of handles and the sort moves no handles.
+struct WalkedObject {
+    engine::GameObject* object = nullptr;
+    float z = 0.0f;
+    float Z() const { return z; }
 };
+
+// The entry of PassBuffers::parentWorldOf for an object whose parent's world pose is looked up at its visit.
+inline constexpr std::uint32_t kParentWorldUnknown = UINT32_MAX;
 
 struct PassBuffers {
     std::vector<engine::GameObject*> objectsToVisit;
-    std::vector<VisitFrame> visitFrames;  // one per entry of objectsToVisit, during the walk
+    // During the walk, one per entry of objectsToVisit: where in parentWorlds its parent's world pose is,
+    // when the object was listed by its parent's visit (a randomizer may list objects from elsewhere in
+    // the chunk). A pose is kept once per parent rather than once per child.
+    std::vector<std::uint32_t> parentWorldOf;
+    std::vector<glm::mat4> parentWorlds;
+    std::vector<WalkedObject> walked;  // in walk order, then the first rank once ordered
+    std::vector<WalkedObject> secondRank;
     std::vector<SceneObjectWrapper> objectsToShow;
-    std::vector<SceneObjectWrapper> secondRank;
     std::vector<SelectorWrapper> spawnPoints;
 };
 

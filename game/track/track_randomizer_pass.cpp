@@ -1,11 +1,12 @@
 #include <algorithm>
-#include <iterator>
+#include <cstdint>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "game/track/randomizer.h"
 #include "game/track/selector_offset.h"
 #include "game/track/spawn_upgrade.h"
@@ -38,14 +39,15 @@ float WorldZ(const glm::mat4& parentWorld, const engine::Transform& transform) {
 constexpr std::size_t kFetchAhead = 4;
 
 void FetchObject(const engine::GameObject* object) {
-    const char* bytes = reinterpret_cast<const char*>(object);
-    for (int line = 0; line < 3; ++line) __builtin_prefetch(bytes + 64 * line);
+    // What the pass reads of an object lies from its life block pointer to the end of its list of
+    // components.
+    __builtin_prefetch(&object->life());
+    __builtin_prefetch(reinterpret_cast<const char*>(&object->components() + 1) - 1);
 }
 
 void FetchTransform(const engine::GameObject* object) {
     const char* bytes = reinterpret_cast<const char*>(object->transform());
     for (int line = 0; line < 4; ++line) __builtin_prefetch(bytes + 64 * line);
-    __builtin_prefetch(object->life().get());
 }
 
 // Then, its transform come, its list of children, and last the children themselves, whose objects its
@@ -68,6 +70,19 @@ void FetchAhead(const std::vector<engine::GameObject*>& visit, std::size_t next)
     if (next + 1 < visit.size() && visit[next + 1]) FetchChildren(visit[next + 1]);
 }
 
+// The ordering's look at each object is short, while its life block comes from memory: asked for far ahead.
+constexpr std::size_t kLifeAhead = 16;
+
+// The ordering reads whether each object is destroyed, and then writes its count of handles: both in its
+// life block, the one block of the object that the walk did not read.
+void FetchLife(const std::vector<WalkedObject>& walked, std::size_t at) {
+    if (at >= walked.size()) return;
+    // The count sits just before the block's flag, at times on the line before it.
+    const char* life = reinterpret_cast<const char*>(walked[at].object->life().get());
+    __builtin_prefetch(life - 8);
+    __builtin_prefetch(life + 8);
+}
+
 template <class Wrapper>
 void SortByZ(std::vector<Wrapper>& list) {
     std::sort(list.begin(), list.end(), [](const Wrapper& a, const Wrapper& b) { return a.Z() < b.Z(); });
@@ -76,11 +91,13 @@ void SortByZ(std::vector<Wrapper>& list) {
 
 void Track::WalkRandomizers(engine::GameObject* parent, bool sortSpawnUpgrades, PassBuffers& buffers) {
     std::vector<engine::GameObject*>& visit = buffers.objectsToVisit;
-    std::vector<VisitFrame>& frames = buffers.visitFrames;
+    std::vector<std::uint32_t>& parentWorldOf = buffers.parentWorldOf;
+    std::vector<glm::mat4>& worlds = buffers.parentWorlds;
     visit.clear();
-    frames.clear();
+    parentWorldOf.clear();
+    worlds.clear();
     visit.push_back(parent);
-    frames.push_back({});
+    parentWorldOf.push_back(kParentWorldUnknown);
     // Breadth first: the list grows at its end while it is read from its front.
     for (std::size_t next = 0; next < visit.size(); ++next) {
         FetchAhead(visit, next);
@@ -88,65 +105,77 @@ void Track::WalkRandomizers(engine::GameObject* parent, bool sortSpawnUpgrades, 
         if (!object) continue;
         engine::Transform* transform = object->transform();
         // A child carries its parent's world pose down; anything else a randomizer names is looked up.
-        const glm::mat4 parentWorld =
-            frames[next].parentKnown ? frames[next].parentWorld : ParentWorld(*transform);
+        const std::uint32_t known = parentWorldOf[next];
+        const glm::mat4 parentWorld = known != kParentWorldUnknown ? worlds[known] : ParentWorld(*transform);
         const PassComponents found = passComponents_.Find(*object);
         if (sortSpawnUpgrades && found.spawnUpgrade) {
-            buffers.spawnPoints.push_back({object, WorldZ(parentWorld, *transform), found.spawnUpgrade});
+            buffers.spawnPoints.emplace_back(object, WorldZ(parentWorld, *transform), found.spawnUpgrade);
             continue;
         }
         if (found.selectorOffset) found.selectorOffset->ChooseRandomOffset();
-        buffers.objectsToShow.push_back({object, WorldZ(parentWorld, *transform)});
+        buffers.walked.push_back({object, WorldZ(parentWorld, *transform)});
         if (!found.randomizer) {
             const auto& children = transform->children();
             if (children.empty()) continue;
-            const glm::mat4 world = parentWorld * LocalMatrix(*transform);
+            const auto world = static_cast<std::uint32_t>(worlds.size());
+            worlds.push_back(parentWorld * LocalMatrix(*transform));
             for (engine::Transform* child : children) {
                 visit.push_back(child->gameObject());
-                frames.push_back({world, true});
+                parentWorldOf.push_back(world);
             }
             continue;
         }
         const std::size_t firstAdded = visit.size();
         found.randomizer->PerformRandomizer(visit);
         if (visit.size() == firstAdded) continue;
-        const glm::mat4 world = parentWorld * LocalMatrix(*transform);
+        const auto world = static_cast<std::uint32_t>(worlds.size());
+        worlds.push_back(parentWorld * LocalMatrix(*transform));
         for (std::size_t i = firstAdded; i < visit.size(); ++i) {
             const bool child = visit[i] && visit[i]->transform()->parent() == transform;
-            frames.push_back({child ? world : glm::mat4(1.0f), child});
+            parentWorldOf.push_back(child ? world : kParentWorldUnknown);
         }
     }
     visit.clear();
-    frames.clear();
+    parentWorldOf.clear();
+    worlds.clear();
 }
 
 void Track::OrderObjectsToShow(PassBuffers& buffers) {
-    std::vector<SceneObjectWrapper>& first = buffers.objectsToShow;
-    std::vector<SceneObjectWrapper>& second = buffers.secondRank;
-    // One look at each object, moved rather than copied: a copied handle writes its object's count of
-    // handles, one more cold block per object of a freshly laid chunk.
+    std::vector<WalkedObject>& first = buffers.walked;
+    std::vector<WalkedObject>& second = buffers.secondRank;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < first.size(); ++i) {
-        SceneObjectWrapper& wrapper = first[i];
-        if (!wrapper.object || IsLowPriority(*wrapper.object)) {
-            second.push_back(std::move(wrapper));
+        FetchLife(first, i + kLifeAhead);
+        const WalkedObject walked = first[i];
+        // Destroyed since the walk met it (by a callback of an object a randomizer switched off): shown
+        // last, as nothing.
+        if (walked.object->destroyed() || IsLowPriority(*walked.object)) {
+            second.push_back(walked);
             continue;
         }
-        if (kept != i) first[kept] = std::move(wrapper);
-        ++kept;
+        first[kept++] = walked;
     }
-    first.erase(first.begin() + static_cast<std::ptrdiff_t>(kept), first.end());
+    first.resize(kept);
     SortByZ(first);
     SortByZ(second);
-    first.insert(first.end(), std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()));
+    // The handles: the pass shows its objects over later frames, and one may be destroyed meanwhile.
+    std::vector<SceneObjectWrapper>& show = buffers.objectsToShow;
+    for (const WalkedObject& walked : first) show.emplace_back(walked.object, walked.z);
+    for (const WalkedObject& walked : second) show.emplace_back(walked.object, walked.z);
+    first.clear();
     second.clear();
 }
 
 engine::Routine Track::PerformRecursiveRandomizer(engine::GameObject* parent, bool sortSpawnUpgrades) {
     PassLease lease(passPool_);
     PassBuffers& buffers = lease.buffers();
-    WalkRandomizers(parent, sortSpawnUpgrades, buffers);
-    OrderObjectsToShow(buffers);
+    {
+        // The walk keeps plain pointers to what it met until the ordering has made their handles: what the
+        // randomizers' callbacks free meanwhile keeps its memory until then.
+        engine::World::Pass keep(world());
+        WalkRandomizers(parent, sortSpawnUpgrades, buffers);
+        OrderObjectsToShow(buffers);
+    }
 
     int shownThisFrame = 0;
     for (const SceneObjectWrapper& wrapper : buffers.objectsToShow) {

@@ -35,6 +35,13 @@ class TestSpawnPoint : public SpawnUpgrade {
     }
 };
 
+// Frees another object at once when switched off: a variant that a randomizer hides frees part of the chunk.
+class FreesOnDisable : public engine::Behaviour {
+  public:
+    void OnDisable() override { world().DestroyImmediate(victim); }
+    engine::GameObject* victim = nullptr;
+};
+
 std::vector<bool> Shown(const std::vector<engine::GameObject*>& objects) {
     std::vector<bool> shown;
     for (const engine::GameObject* object : objects) shown.push_back(object->activeSelf());
@@ -211,6 +218,35 @@ TEST_F(RandomizerPassTest, NineObjectsAreSwitchedOnFourPerFrameWithLayer16First)
     Frame();
     EXPECT_EQ(Shown(children), std::vector<bool>(8, true));
     EXPECT_FALSE(pass.running());
+}
+
+TEST_F(RandomizerPassTest, AnObjectFreedDuringTheWalkIsSkippedAndStillTakesItsPlaceInTheFrame) {
+    // Walked in order: the root, Freed, Near, the randomizer, then its choice; a draw of 0 keeps Kept and
+    // hides Hider, whose switching off frees Freed, met before.
+    engine::GameObject& root = *world().CreateGameObject("Root");
+    auto child = [&](const std::string& name, engine::GameObject& parent, float z, bool on) {
+        engine::GameObject* object = world().CreateGameObject(name, parent.transform());
+        object->transform()->SetLocalPosition({0, 0, z});
+        object->SetActive(on);
+        return object;
+    };
+    engine::GameObject* freed = child("Freed", root, 10, true);
+    engine::GameObject* nearObject = child("Near", root, 20, false);
+    engine::GameObject* randomizer = child("Randomizer", root, 30, true);
+    randomizer->AddComponent<RandomizerOne>();
+    engine::GameObject* kept = child("Kept", *randomizer, 1, false);
+    child("Hider", *randomizer, 2, true)->AddComponent<FreesOnDisable>()->victim = freed;
+    random().Push(0);
+
+    engine::Coroutine pass = track_->StartCoroutine(track_->PerformRecursiveRandomizer(&root, true));
+    // By z: the root, the freed one (nothing to show, yet one of the frame's four), Near, the randomizer.
+    EXPECT_TRUE(nearObject->activeSelf());
+    EXPECT_FALSE(kept->activeSelf());
+    Frame();
+    EXPECT_TRUE(kept->activeSelf());
+    for (int i = 0; i < 3 && pass.running(); ++i) Frame();
+    EXPECT_FALSE(pass.running());
+    EXPECT_EQ(random().remaining(), 0u);
 }
 
 TEST_F(RandomizerPassTest, SpawnPointsAreResolvedLastNearestFirstAndOnlyTheirChoiceShows) {
