@@ -667,6 +667,10 @@ void World::TakeMovedTransforms(MoveWatcher watcher, std::vector<Transform*>& ou
     movedRoots_[w].clear();
 }
 
+void World::ReserveMoveRoom() {
+    for (auto& moved : movedRoots_) moved.reserve(objects_.size());
+}
+
 std::size_t World::routineCount() const {
     return impl_->routines.aliveCount();
 }

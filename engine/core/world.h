@@ -198,6 +198,9 @@ class World {
     // once; lets a back-end keep world-space caches (collider bounds, draw matrices) without looking at
     // every transform each step.
     void TakeMovedTransforms(MoveWatcher watcher, std::vector<Transform*>& out);
+    // Room for every object now in the world to move, each on its own, between two such calls: a frame
+    // that parks a chunk's hundred coins at once would otherwise grow the lists of moved transforms.
+    void ReserveMoveRoom();
 
     // While a pass runs (waking, switching off, freeing a tree, or a walk of game code that keeps plain
     // pointers to objects across callbacks), what a callback frees keeps its memory and its place in the

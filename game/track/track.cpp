@@ -88,6 +88,9 @@ void Track::ParkAll() {
     ForEachPiece([](TrackPiece& piece) {
         engine::Transform* t = piece.transform();
         const glm::vec3 p = t->position();
+        // One left parked stays untouched: a move, even to where it stands, has the physics and the drawing
+        // look again at everything under the chunk in the next step.
+        if (p.y == -TrackPiece::kParkDepth) return;
         t->SetPosition({p.x, -TrackPiece::kParkDepth, p.z});
     });
 }
@@ -129,6 +132,8 @@ void Track::ReserveGridRoom() {
     ForEachPiece([&roots](TrackPiece& piece) { roots.push_back(piece.gameObject()); });
     if (physics) physics->ReserveGridRoom(roots);
     if (render) render->ReserveRoom(roots);
+    // Releasing a chunk puts its coins back into the pool, each moved on its own.
+    world().ReserveMoveRoom();
 }
 
 void Track::ReserveCoinRows() {

@@ -1,6 +1,7 @@
 // An owner that knows how many children it will hold makes their room at once: parenting them afterwards,
 // and again after they left, takes nothing from the heap. Transforms taking their first children one
-// after another (coins laid under objects that woke in the middle of a run) share a few blocks.
+// after another (coins laid under objects that woke in the middle of a run) share a few blocks. The world's
+// lists of moved transforms likewise take their room for every object at once.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -48,6 +49,21 @@ TEST(ChildRoomTest, FirstChildrenOfManyTransformsShareAFewBlocks) {
         ASSERT_EQ(places[i]->childCount(), 1);
         EXPECT_EQ(places[i]->GetChild(0), coins[i]);
     }
+}
+
+TEST(MoveRoomTest, EveryObjectMovedOnItsOwnInOneStepAllocatesNothingOnceGivenRoom) {
+    engine::World world;
+    std::vector<engine::Transform*> coins;
+    for (int i = 0; i < 300; ++i) {
+        engine::Transform* coin = world.CreateGameObject("Coin")->transform();
+        coin->Watch(engine::MoveWatcher::Physics);
+        coin->Watch(engine::MoveWatcher::Drawing);
+        coins.push_back(coin);
+    }
+    world.ReserveMoveRoom();
+    AllocationsMade made;
+    for (engine::Transform* coin : coins) coin->SetLocalPosition({0.0f, -1000.0f, 0.0f});
+    EXPECT_EQ(made.count(), 0u);
 }
 
 }  // namespace

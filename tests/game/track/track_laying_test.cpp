@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -14,6 +15,7 @@
 #include "game/track/flag_object.h"
 #include "game/track/randomizer_one.h"
 #include "game/track/track_object.h"
+#include "game/track/track_piece_controller.h"
 #include "game/track/track_random.h"
 #include "track_fixture.h"
 
@@ -99,6 +101,33 @@ TEST_F(TrackLayingTest, RestartMakesRoomForTheRowsOfCoinLinesNotYetWoken) {
     track.Restart();
     EXPECT_GE(line->activeCoins().capacity(), 20u);
     EXPECT_GE(line->transform()->children().capacity(), 20u);
+}
+
+TEST_F(TrackLayingTest, RestartParksTheLaidChunksAndLeavesTheParkedOnesUntouched) {
+    // A move, even to where a chunk already stands, has the next step look again at everything under it.
+    engine::RandomGenerator generator(7);
+    TrackRandom::SetSource(&generator);
+    Track& track = MakeTrack();
+    MakeFourChunks();
+    for (const char* name : {"D300", "E300", "F300", "G300"}) MakeChunk(name, {.zSize = 300});
+    track.Restart();
+    track.LayTrackPieces(0.0f);
+    Frame();
+    std::set<const TrackPiece*> laid;
+    for (const engine::Ref<TrackPiece>& piece : track.ActiveTrackPieces()) laid.insert(piece.get());
+    std::vector<std::pair<TrackPiece*, std::uint64_t>> parked;
+    for (const engine::Ref<TrackPiece>& piece : TrackPieceController::TrackPieces())
+        if (!laid.contains(piece.get())) parked.emplace_back(piece.get(), piece->transform()->poseVersion());
+    ASSERT_FALSE(parked.empty());
+    ASSERT_FALSE(laid.empty());
+
+    track.Restart();
+    for (const TrackPiece* piece : laid)
+        EXPECT_FLOAT_EQ(piece->transform()->position().y, -TrackPiece::kParkDepth)
+            << piece->gameObject()->name();
+    for (const auto& [piece, version] : parked)
+        EXPECT_EQ(piece->transform()->poseVersion(), version) << piece->gameObject()->name() << " moved";
+    TrackRandom::SetSource(&random());
 }
 
 TEST_F(TrackLayingTest, LanesLieBetweenTheMarkers) {
