@@ -23,7 +23,7 @@ void AnimationState::MarkEnabled(bool enabled) {
     enabled_ = enabled;
     if (!playing_) return;
     if (enabled)
-        playing_->Add(*this, order_);
+        playing_->Add(*this);
     else
         playing_->Remove(*this);
 }

@@ -72,6 +72,7 @@ class AnimationState {
     friend class Animation;
     friend class RecordingAnimationPlayer;
     friend class detail::PoseMixer;
+    friend class detail::PlayingStates;
 
     WrapMode EffectiveWrapMode() const;
     // Every switch of enabled_ goes through here, so the owner's list of playing states keeps up.

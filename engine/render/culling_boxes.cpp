@@ -139,8 +139,12 @@ void CullingBoxes::Forget(std::size_t place) {
 
 void CullingBoxes::MakeRoomForCell() {
     if ((cellCount_ + 1) * 2 <= cells_.size()) return;
+    RehashCells(std::max<std::size_t>(64, cells_.size() * 2));
+}
+
+void CullingBoxes::RehashCells(std::size_t places) {
     std::vector<std::int32_t> old = std::move(cells_);
-    cells_.assign(std::max<std::size_t>(64, old.size() * 2), -1);
+    cells_.assign(places, -1);
     for (std::int32_t block : old)
         if (block >= 0) cells_[Find(homes_[static_cast<std::size_t>(block)].cell)] = block;
 }
@@ -302,12 +306,7 @@ void CullingBoxes::Reserve(std::size_t boxes) {
     // would take fresh memory, and a head start opens hundreds.
     const std::size_t spare = 2 * ((boxes + kBlock - 1) / kBlock);
     if (members_.size() < spare) AddFreeBlocks(spare - members_.size());
-    if (cells_.size() < boxes * 2) {
-        std::vector<std::int32_t> old = std::move(cells_);
-        cells_.assign(std::bit_ceil(std::max<std::size_t>(64, boxes * 2)), -1);
-        for (std::int32_t block : old)
-            if (block >= 0) cells_[Find(homes_[static_cast<std::size_t>(block)].cell)] = block;
-    }
+    if (cells_.size() < boxes * 2) RehashCells(std::bit_ceil(std::max<std::size_t>(64, boxes * 2)));
 }
 
 void CullingBoxes::SetLayerBit(std::size_t index, std::uint32_t layerBit) {

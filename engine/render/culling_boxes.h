@@ -150,6 +150,8 @@ class CullingBoxes {
     void Forget(std::size_t place);
     // Room in cells_ for one more cube.
     void MakeRoomForCell();
+    // The cube table again with `places` places (a power of two).
+    void RehashCells(std::size_t places);
     std::int32_t OpenBlock(const Cell& cell, const Bounds& first);
     void AddFreeBlocks(std::size_t blocks);
     std::size_t LowestFree() const;
